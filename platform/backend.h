@@ -1,0 +1,41 @@
+#pragma once
+// The seam between the platform and a display: headless (tests) or SDL (desktop).
+// A backend turns user input into input state and messages, owns time, and shows
+// what the platform asks it to show.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/cursor_file.h"
+#include "platform/font.h"
+#include "platform/handles.h"
+
+namespace platform {
+
+enum class WindowChange { created, destroyed, moved, shown, hidden, title, cursor };
+
+struct Backend {
+    // Delivers user input that is due: at most one user action. With `wait` it waits
+    // until one arrives. Returns false when nothing was delivered.
+    bool (*next_input)(bool wait) = nullptr;
+    void (*sleep_ms)(std::uint32_t ms) = nullptr;
+    std::uint64_t (*now_ms)() = nullptr;
+    void (*screen_size)(std::int32_t& w, std::int32_t& h) = nullptr;
+    void (*pointer_position)(std::int32_t& x, std::int32_t& y) = nullptr;
+    void (*warp_pointer)(std::int32_t x, std::int32_t y) = nullptr;
+    // nullptr image: no pointer shape over the window; `arrow`: the system arrow.
+    void (*show_cursor)(const CursorImage* image, bool arrow) = nullptr;
+    std::int32_t (*message_box)(const std::string& text, const std::string& caption,
+                                std::uint32_t style) = nullptr;
+    // True and `lf` filled when the user picked a font; false when cancelled.
+    bool (*choose_font)(LogFont& lf) = nullptr;
+    void (*window_changed)(Hwnd hwnd, WindowChange change) = nullptr;
+    // The program cannot get input any more (its windows are gone after a quit request).
+    [[noreturn]] void (*end_program)(int exit_code) = nullptr;
+    std::string (*keyboard_layout_name)() = nullptr;
+};
+
+void set_backend(const Backend& backend);
+const Backend& backend();
+
+}  // namespace platform

@@ -1,0 +1,291 @@
+#include "platform/headless/headless.h"
+
+#include <deque>
+
+#include "platform/backend.h"
+#include "platform/cursor.h"
+#include "platform/device_context.h"
+#include "platform/input_state.h"
+#include "platform/messages.h"
+#include "platform/png_file.h"
+#include "platform/system.h"
+#include "platform/window.h"
+
+namespace platform::headless {
+namespace {
+
+enum class ActionKind { move, button_down, button_up, key_down, key_up, deactivate, activate, hide, show, close, wait };
+
+struct Action {
+    ActionKind kind;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+};
+
+struct HeadlessState {
+    std::int32_t screen_w = 1024, screen_h = 768;
+    std::deque<Action> script;
+    std::uint64_t clock_us = 0;
+    std::uint64_t wait_started_us = 0;  // when the pending wait action began counting
+    bool wait_running = false;
+    std::uint64_t last_input_us = 0;
+    std::vector<MessageBoxRecord> boxes;
+    std::deque<int> box_answers;
+    std::deque<std::optional<LogFont>> font_answers;
+    std::vector<CursorRecord> cursors;
+    bool caps = false;
+};
+HeadlessState hs;
+
+constexpr std::uint64_t POLL_COST_US = 10;  // what one empty look for input costs
+
+std::uint64_t clock_ms() { return hs.clock_us / 1000; }
+
+void check_idle() {
+    if (!hs.script.empty()) return;
+    if (hs.clock_us - hs.last_input_us > IDLE_LIMIT_MS * 1000)
+        throw ScenarioExhausted("the program kept waiting for input for over " +
+                                std::to_string(IDLE_LIMIT_MS) + " ms of virtual time after the script ran out");
+}
+
+std::intptr_t pack(std::int32_t x, std::int32_t y) {
+    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
+                                      static_cast<std::uint32_t>(x & 0xFFFF));
+}
+
+// Mouse messages go to the window under the pointer, after WM_SETCURSOR.
+void mouse_message(std::uint32_t message, std::uintptr_t keys) {
+    std::int32_t x, y;
+    recorded_pointer(x, y);
+    Hwnd hwnd = window_at(x, y);
+    if (!hwnd) return;
+    std::int32_t ox, oy;
+    client_origin(hwnd, ox, oy);
+    send_message(hwnd, WM_SETCURSOR, static_cast<std::uintptr_t>(hwnd),
+                 static_cast<std::intptr_t>(1 | (message << 16)));  // 1: the client area
+    post_message(hwnd, message, keys, pack(x - ox, y - oy));
+}
+
+const std::uint32_t DOWN[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
+const std::uint32_t UP[] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
+const int BUTTON_VK[] = {VK_LBUTTON, VK_MBUTTON, VK_RBUTTON};
+
+bool alt_down() { return get_key_state(VK_MENU) < 0; }
+
+Hwnd key_target() {
+    Hwnd focus = get_focus();
+    return focus ? focus : get_active_window();
+}
+
+void key_message(int vk, bool down) {
+    if (vk == VK_CAPITAL && down) {
+        hs.caps = !hs.caps;
+        input_caps_lock(hs.caps);
+    }
+    input_key_changed(vk, down);
+    Hwnd target = key_target();
+    if (!target) return;
+    const bool system = vk == VK_MENU || vk == VK_F10 || alt_down();
+    std::uint32_t msg = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    post_message(target, msg, static_cast<std::uintptr_t>(vk), 0);
+}
+
+Hwnd first_window() {
+    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
+        if (is_window(h)) return h;
+    return 0;
+}
+
+void apply(const Action& act) {
+    hs.last_input_us = hs.clock_us;
+    switch (act.kind) {
+        case ActionKind::move:
+            input_pointer_moved(act.a, act.b);
+            mouse_message(WM_MOUSEMOVE, 0);
+            break;
+        case ActionKind::button_down:
+        case ActionKind::button_up: {
+            int i = (act.a >= 1 && act.a <= 3) ? act.a - 1 : 0;
+            const bool down = act.kind == ActionKind::button_down;
+            input_key_changed(BUTTON_VK[i], down);
+            mouse_message(down ? DOWN[i] : UP[i], 0);
+            break;
+        }
+        case ActionKind::key_down: key_message(act.a, true); break;
+        case ActionKind::key_up: key_message(act.a, false); break;
+        case ActionKind::deactivate: set_active_window(0); break;
+        case ActionKind::activate: set_active_window(first_window()); break;
+        case ActionKind::hide: show_window(first_window(), SW_HIDE); break;
+        case ActionKind::show: show_window(first_window(), SW_SHOW); break;
+        case ActionKind::close:
+            if (Hwnd h = first_window()) post_message(h, WM_CLOSE, 0, 0);
+            break;
+        case ActionKind::wait: break;
+    }
+}
+
+bool next_input(bool wait) {
+    for (;;) {
+        if (hs.script.empty()) {
+            if (wait)
+                throw ScenarioExhausted("the program waits for input but the script has no more actions");
+            hs.clock_us += POLL_COST_US;
+            check_idle();
+            return false;
+        }
+        Action act = hs.script.front();
+        if (act.kind == ActionKind::wait) {
+            if (!hs.wait_running) {
+                hs.wait_running = true;
+                hs.wait_started_us = hs.clock_us;
+            }
+            std::uint64_t due = hs.wait_started_us + std::uint64_t{static_cast<std::uint32_t>(act.a)} * 1000;
+            if (hs.clock_us < due) {
+                if (!wait) {
+                    hs.clock_us += POLL_COST_US;
+                    return false;
+                }
+                hs.clock_us = due;
+            }
+            hs.wait_running = false;
+            hs.script.pop_front();
+            hs.last_input_us = hs.clock_us;
+            continue;
+        }
+        hs.script.pop_front();
+        apply(act);
+        return true;
+    }
+}
+
+void sleep(std::uint32_t ms) {
+    hs.clock_us += std::uint64_t{ms} * 1000;
+    check_idle();
+}
+
+std::uint64_t now() { return clock_ms(); }
+
+void screen_size(std::int32_t& w, std::int32_t& h) {
+    w = hs.screen_w;
+    h = hs.screen_h;
+}
+
+void warp(std::int32_t x, std::int32_t y) {
+    // Moving the pointer makes the desktop report a movement, as a hand would.
+    hs.script.push_front(Action{ActionKind::move, x, y});
+    input_pointer_moved(x, y);
+}
+
+void show_cursor(const CursorImage* image, bool arrow) {
+    CursorRecord r;
+    r.arrow = arrow;
+    r.visible = arrow || image != nullptr;
+    if (image) {
+        r.width = image->width;
+        r.height = image->height;
+        r.hot_x = image->hot_x;
+        r.hot_y = image->hot_y;
+    }
+    hs.cursors.push_back(r);
+}
+
+int first_button(std::uint32_t style) {
+    switch (style & 0xF) {
+        case MB_ABORTRETRYIGNORE: return IDABORT;
+        case MB_YESNOCANCEL:
+        case MB_YESNO: return IDYES;
+        case MB_RETRYCANCEL: return IDRETRY;
+        default: return IDOK;
+    }
+}
+
+std::int32_t box(const std::string& text, const std::string& caption, std::uint32_t style) {
+    int answer = first_button(style);
+    if (!hs.box_answers.empty()) {
+        answer = hs.box_answers.front();
+        hs.box_answers.pop_front();
+    }
+    hs.boxes.push_back(MessageBoxRecord{text, caption, style, answer});
+    return answer;
+}
+
+bool font_dialog(LogFont& lf) {
+    if (hs.font_answers.empty()) return false;
+    std::optional<LogFont> a = hs.font_answers.front();
+    hs.font_answers.pop_front();
+    if (!a) return false;
+    lf = *a;
+    return true;
+}
+
+[[noreturn]] void end_program(int code) { throw ProgramEnded(code); }
+
+std::string layout_name() { return "00000409"; }
+
+void push(ActionKind kind, std::int32_t a = 0, std::int32_t b = 0) { hs.script.push_back(Action{kind, a, b}); }
+
+}  // namespace
+
+void install(std::int32_t screen_width, std::int32_t screen_height) {
+    reset_windows();
+    reset_device_contexts();
+    reset_cursors();
+    reset_message_queue();
+    reset_input_state();
+    hs = HeadlessState{};
+    hs.screen_w = screen_width < 0 ? 0 : screen_width;
+    hs.screen_h = screen_height < 0 ? 0 : screen_height;
+    Backend b;
+    b.next_input = next_input;
+    b.sleep_ms = sleep;
+    b.now_ms = now;
+    b.screen_size = screen_size;
+    b.pointer_position = nullptr;  // the recorded position is the truth here
+    b.warp_pointer = warp;
+    b.show_cursor = show_cursor;
+    b.message_box = box;
+    b.choose_font = font_dialog;
+    b.window_changed = nullptr;
+    b.end_program = end_program;
+    b.keyboard_layout_name = layout_name;
+    set_backend(b);
+}
+
+void move_pointer(std::int32_t x, std::int32_t y) { push(ActionKind::move, x, y); }
+void press_button(int button) { push(ActionKind::button_down, button); }
+void release_button(int button) { push(ActionKind::button_up, button); }
+void click(int button) {
+    press_button(button);
+    release_button(button);
+}
+void press_key(int vk) { push(ActionKind::key_down, vk); }
+void release_key(int vk) { push(ActionKind::key_up, vk); }
+void tap_key(int vk) {
+    press_key(vk);
+    release_key(vk);
+}
+void toggle_caps_lock() { tap_key(VK_CAPITAL); }
+void deactivate() { push(ActionKind::deactivate); }
+void activate() { push(ActionKind::activate); }
+void hide() { push(ActionKind::hide); }
+void show() { push(ActionKind::show); }
+void close_window() { push(ActionKind::close); }
+void wait_ms(std::uint32_t ms) { push(ActionKind::wait, static_cast<std::int32_t>(ms)); }
+int pending_actions() { return static_cast<int>(hs.script.size()); }
+
+std::uint64_t now_ms() { return clock_ms(); }
+
+const std::vector<MessageBoxRecord>& message_boxes() { return hs.boxes; }
+void answer_message_box(int answer) { hs.box_answers.push_back(answer); }
+void answer_font_dialog(std::optional<LogFont> answer) { hs.font_answers.push_back(answer); }
+const std::vector<CursorRecord>& cursor_changes() { return hs.cursors; }
+
+const Bitmap& window_pixels() {
+    static const Bitmap empty;
+    Bitmap* fb = window_framebuffer(first_window());
+    return fb ? *fb : empty;
+}
+
+bool save_window_png(const std::string& path) { return write_png(path, window_pixels()); }
+
+}  // namespace platform::headless

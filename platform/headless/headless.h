@@ -1,0 +1,82 @@
+#pragma once
+// The headless display: no screen, input from a script of user actions, virtual
+// time, and a record of what the program showed (message boxes, pointer shapes).
+// Tests drive programs through it and read the window's pixels back.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/font.h"
+#include "platform/handles.h"
+
+namespace platform::headless {
+
+// Thrown when the program waits for input that the script will never give, or keeps
+// polling for longer than IDLE_LIMIT_MS of virtual time with the script used up.
+struct ScenarioExhausted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Thrown when the program cannot get input any more because its windows are gone.
+struct ProgramEnded : std::runtime_error {
+    int exit_code;
+    explicit ProgramEnded(int code)
+        : std::runtime_error("program ended with exit code " + std::to_string(code)), exit_code(code) {}
+};
+
+inline constexpr std::uint64_t IDLE_LIMIT_MS = 60'000;
+
+// Forgets every window, context, cursor, queued message and input state, empties the
+// script and the records, resets the clock, and makes this the platform's backend.
+void install(std::int32_t screen_width = 1024, std::int32_t screen_height = 768);
+
+// Script of user actions, each happening when the program next looks for input.
+void move_pointer(std::int32_t x, std::int32_t y);
+void press_button(int button);  // 1 left, 2 middle, 3 right
+void release_button(int button);
+void click(int button);  // press and release
+void press_key(int vk);
+void release_key(int vk);
+void tap_key(int vk);  // press and release
+void toggle_caps_lock();
+void deactivate();
+void activate();
+void hide();
+void show();
+void close_window();
+void wait_ms(std::uint32_t ms);  // the next action happens only once this much time has passed
+int pending_actions();
+
+// Virtual time in milliseconds.
+std::uint64_t now_ms();
+
+// Message boxes shown, each answered from the queue of answers or with its first button.
+struct MessageBoxRecord {
+    std::string text;
+    std::string caption;
+    std::uint32_t style = 0;
+    int answer = 0;
+};
+const std::vector<MessageBoxRecord>& message_boxes();
+void answer_message_box(int answer);
+
+// Font dialog answers: a font, or cancel (std::nullopt). With no answer queued: cancel.
+void answer_font_dialog(std::optional<LogFont> answer);
+
+// Pointer shapes shown over the window, in order.
+struct CursorRecord {
+    bool visible = false;
+    bool arrow = false;
+    std::int32_t width = 0, height = 0, hot_x = 0, hot_y = 0;
+};
+const std::vector<CursorRecord>& cursor_changes();
+
+// The client pixels of the first window (empty when there is none).
+const Bitmap& window_pixels();
+bool save_window_png(const std::string& path);
+
+}  // namespace platform::headless

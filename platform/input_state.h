@@ -1,0 +1,48 @@
+#pragma once
+// Global input state as the desktop keeps it: pointer position, which keys and
+// buttons are down, which were pressed since the last asynchronous query, Caps Lock.
+// Backends write it when user input happens; the program reads it.
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+inline constexpr int VK_LBUTTON = 0x01;
+inline constexpr int VK_RBUTTON = 0x02;
+inline constexpr int VK_MBUTTON = 0x04;
+inline constexpr int VK_BACK = 0x08;
+inline constexpr int VK_TAB = 0x09;
+inline constexpr int VK_RETURN = 0x0D;
+inline constexpr int VK_SHIFT = 0x10;
+inline constexpr int VK_CONTROL = 0x11;
+inline constexpr int VK_MENU = 0x12;
+inline constexpr int VK_CAPITAL = 0x14;
+inline constexpr int VK_ESCAPE = 0x1B;
+inline constexpr int VK_SPACE = 0x20;
+inline constexpr int VK_F10 = 0x79;
+
+// Pointer position in screen coordinates.
+void get_cursor_pos(std::int32_t& x, std::int32_t& y);
+void set_cursor_pos(std::int32_t x, std::int32_t y);
+
+// High bit (the value is negative) while down; low bit when toggled (Caps Lock).
+std::int16_t get_key_state(int vk);
+
+// 0x8000 while down, | 1 when pressed since the last call for that key (which clears it).
+std::int16_t get_async_key_state(int vk);
+
+// Eight hexadecimal digits naming the active keyboard layout, e.g. "00000409".
+std::string keyboard_layout_name();
+
+// Written by backends.
+void input_key_changed(int vk, bool down);
+void input_caps_lock(bool toggled);
+void input_pointer_moved(std::int32_t x, std::int32_t y);
+void reset_input_state();
+
+// The position last recorded by input_pointer_moved (backends that cannot ask the
+// desktop use it as the answer to get_cursor_pos).
+void recorded_pointer(std::int32_t& x, std::int32_t& y);
+
+}  // namespace platform
