@@ -1,0 +1,55 @@
+#include "tests/support.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/headless/headless.h"
+#include "platform/png_file.h"
+
+namespace test_support {
+
+void HeadlessTest::SetUp() { platform::headless::install(); }
+
+std::string source_path(const std::string& relative) { return std::string(DIRIDODUR_SOURCE_DIR) + "/" + relative; }
+
+::testing::AssertionResult matches_reference(const platform::Bitmap& actual, const std::string& name) {
+    const std::string reference_path = source_path("tests/reference/" + name + ".png");
+    const char* update = std::getenv("DIRIDODUR_UPDATE_REFERENCES");
+    if (update && std::string(update) == "1") {
+        if (!platform::write_png(reference_path, actual))
+            return ::testing::AssertionFailure() << "cannot write " << reference_path;
+        return ::testing::AssertionSuccess() << "updated " << reference_path;
+    }
+    const std::string err_path = std::string(DIRIDODUR_BINARY_DIR) + "/" + name + "_err.png";
+    platform::Bitmap expected;
+    if (!platform::read_png(reference_path, expected)) {
+        platform::write_png(err_path, actual);
+        return ::testing::AssertionFailure() << "no reference image " << reference_path << " (actual written to "
+                                             << err_path << "; set DIRIDODUR_UPDATE_REFERENCES=1 to create it)";
+    }
+    if (expected.width != actual.width || expected.height != actual.height) {
+        platform::write_png(err_path, actual);
+        return ::testing::AssertionFailure() << "size " << actual.width << "x" << actual.height << " differs from the reference's "
+                                             << expected.width << "x" << expected.height << "; actual written to " << err_path;
+    }
+    for (int y = 0; y < actual.height; ++y)
+        for (int x = 0; x < actual.width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * actual.width + x;
+            if (actual.pixels[i] != expected.pixels[i]) {
+                platform::write_png(err_path, actual);
+                std::ostringstream os;
+                os << std::hex << "first difference at (" << std::dec << x << ", " << y << "): actual 0x" << std::hex
+                   << actual.pixels[i] << ", reference 0x" << expected.pixels[i] << "; actual written to " << err_path;
+                return ::testing::AssertionFailure() << os.str();
+            }
+        }
+    return ::testing::AssertionSuccess();
+}
+
+platform::Color pixel_at(int x, int y) {
+    const platform::Bitmap& b = platform::headless::window_pixels();
+    if (!platform::contains(b, x, y)) return platform::CLR_INVALID;
+    return b.pixels[static_cast<std::size_t>(y) * b.width + x];
+}
+
+}  // namespace test_support

@@ -1,0 +1,31 @@
+#pragma once
+// What the tests share: a fresh headless desktop per test and exact comparison of
+// the window's pixels with reference images.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/bitmap.h"
+
+namespace test_support {
+
+// Installs the headless backend on a 1024 x 768 screen.
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+};
+
+// Path of a file under the source tree.
+std::string source_path(const std::string& relative);
+
+// Compares the pixels exactly with tests/reference/<name>.png. On a mismatch the
+// actual image is written beside the build as <name>_err.png and the first differing
+// pixel is reported. With DIRIDODUR_UPDATE_REFERENCES=1 in the environment the
+// reference is (re)written instead; a missing reference is a failure otherwise.
+::testing::AssertionResult matches_reference(const platform::Bitmap& actual, const std::string& name);
+
+// The colour at (x, y) of the first window's pixels.
+platform::Color pixel_at(int x, int y);
+
+}  // namespace test_support
