@@ -34,6 +34,7 @@ struct HeadlessState {
     std::deque<std::optional<LogFont>> font_answers;
     std::vector<CursorRecord> cursors;
     bool caps = false;
+    std::string layout = "00000409";
 };
 HeadlessState hs;
 
@@ -220,7 +221,7 @@ bool font_dialog(LogFont& lf) {
 
 [[noreturn]] void end_program(int code) { throw ProgramEnded(code); }
 
-std::string layout_name() { return "00000409"; }
+std::string layout_name() { return hs.layout; }
 
 void push(ActionKind kind, std::int32_t a = 0, std::int32_t b = 0) { hs.script.push_back(Action{kind, a, b}); }
 
@@ -272,6 +273,8 @@ void show() { push(ActionKind::show); }
 void close_window() { push(ActionKind::close); }
 void wait_ms(std::uint32_t ms) { push(ActionKind::wait, static_cast<std::int32_t>(ms)); }
 int pending_actions() { return static_cast<int>(hs.script.size()); }
+
+void set_keyboard_layout(const std::string& identifier) { hs.layout = identifier; }
 
 std::uint64_t now_ms() { return clock_ms(); }
 

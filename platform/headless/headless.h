@@ -51,6 +51,9 @@ void close_window();
 void wait_ms(std::uint32_t ms);  // the next action happens only once this much time has passed
 int pending_actions();
 
+// The keyboard layout the desktop reports (default "00000409", US English).
+void set_keyboard_layout(const std::string& identifier);
+
 // Virtual time in milliseconds.
 std::uint64_t now_ms();
 
