@@ -73,28 +73,10 @@ void draw_rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
 
 void fill_rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Color border, Color fill) {
     if (beyond_all_edges(x1, y1, x2, y2)) return;
-    const platform::Hdc dc = surface_dc();
-    const platform::Bitmap* target = platform::dc_target(dc);
-    const std::int32_t w = line_width();
-    if (target && x1 <= x2) {
-        // Columns further out than the pen reaches draw nothing; skipping them keeps a
-        // rectangle with far-away corners cheap.
-        const std::int64_t reach = std::max<std::int64_t>(w, 1);
-        const std::int32_t first = clamp32(std::max<std::int64_t>(x1, -reach));
-        const std::int32_t last = clamp32(std::min<std::int64_t>(x2, std::int64_t{target->width} + reach));
-        if (w <= 1) {
-            // One-pixel columns from y1 up to, not including, y2: one block.
-            if (y1 != y2 && first <= last) {
-                std::int32_t top = y1 < y2 ? y1 : y2 + 1, bottom = y1 < y2 ? y2 : y1 + 1;
-                platform::fill_solid(dc, platform::Rect{first, top, clamp32(std::int64_t{last} + 1), bottom}, fill);
-            }
-        } else {
-            PenScope pen(fill);
-            for (std::int32_t x = first; x <= last; ++x) {
-                platform::move_to(dc, x, y1);
-                platform::line_to(dc, x, y2);
-            }
-        }
+    {
+        // One vertical line per column, drawn in one pass.
+        PenScope pen(fill);
+        platform::stroke_columns(pen.dc, x1, x2, y1, y2);
     }
     draw_rectangle(x1, y1, x2, y2, border);
 }

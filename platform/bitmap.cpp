@@ -112,8 +112,10 @@ void thin_line(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, Color c) {
 
 // Every pixel whose centre lies within `width`/2 of the segment: a capsule, so each
 // row meets it in one interval, which is the hull of the row's intervals with the two
-// end disks and the band between them.
-void wide_line(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, i64 width, Color c) {
+// end disks and the band between them. With `copies` > 0 it also draws that many
+// copies of the stroke, each one pixel right of the one before: in every row the
+// copies' spans overlap or touch, so their union is the first span stretched.
+void wide_line(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, i64 width, Color c, i64 copies = 0) {
     if (x1 == x2 && y1 == y2) return;
     const double shift = (width % 2 == 1) ? 0.5 : 0.0;  // odd widths: ends at pixel centres
     const double ax = x1 + shift, ay = y1 + shift, bx = x2 + shift, by = y2 + shift;
@@ -156,7 +158,7 @@ void wide_line(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, i64 width, Color c) 
             lo = std::min(lo, bl);
             hi = std::max(hi, bh);
         }
-        if (lo <= hi) span_between(bmp, y, lo, hi, c);
+        if (lo <= hi) span_between(bmp, y, lo, hi + static_cast<double>(copies), c);
     }
 }
 
@@ -258,6 +260,24 @@ void stroke_line(Bitmap& bmp, std::int32_t x1, std::int32_t y1, std::int32_t x2,
     if (bmp.width <= 0 || bmp.height <= 0) return;
     if (width <= 1) thin_line(bmp, x1, y1, x2, y2, c);
     else wide_line(bmp, x1, y1, x2, y2, width, c);
+}
+
+void stroke_columns(Bitmap& bmp, std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2,
+                    std::int32_t width, Color c) {
+    if (bmp.width <= 0 || bmp.height <= 0 || x1 > x2 || y1 == y2) return;
+    // Columns further out than the pen reaches cannot touch the bitmap.
+    const i64 reach = std::max<i64>(width, 1) + 2;
+    const i64 first = std::max<i64>(x1, -reach), last = std::min<i64>(x2, bmp.width + reach);
+    if (first > last) return;
+    if (width <= 1) {
+        // One-pixel columns from y1 up to, not including, y2.
+        const i64 top = y1 < y2 ? y1 : i64{y2} + 1, bottom = y1 < y2 ? y2 : i64{y1} + 1;
+        const i64 l = std::max<i64>(first, 0), r = std::min<i64>(last + 1, bmp.width);
+        for (i64 y = std::max<i64>(top, 0); y < std::min<i64>(bottom, bmp.height); ++y)
+            if (l < r) span(bmp, y, l, r - 1, c);
+        return;
+    }
+    wide_line(bmp, first, y1, first, y2, width, c, last - first);
 }
 
 void stroke_ellipse(Bitmap& bmp, Rect box, std::int32_t width, Color c) {

@@ -44,6 +44,11 @@ void fill_rect(Bitmap& bmp, Rect r, Color c);
 void stroke_line(Bitmap& bmp, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                  std::int32_t width, Color c);
 
+// What one stroke_line per column x = x1 .. x2 from (x, y1) to (x, y2) draws, in one
+// pass over the rows.
+void stroke_columns(Bitmap& bmp, std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2,
+                    std::int32_t width, Color c);
+
 // The outline of the ellipse inscribed in the box (left, top) - (right, bottom),
 // right and bottom edges excluded; an empty box draws nothing. A wide pen strokes
 // along the same path with round joins.

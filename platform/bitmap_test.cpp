@@ -134,6 +134,23 @@ TEST(BitmapWideLine, HugeWidthAndFarCoordinatesStayInBounds) {
     EXPECT_TRUE(inked(c, 0, 3) && inked(c, 19, 3));
 }
 
+// The one-pass column fill must give exactly what one stroke per column gives.
+TEST(BitmapColumns, EqualOneStrokePerColumn) {
+    const int rects[][4] = {{5, 20, 8, 30}, {5, 20, 30, 8}, {10, 10, 10, 25}, {3, 40, 12, 12},
+                            {-9, 45, -4, 50}, {-20, 60, 3, -7}, {12, 13, 9, 9}};
+    for (int w = 0; w <= 7; ++w)
+        for (const auto& r : rects) {
+            SCOPED_TRACE(testing::Message() << "width " << w << " x " << r[0] << ".." << r[1] << " y " << r[2] << ".." << r[3]);
+            Bitmap each = make_bitmap(40, 40), once = make_bitmap(40, 40);
+            for (int x = r[0]; x <= r[1]; ++x) stroke_line(each, x, r[2], x, r[3], w, INK);
+            stroke_columns(once, r[0], r[1], r[2], r[3], w, INK);
+            EXPECT_EQ(once.pixels, each.pixels);
+        }
+    Bitmap far = make_bitmap(10, 10);
+    stroke_columns(far, INT_MIN, INT_MAX, INT_MIN, INT_MAX, 4, INK);
+    EXPECT_EQ(count_ink(far), 100);
+}
+
 TEST(BitmapEllipse, CircleStaysInsideItsBoxRightAndBottomExcluded) {
     Bitmap b = make_bitmap(100, 100);
     stroke_ellipse(b, Rect{40, 40, 60, 60}, 1, INK);

@@ -191,6 +191,15 @@ void line_to(Hdc dc, std::int32_t x, std::int32_t y) {
     d->cur_y = y;
 }
 
+void stroke_columns(Hdc dc, std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2) {
+    DeviceContext* d = find(dc);
+    Bitmap* b = draw_target(d);
+    if (!b) return;
+    platform::stroke_columns(*b, x1, x2, y1, y2, d->pen.width, d->pen.color & 0xFFFFFF);
+    d->cur_x = x2;
+    d->cur_y = y2;
+}
+
 void arc(Hdc dc, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
          std::int32_t xs, std::int32_t ys, std::int32_t xe, std::int32_t ye) {
     DeviceContext* d = find(dc);

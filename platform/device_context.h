@@ -59,6 +59,8 @@ Color get_pixel(Hdc dc, std::int32_t x, std::int32_t y);
 void move_to(Hdc dc, std::int32_t x, std::int32_t y);
 // A pen stroke from the current position; the end becomes the current position.
 void line_to(Hdc dc, std::int32_t x, std::int32_t y);
+// One vertical pen stroke from (x, y1) to (x, y2) for every column x1 .. x2.
+void stroke_columns(Hdc dc, std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2);
 // Only the complete ellipse (start point = end point) is drawn; the library asks for
 // no partial arcs.
 void arc(Hdc dc, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
