@@ -1,0 +1,19 @@
+#include "objects/surface_frame.h"
+
+#include "graphics/drawing.h"
+#include "graphics/main_window.h"
+
+namespace diridodur {
+
+void draw_surface_frame() {
+    const std::int32_t w = screen_width(), h = screen_height();
+    const Color blue = make_color(0, 0, 255);
+    set_line_style(5, 5, 5);
+    draw_line(1, 1, w, 1, blue);
+    draw_line(w - 4, 1, w - 4, h, blue);
+    draw_line(w, h - 4, 1, h - 4, blue);
+    draw_line(1, h, 1, 1, blue);
+    set_line_style(1, 1, 1);
+}
+
+}  // namespace diridodur
