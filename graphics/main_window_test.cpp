@@ -188,6 +188,17 @@ TEST_F(MainWindow, DeactivatingAndActivatingPutsThePictureBack) {
     EXPECT_EQ(pixel_at(50, 20), RED);
 }
 
+TEST_F(MainWindow, HiddenAndShownAgainThePictureIsBackAndARepaintIsAskedFor) {
+    ASSERT_TRUE(open_main_window("hide", 200, 300, 0));
+    draw_line(10, 10, 100, 10, RED);
+    hl::hide();
+    hl::show();
+    pump_messages(1);  // no input at all: the uncovered window's WM_PAINT
+    EXPECT_EQ(pixel_at(50, 10), RED);
+    EXPECT_EQ(hl::pending_actions(), 0);
+    EXPECT_THROW(pump_messages(1), hl::ScenarioExhausted);  // painted: nothing more to hand out
+}
+
 TEST_F(MainWindow, RestoreSurfaceAtCopiesTheSavedTopLeftCorner) {
     ASSERT_TRUE(open_main_window("restore", 200, 300, 0));
     set_pixel(0, 0, RED);

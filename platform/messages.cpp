@@ -68,6 +68,10 @@ bool get_message(Msg& msg) {
             msg = Msg{0, WM_QUIT, static_cast<std::uintptr_t>(queue.quit_code), 0, now()};
             return false;
         }
+        if (Hwnd h = window_needing_paint(0)) {
+            msg = Msg{h, WM_PAINT, 0, 0, now()};
+            return true;
+        }
         // With no window left nothing can ever arrive: the program is over.
         if (window_count() == 0 && backend().end_program) backend().end_program(queue.quit_code);
         if (backend().next_input) backend().next_input(true);
@@ -87,6 +91,11 @@ bool peek_message(Msg& msg, Hwnd filter, bool remove) {
     if (queue.quit_requested && filter == 0) {
         msg = Msg{0, WM_QUIT, static_cast<std::uintptr_t>(queue.quit_code), 0, now()};
         if (remove) queue.quit_requested = false;
+        return true;
+    }
+    if (Hwnd h = window_needing_paint(filter)) {
+        // WM_PAINT stays until the window is painted, removed or not.
+        msg = Msg{h, WM_PAINT, 0, 0, now()};
         return true;
     }
     return false;

@@ -50,7 +50,8 @@ struct Msg {
 inline constexpr int MESSAGE_QUEUE_CAPACITY = 4096;
 
 // Waits for the next posted message (running sent messages and user input meanwhile).
-// False when the message is WM_QUIT.
+// With none waiting, a window with something to repaint gets WM_PAINT, as a desktop
+// asks a window to repaint what was uncovered. False when the message is WM_QUIT.
 bool get_message(Msg& msg);
 
 // Takes (remove) or looks at the next posted message without waiting; delivers user

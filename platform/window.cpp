@@ -299,6 +299,14 @@ Bitmap* window_framebuffer(Hwnd hwnd) {
     return w ? &w->framebuffer : nullptr;
 }
 
+Hwnd window_needing_paint(Hwnd filter) {
+    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h) {
+        const Window& w = ws.windows[h];
+        if (w.used && w.visible && w.invalid && (filter == 0 || filter == h)) return h;
+    }
+    return 0;
+}
+
 Hwnd window_at(std::int32_t x, std::int32_t y) {
     for (Hwnd h = MAX_WINDOWS; h >= 1; --h) {
         const Window& w = ws.windows[h];

@@ -91,6 +91,10 @@ WndProc window_proc(Hwnd hwnd);
 // The client framebuffer; nullptr for an unknown window.
 Bitmap* window_framebuffer(Hwnd hwnd);
 
+// A visible window with something to repaint (for `filter` 0: any), or 0. The queue
+// hands out WM_PAINT for it when no other message waits.
+Hwnd window_needing_paint(Hwnd filter);
+
 // The visible window whose outer rectangle contains the screen point, 0 for none.
 Hwnd window_at(std::int32_t x, std::int32_t y);
 
