@@ -6,7 +6,6 @@
 #include "graphics/text_rules.h"
 #include "platform/input_state.h"
 #include "platform/messages.h"
-#include "platform/window.h"
 
 namespace diridodur {
 namespace {
@@ -106,7 +105,7 @@ std::string key_name(std::int32_t code) {
     return name;
 }
 
-bool keyboard_closed() { return !platform::is_window(main_window_handle()); }
+bool keyboard_closed() { return !main_window_open(); }
 
 std::string read_key() {
     if (keyboard_closed()) return key_name(platform::VK_ESCAPE);

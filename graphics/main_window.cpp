@@ -215,6 +215,7 @@ void move_main_window(std::int32_t x, std::int32_t y) {
 }
 
 platform::Hwnd main_window_handle() { return win.window; }
+bool main_window_open() { return platform::is_window(win.window); }
 platform::Hdc surface_dc() { return win.surface; }
 
 std::int32_t screen_width() { return win.surface_rect.right; }

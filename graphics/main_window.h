@@ -22,6 +22,8 @@ bool open_main_window(const std::string& title, std::int32_t width, std::int32_t
 void close_main_window();
 void move_main_window(std::int32_t x, std::int32_t y);
 platform::Hwnd main_window_handle();
+// False before the window is opened and once it is gone (closed, or destroyed from outside).
+bool main_window_open();
 platform::Hdc surface_dc();
 
 std::int32_t screen_width();
