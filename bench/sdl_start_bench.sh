@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Start-up cost of a program on the SDL backend, measured with the SDL probe under Xvfb:
+#   - process start to the first presented frame (median of 10 runs), and the CPU time
+#     the program used until then (which, unlike the wall clock, other load on the
+#     machine hardly changes),
+#   - resident memory once the window is up,
+#   - CPU used over 10 s while the window waits for input.
+# Usage: bench/sdl_start_bench.sh [path/to/sdl_probe]   (default: build/platform/sdl/sdl_probe)
+# Targets: <= 60 ms, <= 20 MB, <= 0.3 % of a core.
+set -eu
+
+PROBE=${1:-build/platform/sdl/sdl_probe}
+RUNS=10
+IDLE_SECONDS=10
+[[ -x "$PROBE" ]] || { echo "no probe at $PROBE (build the sdl_probe target)"; exit 2; }
+for tool in Xvfb; do command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb)"; exit 2; }; done
+
+WORK=$(mktemp -d /tmp/sdl_start_bench.XXXXXX)
+XVFB_PID=""
+PROBE_PID=""
+cleanup() {
+    [[ -n "$PROBE_PID" ]] && kill "$PROBE_PID" 2>/dev/null || true
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+exec 3>"$WORK/display"
+# -noreset: a desktop's X server keeps running between programs; a bare Xvfb would
+# rebuild itself whenever its last client left and make every next start wait for it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+exec 3>&-
+for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.05; done
+[[ -s "$WORK/display" ]] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$WORK/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+# Starts the probe; sets START_US (wall clock just before the start) and PROBE_PID.
+launch() {
+    START_US=${EPOCHREALTIME/./}
+    "$PROBE" >"$WORK/out" 2>"$WORK/err" &
+    PROBE_PID=$!
+    for _ in $(seq 400); do
+        # The whole line: the probe may be half-way through writing it.
+        grep -q '^ready [0-9]* [0-9]*$' "$WORK/out" && [[ -z "$(tail -c1 "$WORK/out")" ]] && return 0
+        sleep 0.005
+    done
+    echo "the probe did not start: $(cat "$WORK/err")"
+    exit 1
+}
+
+stop() {
+    kill -TERM "$PROBE_PID"
+    wait "$PROBE_PID" || true
+    PROBE_PID=""
+}
+
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+ms_list=()
+cpu_list=()
+for _ in $(seq $RUNS); do
+    launch
+    read -r _ ready_ns cpu_ns < <(grep -m1 '^ready ' "$WORK/out")
+    ms_list+=("$(awk -v r="$ready_ns" -v s="$START_US" 'BEGIN{printf "%.1f", (r / 1000 - s) / 1000}')")
+    cpu_list+=("$(awk -v c="$cpu_ns" 'BEGIN{printf "%.1f", c / 1e6}')")
+    stop
+done
+
+launch
+sleep 0.5
+rss_kb=$(awk '/^VmRSS:/{print $2}' "/proc/$PROBE_PID/status")
+ticks() { awk '{print $14 + $15}' "/proc/$PROBE_PID/stat"; }
+t0=$(ticks)
+sleep $IDLE_SECONDS
+t1=$(ticks)
+hz=$(getconf CLK_TCK)
+stop
+
+echo "start to first presented frame: median $(median "${ms_list[@]}") ms of $RUNS runs (${ms_list[*]} ms)  [target <= 60 ms]"
+echo "CPU used until then:            median $(median "${cpu_list[@]}") ms (${cpu_list[*]} ms)"
+echo "load average while measuring:   $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+awk -v k="$rss_kb" 'BEGIN{printf "resident memory after start:    %.1f MB (VmRSS %d kB)  [target <= 20 MB]\n", k / 1024, k}'
+awk -v d=$((t1 - t0)) -v hz="$hz" -v s=$IDLE_SECONDS 'BEGIN{printf "idle CPU over %d s:             %.2f %% of a core (%d ticks of 1/%d s)  [target <= 0.3 %%]\n", s, 100 * d / hz / s, d, hz}'

@@ -1,0 +1,36 @@
+#pragma once
+// What the files of the SDL backend share among themselves.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/cursor_file.h"
+
+namespace platform::sdl {
+
+// Text bytes (the library's 8-bit characters, cp1252) as UTF-8 for SDL.
+std::string utf8_from_bytes(const std::string& text);
+
+// Pointer shapes: the arrow, a cursor-file image, or none (an invisible pointer over
+// our windows only). Shapes are cached, so showing one again creates nothing.
+void show_cursor(const CursorImage* image, bool arrow);
+
+std::int32_t message_box(const std::string& text, const std::string& caption, std::uint32_t style);
+
+// Questions for the X server behind SDL, answered exactly rather than from SDL's
+// cached state. Each is false (or empty) when SDL does not run on X11; `any` is any
+// SDL window, used to reach the display connection.
+bool x11_pointer(SDL_Window* any, std::int32_t& x, std::int32_t& y);
+bool x11_caps_lock(SDL_Window* any, bool& on);
+// Eight hex digits naming the active X keyboard layout, empty when unknown.
+std::string x11_layout_name(SDL_Window* any);
+
+// A window that another program destroyed (rather than asking it to close) must not
+// end the program through an X error. x11_watch records each new window for that;
+// x11_destroyed tells whether an event is the news that `window` was destroyed.
+void x11_watch(SDL_Window* window);
+bool x11_destroyed(const SDL_Event& e, SDL_Window* window);
+
+}  // namespace platform::sdl
