@@ -45,4 +45,28 @@ struct PictureRect {
 };
 PictureRect current_picture_rect();
 
+// find_picture's answer for "ALL": found, but no slot.
+inline constexpr std::int32_t ALL_PICTURE_AREA = -1;
+
+// Writes one value of the token table (k = 1..15; other k are ignored), as the
+// compact ixo pixel stream collects its numbers there.
+void set_token_value(std::int32_t k, std::int32_t value);
+
+// Adds an entry with a descriptor text of the caller's own making (the ixo reader's
+// descriptor ends with ")"); lookups read its rectangle from tokens 3 to 6. A full
+// table refuses it as register_picture does.
+void register_picture_descriptor(const std::string& name, const std::string& descriptor);
+
+// The ixo reader's size and background, kept here because "ALL" and clear_pictures
+// use them.
+void set_ixo_size(std::int32_t horizontal, std::int32_t vertical);
+std::int32_t ixo_horizontal_size();
+std::int32_t ixo_vertical_size();
+void set_ixo_background(Color colour);
+Color ixo_background();
+
+// Canvas row y (1..1224) as CANVAS_WIDTH contiguous colours, column 1 first, for
+// readers that fill whole rows; nullptr for any other y.
+Color* canvas_row(std::int32_t y);
+
 }  // namespace diridodur

@@ -31,8 +31,11 @@ struct Backend {
     bool (*choose_font)(LogFont& lf) = nullptr;
     void (*window_changed)(Hwnd hwnd, WindowChange change) = nullptr;
     // The program cannot get input any more (its windows are gone after a quit request).
-    [[noreturn]] void (*end_program)(int exit_code) = nullptr;
+    void (*end_program)(int exit_code) = nullptr;  // never returns
     std::string (*keyboard_layout_name)() = nullptr;
+    // The open-file chooser: true and `path` set when the user chose a file; false on
+    // cancel (error 0) or failure (error set). nullptr: every chooser is cancelled.
+    bool (*open_file)(const std::string& title, std::string& path, std::uint32_t& error) = nullptr;
 };
 
 void set_backend(const Backend& backend);

@@ -14,7 +14,7 @@
 namespace platform::headless {
 namespace {
 
-enum class ActionKind { move, button_down, button_up, key_down, key_up, deactivate, activate, hide, show, close, wait };
+enum class ActionKind { move, button_down, button_up, key_down, key_up, deactivate, activate, hide, show, close, wait, capture };
 
 struct Action {
     ActionKind kind;
@@ -32,7 +32,10 @@ struct HeadlessState {
     std::vector<MessageBoxRecord> boxes;
     std::deque<int> box_answers;
     std::deque<std::optional<LogFont>> font_answers;
+    std::deque<std::pair<std::optional<std::string>, std::uint32_t>> file_answers;
+    std::vector<FileChooserRecord> file_choosers;
     std::vector<CursorRecord> cursors;
+    std::vector<Bitmap> captures;
     bool caps = false;
     std::string layout = "00000409";
 };
@@ -121,6 +124,7 @@ void apply(const Action& act) {
         case ActionKind::close:
             if (Hwnd h = first_window()) post_message(h, WM_CLOSE, 0, 0);
             break;
+        case ActionKind::capture: hs.captures.push_back(window_pixels()); break;
         case ActionKind::wait: break;
     }
 }
@@ -219,6 +223,20 @@ bool font_dialog(LogFont& lf) {
     return true;
 }
 
+bool open_file(const std::string& title, std::string& path, std::uint32_t& error) {
+    hs.file_choosers.push_back(FileChooserRecord{title, hs.boxes.size()});
+    error = 0;
+    if (hs.file_answers.empty()) return false;
+    auto [answer, code] = hs.file_answers.front();
+    hs.file_answers.pop_front();
+    if (!answer) {
+        error = code;
+        return false;
+    }
+    path = *answer;
+    return true;
+}
+
 [[noreturn]] void end_program(int code) { throw ProgramEnded(code); }
 
 std::string layout_name() { return hs.layout; }
@@ -249,6 +267,7 @@ void install(std::int32_t screen_width, std::int32_t screen_height) {
     b.window_changed = nullptr;
     b.end_program = end_program;
     b.keyboard_layout_name = layout_name;
+    b.open_file = open_file;
     set_backend(b);
 }
 
@@ -272,6 +291,7 @@ void hide() { push(ActionKind::hide); }
 void show() { push(ActionKind::show); }
 void close_window() { push(ActionKind::close); }
 void wait_ms(std::uint32_t ms) { push(ActionKind::wait, static_cast<std::int32_t>(ms)); }
+void capture() { push(ActionKind::capture); }
 int pending_actions() { return static_cast<int>(hs.script.size()); }
 
 void set_keyboard_layout(const std::string& identifier) { hs.layout = identifier; }
@@ -282,6 +302,11 @@ const std::vector<MessageBoxRecord>& message_boxes() { return hs.boxes; }
 void answer_message_box(int answer) { hs.box_answers.push_back(answer); }
 void answer_font_dialog(std::optional<LogFont> answer) { hs.font_answers.push_back(answer); }
 const std::vector<CursorRecord>& cursor_changes() { return hs.cursors; }
+const std::vector<Bitmap>& captures() { return hs.captures; }
+void answer_open_file(std::optional<std::string> path, std::uint32_t error) {
+    hs.file_answers.emplace_back(std::move(path), error);
+}
+const std::vector<FileChooserRecord>& file_choosers() { return hs.file_choosers; }
 
 const Bitmap& window_pixels() {
     static const Bitmap empty;

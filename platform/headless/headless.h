@@ -49,6 +49,7 @@ void hide();
 void show();
 void close_window();
 void wait_ms(std::uint32_t ms);  // the next action happens only once this much time has passed
+void capture();                  // keeps a copy of the first window's pixels, see captures()
 int pending_actions();
 
 // The keyboard layout the desktop reports (default "00000409", US English).
@@ -70,6 +71,16 @@ void answer_message_box(int answer);
 // Font dialog answers: a font, or cancel (std::nullopt). With no answer queued: cancel.
 void answer_font_dialog(std::optional<LogFont> answer);
 
+// Open-file chooser answers: a chosen path, or no path with error 0 (cancel) or with
+// an error code (the chooser failed). With no answer queued: cancel.
+void answer_open_file(std::optional<std::string> path, std::uint32_t error = 0);
+// Choosers shown: their titles, and how many message boxes had been shown before each.
+struct FileChooserRecord {
+    std::string title;
+    std::size_t boxes_before = 0;
+};
+const std::vector<FileChooserRecord>& file_choosers();
+
 // Pointer shapes shown over the window, in order.
 struct CursorRecord {
     bool visible = false;
@@ -77,6 +88,9 @@ struct CursorRecord {
     std::int32_t width = 0, height = 0, hot_x = 0, hot_y = 0;
 };
 const std::vector<CursorRecord>& cursor_changes();
+
+// The pictures taken by capture actions, in order.
+const std::vector<Bitmap>& captures();
 
 // The client pixels of the first window (empty when there is none).
 const Bitmap& window_pixels();

@@ -1,0 +1,122 @@
+#include "graphics/open_file_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics/main_window.h"
+#include "graphics/text.h"
+#include "platform/backend.h"
+#include "platform/file_dialog.h"
+#include "platform/headless/headless.h"
+#include "platform/system.h"
+#include "tests/support.h"
+
+namespace diridodur {
+namespace {
+
+namespace hl = platform::headless;
+
+// A new headless desktop with a 400 x 100 window, the text position at its top.
+void fresh_window() {
+    close_main_window();
+    hl::install();
+    ASSERT_TRUE(open_main_window("dialog", 400, 100, 0));
+    move_text_to(0, 0);
+}
+
+// The window's pixels after writing these two lines centred on a fresh surface.
+platform::Bitmap two_lines(const std::string& first, const std::string& second) {
+    fresh_window();
+    write_centered(first);
+    write_centered(second);
+    return hl::window_pixels();
+}
+
+class OpenFileDialog : public test_support::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        fresh_window();
+    }
+    // Runs the dialog and checks what every run shows; returns the surface.
+    platform::Bitmap run(bool success) {
+        EXPECT_EQ(open_file_dialog(), "");
+        const auto& boxes = hl::message_boxes();
+        EXPECT_EQ(boxes.size(), success ? 2u : 1u);
+        if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0].text, "Function not implemented fully yet !");
+            EXPECT_EQ(boxes[0].caption, "Diridodur ");
+            EXPECT_EQ(boxes[0].style, platform::MB_OK);
+        }
+        if (success && boxes.size() == 2) {
+            EXPECT_EQ(boxes[1].text, "Success!");
+            EXPECT_EQ(boxes[1].caption, "Diridodur ");
+            EXPECT_EQ(boxes[1].style, platform::MB_OK);
+        }
+        EXPECT_EQ(hl::file_choosers().size(), 1u);
+        if (!hl::file_choosers().empty()) {
+            EXPECT_EQ(hl::file_choosers()[0].title, "Open File");
+            EXPECT_EQ(hl::file_choosers()[0].boxes_before, 1u);  // after the notice
+        }
+        return hl::window_pixels();
+    }
+};
+
+bool same_pixels(const platform::Bitmap& a, const platform::Bitmap& b) {
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+TEST_F(OpenFileDialog, CancelWritesAnEmptyLineAndTheUnknownErrorWord) {
+    const platform::Bitmap shown = run(false);  // nothing queued: the user cancels
+    EXPECT_TRUE(same_pixels(shown, two_lines("", "????????")));
+    EXPECT_FALSE(same_pixels(shown, two_lines("", "")));
+}
+
+TEST_F(OpenFileDialog, ChosenPathIsWrittenAfterASuccessBox) {
+    hl::answer_open_file(std::string("/home/me/pictures/sea.bmp"));
+    const platform::Bitmap shown = run(true);
+    EXPECT_TRUE(same_pixels(shown, two_lines("/home/me/pictures/sea.bmp", "????????")));
+}
+
+TEST_F(OpenFileDialog, PathMustFitTheBufferOf150BytesWithItsTerminator) {
+    const std::string fits(149, 'a'), too_long(150, 'b');
+    hl::answer_open_file(fits);
+    platform::Bitmap shown = run(true);
+    EXPECT_TRUE(same_pixels(shown, two_lines(fits, "????????")));
+
+    fresh_window();
+    hl::answer_open_file(too_long);
+    shown = run(false);
+    EXPECT_TRUE(same_pixels(shown, two_lines("", "BUFFFFFFFER")));
+}
+
+TEST_F(OpenFileDialog, ChooserFailuresAreNamedOnTheSecondLine) {
+    struct Case {
+        std::uint32_t code;
+        const char* word;
+    };
+    const Case cases[] = {
+        {platform::FNERR_BUFFERTOOSMALL, "BUFFFFFFFER"}, {platform::CDERR_MEMALLOCFAILURE, "MEMALOC"},
+        {platform::CDERR_MEMLOCKFAILURE, "MEMLOCK"},     {platform::CDERR_STRUCTSIZE, "STRUCTSIZE"},
+        {platform::CDERR_INITIALIZATION, "INIT"},        {0xFFFF, "????????"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        fresh_window();
+        hl::answer_open_file(std::nullopt, c.code);
+        const platform::Bitmap shown = run(false);
+        EXPECT_TRUE(same_pixels(shown, two_lines("", c.word)));
+    }
+}
+
+TEST(OpenFileDialogPlatform, BackendWithoutAChooserCancels) {
+    platform::set_backend(platform::Backend{});
+    char buffer[8] = "keep";
+    std::uint32_t error = 7;
+    EXPECT_FALSE(platform::open_file_chooser(0, "Open File", buffer, sizeof buffer, error));
+    EXPECT_EQ(error, 0u);
+    EXPECT_STREQ(buffer, "keep");
+    hl::install();
+}
+
+}  // namespace
+}  // namespace diridodur
