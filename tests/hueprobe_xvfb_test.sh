@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Runs the real hueprobe program in a real X server (Xvfb) from its resource folder and
+# uses it as a person would with xdotool: the screen shows the frame, read-outs, swatch
+# and palette where they belong; typing 255 into RED turns the swatch red; a space-bar
+# pick over the palette takes the colour shown there; Exit ends the program with 0.
+# Usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>
+# Exit 77 (skipped) only when Xvfb, xdotool or ImageMagick are missing.
+set -u
+
+HUEPROBE=${1:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
+RESOURCES=${2:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
+
+missing=()
+for tool in Xvfb xdotool import convert; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
+if ((${#missing[@]})); then
+    echo "SKIPPED: the hueprobe window test needs ${missing[*]} (Debian: apt-get install xvfb xdotool imagemagick)"
+    exit 77
+fi
+
+WORK=$(mktemp -d /tmp/hueprobe_xvfb_test.XXXXXX)
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+
+# ---- without a display: one line that says so ------------------------------------------
+(cd "$RESOURCES" && env -u DISPLAY -u WAYLAND_DISPLAY "$HUEPROBE" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err")
+rc=$?
+if [[ $rc -ne 0 && $(wc -l <"$WORK/nodisplay.err") -eq 1 ]] && grep -q "no display" "$WORK/nodisplay.err"; then
+    pass "without a display: exit $rc, \"$(cat "$WORK/nodisplay.err")\""
+else
+    fail "without a display: exit $rc, stderr: $(cat "$WORK/nodisplay.err")"
+fi
+
+# ---- a private X server -----------------------------------------------------------------
+exec 3>"$WORK/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+exec 3>&-
+for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.05; done
+[[ -s "$WORK/display" ]] || { echo "FAIL: Xvfb did not start: $(cat "$WORK/xvfb.log")"; exit 1; }
+export DISPLAY=":$(head -n1 "$WORK/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+(cd "$RESOURCES" && exec "$HUEPROBE") >"$WORK/app.out" 2>"$WORK/app.err" &
+APP_PID=$!
+if ! timeout 10 xdotool search --sync --onlyvisible --name '^Hueprobe 0\.01$' >/dev/null 2>&1; then
+    echo "FAIL: hueprobe showed no window; stderr: $(cat "$WORK/app.err")"
+    exit 1
+fi
+sleep 0.5  # the first pass of the main loop repaints with the read-outs
+
+shot() { import -display "$DISPLAY" -window root "$WORK/$1.png"; }
+# The colour at (x, y) of a screenshot as "r,g,b".
+pixel() {
+    convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+expect_pixel() {  # shot x y want what
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    if [[ "$got" == "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is $got, expected $4"; fi
+}
+# Some pixel of the rectangle is white: text was drawn there.
+expect_text() {  # shot x y w h what
+    local n
+    n=$(convert "$WORK/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -fill black +opaque white -fill white -opaque white \
+        -format "%[fx:int(mean*w*h+0.5)]" info:)
+    if [[ $n -gt 0 ]]; then pass "$6: $n white pixels"; else fail "$6: no white pixels in ${4}x${5}+${2}+${3}"; fi
+}
+click() {  # a press and a release as a hand makes them
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+    xdotool mousedown 1
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.15
+}
+tap() {
+    xdotool keydown "$1"
+    sleep 0.08
+    xdotool keyup "$1"
+    sleep 0.08
+}
+
+# ---- the first frame --------------------------------------------------------------------
+shot first
+expect_pixel first 2 150 "0,0,255" "the blue frame on the left edge"
+expect_pixel first 197 10 "0,0,255" "the blue frame on the right edge"
+expect_pixel first 100 210 "0,0,0" "the swatch shows the colour of 0, 0, 0"
+expect_pixel first 21 246 "255,0,0" "the palette's pure red"
+expect_text first 40 136 120 14 "the RGB read-out"
+expect_text first 40 157 120 15 "the HTML read-out"
+expect_text first 20 178 160 12 "the OPENGL read-out"
+expect_text first 30 20 60 20 "the RED box's text"
+
+# ---- typing 255 into RED ----------------------------------------------------------------
+click 100 25
+for k in BackSpace 2 5 5 Return; do tap "$k"; done
+sleep 0.5
+shot typed
+expect_pixel typed 100 210 "255,0,0" "the swatch after typing 255 into RED"
+expect_pixel typed 21 201 "255,0,0" "the swatch's top-left corner"
+
+# ---- a space-bar pick over the palette --------------------------------------------------
+xdotool mousemove 60 250
+sleep 0.2
+tap space
+xdotool mousemove 120 240
+sleep 0.4
+shot picking
+want=$(pixel picking 120 240)
+expect_pixel picking 100 210 "$want" "the swatch follows the pointer"
+tap space
+sleep 0.5
+xdotool mousemove 150 10  # off the palette, so the shot shows the swatch alone
+sleep 0.3
+shot picked
+expect_pixel picked 100 210 "$want" "the picked colour stays in the swatch"
+
+# ---- Exit ends the program with 0 -------------------------------------------------------
+click 93 281
+rc=timeout
+for _ in $(seq 60); do
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+        wait "$APP_PID"
+        rc=$?
+        break
+    fi
+    sleep 0.05
+done
+if [[ "$rc" == 0 ]]; then pass "Exit ends hueprobe with exit code 0"; else fail "after Exit: $rc"; fi
+APP_PID=""
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"
