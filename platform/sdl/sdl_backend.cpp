@@ -4,6 +4,7 @@
 #include <cerrno>  // program_invocation_short_name
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/backend.h"
 #include "platform/device_context.h"
@@ -53,6 +54,19 @@ int at_least_one(std::int32_t v) { return v < 1 ? 1 : v; }
 
 // ---- presenting ----------------------------------------------------------------------
 
+// With DIRIDODUR_FRAME_LOG set, the first present is reported on stderr as
+// "first frame <wall-clock ns> <CPU ns used so far>", for start-up measurements.
+void log_first_frame() {
+    static bool logged = false;
+    if (logged || !std::getenv("DIRIDODUR_FRAME_LOG")) return;
+    logged = true;
+    timespec wall{}, cpu{};
+    clock_gettime(CLOCK_REALTIME, &wall);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::fprintf(stderr, "first frame %lld %lld\n", static_cast<long long>(wall.tv_sec) * 1000000000LL + wall.tv_nsec,
+                 static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
+}
+
 // Framebuffer colours are 0x00BBGGRR; the usual surface is 0x..RRGGBB.
 void copy_to_surface(const Bitmap& fb, SDL_Surface* s, int w, int h) {
     const std::uint32_t format = s->format->format;
@@ -93,6 +107,7 @@ void present_window(Hwnd hwnd) {
         SDL_FillRect(s, &below, 0);
     }
     SDL_UpdateWindowSurface(window);
+    log_first_frame();
 }
 
 void present_changed() {
@@ -460,6 +475,7 @@ bool install(std::string& error) {
     b.warp_pointer = warp;
     b.show_cursor = show_cursor;
     b.message_box = message_box;
+    b.open_file = open_file;
     b.choose_font = font_dialog;
     b.window_changed = window_changed;
     b.end_program = end_program;

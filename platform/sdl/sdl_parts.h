@@ -19,6 +19,9 @@ void show_cursor(const CursorImage* image, bool arrow);
 
 std::int32_t message_box(const std::string& text, const std::string& caption, std::uint32_t style);
 
+// The desktop's file chooser (zenity); false with error 0 when the user cancelled.
+bool open_file(const std::string& title, std::string& path, std::uint32_t& error);
+
 // Questions for the X server behind SDL, answered exactly rather than from SDL's
 // cached state. Each is false (or empty) when SDL does not run on X11; `any` is any
 // SDL window, used to reach the display connection.
