@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# hueprobe in a real window under Xvfb, started from its resource folder:
+#   - process start to the first presented frame (median of 10 runs),
+#   - resident memory after start,
+#   - CPU used over 10 s while the pointer rests over the palette,
+#   - CPU used over 10 s of picking with the space bar (the swatch following the pointer),
+#   - CPU used over 10 s while a text box is being edited and no key comes.
+# Usage: bench/hueprobe_xvfb_bench.sh [path/to/hueprobe] [resource folder]
+# Targets: <= 60 ms, <= 25 MB, <= 0.3 %, <= 5 %, <= 1 % of a core.
+set -eu
+
+APP=$(realpath "${1:-build/hueprobe}")
+RESOURCES=$(realpath "${2:-resources}")
+RUNS=10
+SECONDS_MEASURED=10
+[[ -x "$APP" ]] || { echo "no hueprobe at $APP (build the hueprobe target)"; exit 2; }
+for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)"; exit 2; }; done
+
+WORK=$(mktemp -d /tmp/hueprobe_bench.XXXXXX)
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+exec 3>"$WORK/display"
+# -noreset: a desktop's X server keeps running between programs.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+exec 3>&-
+for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.05; done
+[[ -s "$WORK/display" ]] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$WORK/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+launch() {
+    START_US=${EPOCHREALTIME/./}
+    (cd "$RESOURCES" && DIRIDODUR_FRAME_LOG=1 exec "$APP") >"$WORK/out" 2>"$WORK/err" &
+    APP_PID=$!
+    for _ in $(seq 400); do
+        grep -q '^first frame [0-9]* [0-9]*$' "$WORK/err" && return 0
+        sleep 0.005
+    done
+    echo "hueprobe did not show a frame: $(cat "$WORK/err")"
+    exit 1
+}
+stop() {
+    kill -TERM "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+    APP_PID=""
+}
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+ticks() { awk '{print $14 + $15}' "/proc/$APP_PID/stat"; }
+hz=$(getconf CLK_TCK)
+cpu_percent() { awk -v d="$1" -v hz="$hz" -v s=$SECONDS_MEASURED 'BEGIN{printf "%.2f %% of a core (%d ticks)", 100 * d / hz / s, d}'; }
+
+ms_list=()
+for _ in $(seq $RUNS); do
+    xdotool mousemove 600 600
+    launch
+    read -r _ _ frame_ns _ < <(grep -m1 '^first frame ' "$WORK/err")
+    ms_list+=("$(awk -v r="$frame_ns" -v s="$START_US" 'BEGIN{printf "%.1f", (r / 1000 - s) / 1000}')")
+    stop
+done
+
+launch
+sleep 0.5
+rss_kb=$(awk '/^VmRSS:/{print $2}' "/proc/$APP_PID/status")
+
+xdotool mousemove 60 245
+sleep 0.5
+t0=$(ticks); sleep $SECONDS_MEASURED; t1=$(ticks)
+resting=$((t1 - t0))
+
+xdotool key space
+sleep 0.3
+t0=$(ticks)
+end=$((SECONDS + SECONDS_MEASURED))
+x=30
+while ((SECONDS < end)); do  # the pointer wanders over the palette while picking
+    x=$(((x + 7) % 150 + 25))
+    xdotool mousemove "$x" 245
+    sleep 0.05
+done
+t1=$(ticks)
+picking=$((t1 - t0))
+xdotool key space
+sleep 0.3
+
+xdotool mousemove 90 22 click 1
+sleep 0.5
+t0=$(ticks); sleep $SECONDS_MEASURED; t1=$(ticks)
+editing=$((t1 - t0))
+stop
+
+echo "start to first presented frame: median $(median "${ms_list[@]}") ms of $RUNS runs (${ms_list[*]} ms)  [target <= 60 ms]"
+echo "load average while measuring:   $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+awk -v k="$rss_kb" 'BEGIN{printf "resident memory after start:    %.1f MB (VmRSS %d kB)  [target <= 25 MB]\n", k / 1024, k}'
+echo "CPU, pointer resting on palette: $(cpu_percent $resting) over $SECONDS_MEASURED s  [target <= 0.3 %]"
+echo "CPU while picking:               $(cpu_percent $picking) over $SECONDS_MEASURED s  [target <= 5 %]"
+echo "CPU while editing, no key:       $(cpu_percent $editing) over $SECONDS_MEASURED s  [target <= 1 %]"
