@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "platform/png_file.h"
+#include "tests/support.h"
 
 namespace platform {
 namespace {
@@ -253,27 +254,10 @@ TEST(CursorFileDirectory, HotSpotIsClampedIntoTheImage) {
     EXPECT_EQ(img.hot_y, 31);
 }
 
-std::filesystem::path scratch_dir() {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("cursor_file_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-void write_file(const std::filesystem::path& p, const Bytes& b) {
-    std::ofstream f(p, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-Bytes read_file(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 Bytes png_bytes(const Bitmap& bmp) {
-    const auto dir = scratch_dir();
+    const auto dir = test_support::scratch_dir("cursor_file_test");
     EXPECT_TRUE(write_png((dir / "embedded.png").string(), bmp));
-    Bytes b = read_file(dir / "embedded.png");
+    Bytes b = test_support::read_file(dir / "embedded.png");
     std::filesystem::remove_all(dir);
     return b;
 }
@@ -449,9 +433,9 @@ TEST(CursorFileMalformed, HeaderByteMutationsGiveConsistentResultsOnly) {
 }
 
 TEST(CursorFileLoad, ReadsFilesWithEitherSeparatorAndRefusesMissingOrHugeOnes) {
-    const auto dir = scratch_dir();
+    const auto dir = test_support::scratch_dir("cursor_file_test");
     const Bytes good = base_8bit();
-    write_file(dir / "pointer.cur", good);
+    test_support::write_file(dir / "pointer.cur", good);
     std::string backslashed = (dir / "pointer.cur").string();
     std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
 
@@ -469,10 +453,10 @@ TEST(CursorFileLoad, ReadsFilesWithEitherSeparatorAndRefusesMissingOrHugeOnes) {
     // Trailing bytes do not matter to the parser, so only the size decides here.
     Bytes padded = good;
     padded.resize(1024 * 1024, 0);
-    write_file(dir / "limit.cur", padded);
+    test_support::write_file(dir / "limit.cur", padded);
     EXPECT_TRUE(load_cursor_file((dir / "limit.cur").string(), img));
     padded.push_back(0);
-    write_file(dir / "huge.cur", padded);
+    test_support::write_file(dir / "huge.cur", padded);
     EXPECT_FALSE(load_cursor_file((dir / "huge.cur").string(), img));
     EXPECT_TRUE(img.argb.empty());
 

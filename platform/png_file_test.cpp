@@ -1,4 +1,5 @@
 #include "platform/png_file.h"
+#include "tests/support.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -12,22 +13,6 @@ namespace platform {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-std::filesystem::path scratch_dir() {
-    const auto dir = std::filesystem::temp_directory_path() / ("png_file_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-void write_file(const std::filesystem::path& p, const Bytes& b) {
-    std::ofstream f(p, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-Bytes read_file(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
 
 Bitmap test_bitmap(std::int32_t w, std::int32_t h) {
     Bitmap bmp;
@@ -187,7 +172,7 @@ const PngSpec SPECS[] = {
 };
 
 TEST(PngFileWrite, RoundTripIsExact) {
-    const auto dir = scratch_dir();
+    const auto dir = test_support::scratch_dir("png_file_test");
     const Bitmap bmp = test_bitmap(37, 23);
     ASSERT_TRUE(write_png((dir / "round.png").string(), bmp));
     Bitmap back;
@@ -199,7 +184,7 @@ TEST(PngFileWrite, RoundTripIsExact) {
 }
 
 TEST(PngFileWrite, RefusesBadBitmapsAndUnwritablePaths) {
-    const auto dir = scratch_dir();
+    const auto dir = test_support::scratch_dir("png_file_test");
     Bitmap short_pixels = test_bitmap(4, 4);
     short_pixels.pixels.pop_back();
     Bitmap empty;
@@ -212,7 +197,7 @@ TEST(PngFileWrite, RefusesBadBitmapsAndUnwritablePaths) {
 }
 
 TEST(PngFileRead, EveryColourTypeAndDepthDecodes) {
-    const auto dir = scratch_dir();
+    const auto dir = test_support::scratch_dir("png_file_test");
     for (const PngSpec& s : SPECS) {
         SCOPED_TRACE(s.name);
         const Bytes png = encode(s);
@@ -223,7 +208,7 @@ TEST(PngFileRead, EveryColourTypeAndDepthDecodes) {
         ASSERT_EQ(h, H);
         ASSERT_EQ(argb.size(), static_cast<std::size_t>(W * H));
 
-        write_file(dir / "any.png", png);
+        test_support::write_file(dir / "any.png", png);
         Bitmap bmp;
         ASSERT_TRUE(read_png((dir / "any.png").string(), bmp));
         ASSERT_EQ(bmp.width, W);
@@ -243,20 +228,20 @@ TEST(PngFileRead, EveryColourTypeAndDepthDecodes) {
 }
 
 TEST(PngFileRead, MissingGarbageAndTruncatedFilesAreRefused) {
-    const auto dir = scratch_dir();
+    const auto dir = test_support::scratch_dir("png_file_test");
     const Bitmap bmp = test_bitmap(9, 5);
     ASSERT_TRUE(write_png((dir / "good.png").string(), bmp));
-    const Bytes good = read_file(dir / "good.png");
+    const Bytes good = test_support::read_file(dir / "good.png");
 
     Bytes garbage(200);
     for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<std::uint8_t>(i * 31 + 7);
     Bytes signature_then_garbage = garbage;
     std::copy(good.begin(), good.begin() + 8, signature_then_garbage.begin());
-    write_file(dir / "garbage.png", garbage);
-    write_file(dir / "sig.png", signature_then_garbage);
-    write_file(dir / "half.png", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)));
-    write_file(dir / "short.png", Bytes(good.begin(), good.end() - 1));
-    write_file(dir / "empty.png", Bytes{});
+    test_support::write_file(dir / "garbage.png", garbage);
+    test_support::write_file(dir / "sig.png", signature_then_garbage);
+    test_support::write_file(dir / "half.png", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)));
+    test_support::write_file(dir / "short.png", Bytes(good.begin(), good.end() - 1));
+    test_support::write_file(dir / "empty.png", Bytes{});
 
     for (const char* name : {"missing.png", "garbage.png", "sig.png", "half.png", "short.png", "empty.png"}) {
         Bitmap out = test_bitmap(2, 2);
@@ -270,10 +255,10 @@ TEST(PngFileRead, MissingGarbageAndTruncatedFilesAreRefused) {
 }
 
 TEST(PngFileDecode, RefusesImagesAboveMaxSide) {
-    const auto dir = scratch_dir();
+    const auto dir = test_support::scratch_dir("png_file_test");
     for (auto [w, h] : {std::pair{65, 10}, std::pair{10, 65}}) {
         ASSERT_TRUE(write_png((dir / "wide.png").string(), test_bitmap(w, h)));
-        const Bytes png = read_file(dir / "wide.png");
+        const Bytes png = test_support::read_file(dir / "wide.png");
         std::int32_t ow = 0, oh = 0;
         std::vector<std::uint32_t> argb;
         EXPECT_FALSE(decode_png(png.data(), png.size(), 64, ow, oh, argb)) << w << "x" << h;

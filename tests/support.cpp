@@ -1,6 +1,10 @@
 #include "tests/support.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/headless/headless.h"
@@ -44,6 +48,22 @@ std::string source_path(const std::string& relative) { return std::string(DIRIDO
             }
         }
     return ::testing::AssertionSuccess();
+}
+
+std::filesystem::path scratch_dir(const std::string& prefix) {
+    const auto dir = std::filesystem::temp_directory_path() / (prefix + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void write_file(const std::filesystem::path& p, const Bytes& b) {
+    std::ofstream f(p, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+Bytes read_file(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
 platform::Color pixel_at(int x, int y) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 
@@ -24,6 +27,13 @@ std::string source_path(const std::string& relative);
 // pixel is reported. With DIRIDODUR_UPDATE_REFERENCES=1 in the environment the
 // reference is (re)written instead; a missing reference is a failure otherwise.
 ::testing::AssertionResult matches_reference(const platform::Bitmap& actual, const std::string& name);
+
+// A folder of this test process's own under the system's temporary folder.
+std::filesystem::path scratch_dir(const std::string& prefix);
+
+using Bytes = std::vector<std::uint8_t>;
+void write_file(const std::filesystem::path& p, const Bytes& b);
+Bytes read_file(const std::filesystem::path& p);
 
 // The colour at (x, y) of the first window's pixels.
 platform::Color pixel_at(int x, int y);
