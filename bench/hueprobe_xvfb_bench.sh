@@ -8,6 +8,7 @@
 # Usage: bench/hueprobe_xvfb_bench.sh [path/to/hueprobe] [resource folder]
 # Targets: <= 60 ms, <= 25 MB, <= 0.3 %, <= 5 %, <= 1 % of a core.
 set -eu
+source "$(dirname "$0")/../scripts/xvfb.sh"
 
 APP=$(realpath "${1:-build/hueprobe}")
 RESOURCES=$(realpath "${2:-resources}")
@@ -26,15 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$WORK/display"
-# -noreset: a desktop's X server keeps running between programs.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.05; done
-[[ -s "$WORK/display" ]] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$WORK/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+start_xvfb "$WORK" || exit 1
 
 launch() {
     START_US=${EPOCHREALTIME/./}

@@ -8,6 +8,7 @@
 # Usage: bench/sdl_start_bench.sh [path/to/sdl_probe]   (default: build/platform/sdl/sdl_probe)
 # Targets: <= 60 ms, <= 20 MB, <= 0.3 % of a core.
 set -eu
+source "$(dirname "$0")/../scripts/xvfb.sh"
 
 PROBE=${1:-build/platform/sdl/sdl_probe}
 RUNS=10
@@ -25,16 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$WORK/display"
-# -noreset: a desktop's X server keeps running between programs; a bare Xvfb would
-# rebuild itself whenever its last client left and make every next start wait for it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.05; done
-[[ -s "$WORK/display" ]] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$WORK/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+start_xvfb "$WORK" || exit 1
 
 # Starts the probe; sets START_US (wall clock just before the start) and PROBE_PID.
 launch() {

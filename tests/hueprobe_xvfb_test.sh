@@ -6,6 +6,7 @@
 # Usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>
 # Exit 77 (skipped) only when Xvfb, xdotool or ImageMagick are missing.
 set -u
+source "$(dirname "$0")/../scripts/xvfb.sh"
 
 HUEPROBE=${1:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
 RESOURCES=${2:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
@@ -45,14 +46,7 @@ else
 fi
 
 # ---- a private X server -----------------------------------------------------------------
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.05; done
-[[ -s "$WORK/display" ]] || { echo "FAIL: Xvfb did not start: $(cat "$WORK/xvfb.log")"; exit 1; }
-export DISPLAY=":$(head -n1 "$WORK/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+start_xvfb "$WORK" || exit 1
 
 (cd "$RESOURCES" && exec "$HUEPROBE") >"$WORK/app.out" 2>"$WORK/app.err" &
 APP_PID=$!

@@ -6,6 +6,7 @@
 # Usage: sdl_window_test.sh <sdl_probe> <sdl_test_desktop>
 # Exit 77 (skipped) only when Xvfb, setxkbmap, xdotool, xwininfo or ImageMagick's import are missing.
 set -u
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 PROBE=${1:?usage: sdl_window_test.sh <sdl_probe> <sdl_test_desktop>}
 DESKTOP=${2:-}
@@ -53,17 +54,7 @@ else
 fi
 
 # ---- a private X server on a free display number ---------------------------------------
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-for _ in $(seq 100); do [[ -s "$WORK/display" ]] && break; sleep 0.05; done
-if [[ ! -s "$WORK/display" ]]; then
-    echo "FAIL: Xvfb did not start: $(cat "$WORK/xvfb.log")"
-    exit 1
-fi
-export DISPLAY=":$(head -n1 "$WORK/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+start_xvfb "$WORK" || exit 1
 echo "Xvfb on $DISPLAY"
 
 # A 4 x 4 pointer with its hot spot at (1, 2): 32-bit pixels, all opaque red but the
