@@ -1,7 +1,5 @@
 #include "objects/event_pass.h"
 
-#include <algorithm>
-
 #include "graphics/base_directory.h"
 #include "graphics/drawing.h"
 #include "graphics/keyboard.h"
@@ -228,34 +226,11 @@ bool track_pointer() {
     const std::int32_t x = pointer_x(), y = pointer_y();
     // A movement counts only when both coordinates changed.
     if (x == last_pointer_x() || y == last_pointer_y()) return false;
-    const std::int32_t previous = hover_slot();
-    set_previous_hover_slot(previous);
-    // The lowest layer wins; a window is taken only where nothing else contains the
-    // point. The search ends at the layer above the highest one used, which holds no
-    // object that could be taken.
-    const std::int32_t top = std::min(highest_layer() + 1, MAP_LAYERS);
-    std::int32_t hover = 0;
-    for (std::int32_t layer = 1;; ++layer) {
-        bool taken = false;
-        const std::int32_t slot = layer_entry(x, layer);
-        const GuiObject* o = object_at(slot);
-        if (o && object_contains(*o, x, y)) {
-            hover = slot;
-            taken = true;
-            if (upper_ascii(o->type) == "WINDOW" && objects_at(x, y) > 1) {
-                hover = previous;
-                taken = false;
-                draw_status_square(BLUE);
-            }
-            draw_status_square(RED);
-        }
-        if (layer >= top) {
-            hover = 0;
-            draw_status_square(GREEN);
-            break;
-        }
-        if (taken) break;
-    }
+    set_previous_hover_slot(hover_slot());
+    // The square shows what the search found: a window passed over on the way leaves
+    // nothing to see, as the square is painted again at once.
+    const std::int32_t hover = object_in_column_at(x, y);
+    draw_status_square(hover ? RED : GREEN);
     set_hover_slot(hover);
     set_last_pointer(x, y);
     if (hover == 0) mouse_button_event(1);  // a press on empty space is dropped
