@@ -18,4 +18,8 @@ void set_backend(const Backend& b) {
 
 const Backend& backend() { return state.current; }
 
+void present_now() {
+    if (state.current.present_now) state.current.present_now();
+}
+
 }  // namespace platform

@@ -36,9 +36,15 @@ struct Backend {
     // The open-file chooser: true and `path` set when the user chose a file; false on
     // cancel (error 0) or failure (error set). nullptr: every chooser is cancelled.
     bool (*open_file)(const std::string& title, std::string& path, std::uint32_t& error) = nullptr;
+    // Shows what was drawn right away instead of at the next wait for input, so that a
+    // picture composed out of sight appears in one step. nullptr: nothing to show.
+    void (*present_now)() = nullptr;
 };
 
 void set_backend(const Backend& backend);
 const Backend& backend();
+
+// Asks the backend to show the windows' pixels now (see Backend::present_now).
+void present_now();
 
 }  // namespace platform

@@ -480,6 +480,7 @@ bool install(std::string& error) {
     b.window_changed = window_changed;
     b.end_program = end_program;
     b.keyboard_layout_name = layout_name;
+    b.present_now = present_changed;
     set_backend(b);
     return true;
 }
