@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "graphics/drawing.h"
 #include "graphics/text.h"
@@ -267,6 +268,22 @@ void set_transparent_color(Color colour) {
 }
 Color transparent_color() { return st.transparent; }
 void transparency_off() { st.transparency = false; }
+bool transparency_enabled() { return st.transparency; }
+
+bool remove_picture_entry(const std::string& name) {
+    std::int32_t found = 0;
+    for (std::int32_t s = st.count; s >= 1 && found == 0; --s)
+        if (same_word(name, st.slots[s].upper_name)) found = s;
+    if (found == 0) return false;
+    settle_tokens();  // the token tables may still owe a slot that is about to move
+    for (std::int32_t s = found; s < st.count; ++s) std::swap(st.slots[s], st.slots[s + 1]);
+    Slot& freed = st.slots[st.count--];
+    freed.name.clear();
+    freed.upper_name.clear();
+    freed.descriptor.clear();
+    freed.v3 = freed.v4 = freed.v5 = freed.v6 = 0;
+    return true;
+}
 
 void put_picture_pixel(std::int32_t x, std::int32_t y, Color colour) {
     if (!st.transparency || colour != st.transparent) set_pixel(x, y, colour);

@@ -69,4 +69,12 @@ Color ixo_background();
 // readers that fill whole rows; nullptr for any other y.
 Color* canvas_row(std::int32_t y);
 
+// Whether transparency is on (set_transparent_color turns it on).
+bool transparency_enabled();
+
+// Removes the entry a lookup of `name` would find (the last matching slot): the later
+// entries move down one slot each, so every other picture stays findable and the
+// freed slot is the next one handed out. False when no entry matches.
+bool remove_picture_entry(const std::string& name);
+
 }  // namespace diridodur
