@@ -23,4 +23,8 @@
 #include "objects/text_widgets.h"
 #include "objects/window_frame.h"
 #include "pictures/bmp_reader.h"
+#include "pictures/filters.h"
+#include "pictures/offscreen_buffer.h"
+#include "pictures/picture_editing.h"
+#include "pictures/picture_placement.h"
 #include "pictures/picture_store.h"
