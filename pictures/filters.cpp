@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "graphics/drawing.h"
 #include "graphics/main_window.h"
 #include "graphics/text_rules.h"
@@ -73,13 +77,23 @@ void dissolve_grid(const Grid& g, const Box& b, std::int32_t percent) {
     const std::int64_t limit = threshold < 0 ? -1 : threshold >= 1 ? (std::int64_t{1} << 32)
                                                                      : static_cast<std::int64_t>(scaled);
     if (limit >= (std::int64_t{1} << 32)) return;  // no point can be blackened
+    // One generator step gives two points a 32-bit number each; the point keeps its
+    // colour through a mask rather than a branch, which would guess wrong half the time.
     std::uint64_t state = st.random;
+    const auto keep = [limit](std::uint64_t k) { return static_cast<Color>(0) - static_cast<Color>(
+                                                     static_cast<std::int64_t>(k) <= limit); };
     for (std::int64_t y = b.ya; y <= b.yb; ++y) {
         Color* row = g.row(y);
-        for (std::int64_t x = b.xa; x <= b.xb; ++x) {
+        std::int64_t x = b.xa;
+        for (; x + 1 <= b.xb; x += 2) {
             state += GOLDEN;
-            const std::int64_t k = static_cast<std::int64_t>(mix64(state) >> 32);
-            if (k > limit) row[x] = 0;
+            const std::uint64_t r = mix64(state);
+            row[x] &= keep(r >> 32);
+            row[x + 1] &= keep(r & 0xFFFFFFFFu);
+        }
+        if (x <= b.xb) {
+            state += GOLDEN;
+            row[x] &= keep(mix64(state) >> 32);
         }
     }
     st.random = state;
@@ -97,6 +111,35 @@ inline Color smooth_point(Color c, Color r, Color d, Color g) {
     return out;
 }
 
+#ifdef __SSE2__
+// smooth_point for four points at a time, x .. x + 3, as long as x + 3 <= last, in
+// 16-bit lanes; answers where it stopped. (s * 43691) >> 17 is s / 3 for every sum
+// s <= 765 there can be.
+std::int64_t smooth_fours(Color* row, const Color* below, std::int64_t x, std::int64_t last) {
+    const __m128i zero = _mm_setzero_si128(), third = _mm_set1_epi16(static_cast<short>(43691));
+    const __m128i colour_bits = _mm_set1_epi32(0x00FFFFFF);
+    const auto averages = [&](__m128i c, __m128i r, __m128i d, __m128i g) {
+        const __m128i s = _mm_add_epi16(_mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(c, r), 1),
+                                                      _mm_srli_epi16(_mm_add_epi16(c, d), 1)),
+                                        _mm_srli_epi16(_mm_add_epi16(c, g), 1));
+        return _mm_srli_epi16(_mm_mulhi_epu16(s, third), 1);
+    };
+    for (; x + 3 <= last; x += 4) {
+        // The right neighbours are read before the four points are written.
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 1));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + x));
+        const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + x + 1));
+        const __m128i lo = averages(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(r, zero),
+                                    _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(g, zero));
+        const __m128i hi = averages(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(r, zero),
+                                    _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(g, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_and_si128(_mm_packus_epi16(lo, hi), colour_bits));
+    }
+    return x;
+}
+#endif
+
 // Row by row from the top, each from the left, in place: a point reads only its
 // right and lower neighbours, which are still unchanged when it is written.
 void smooth_grid(const Grid& g, const Box& b) {
@@ -107,6 +150,9 @@ void smooth_grid(const Grid& g, const Box& b) {
         // Points whose three neighbours all lie in the grid.
         const std::int64_t inner_end = below ? std::min(b.xb, g.width - 2) : b.xa - 1;
         std::int64_t x = b.xa;
+#ifdef __SSE2__
+        x = smooth_fours(row, below, x, inner_end);
+#endif
         for (; x <= inner_end; ++x) row[x] = smooth_point(row[x], row[x + 1], below[x], below[x + 1]);
         for (; x <= b.xb; ++x) {
             const bool right = x + 1 < g.width;
