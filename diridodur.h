@@ -23,4 +23,7 @@
 #include "objects/text_widgets.h"
 #include "objects/window_frame.h"
 #include "pictures/bmp_reader.h"
+#include "pictures/jpeg_probe.h"
+#include "pictures/jpeg_reader.h"
+#include "pictures/picture_path.h"
 #include "pictures/picture_store.h"
