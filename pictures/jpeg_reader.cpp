@@ -182,15 +182,36 @@ Span clip(std::int64_t first, std::int64_t length, std::int64_t limit) {
     return Span{std::max<std::int64_t>(first, 0), std::min<std::int64_t>(first + length, limit)};
 }
 
+#if defined(__SSE2__)
+// copy_colours for a picture too large to stay in the cache: the canvas lines are
+// written without being read first.
+void stream_colours(Color* __restrict dst, const Color* __restrict src, std::size_t n) {
+    std::size_t i = 0;
+    for (; i < n && reinterpret_cast<std::uintptr_t>(dst + i) % 16 != 0; ++i) dst[i] = src[i] & 0x00FFFFFFu;
+    const __m128i low24 = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= n; i += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i),
+                         _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), low24));
+    for (; i < n; ++i) dst[i] = src[i] & 0x00FFFFFFu;
+}
+#endif
+
 // Image pixel (0, 0) onto canvas (x + 1, y + 1), as far as the canvas goes.
 void copy_to_canvas(const Image& img, std::int32_t x, std::int32_t y) {
     const Span cols = clip(x, img.width, CANVAS_WIDTH);
     const Span rows = clip(y, img.height, CANVAS_HEIGHT);
     if (cols.lo >= cols.hi) return;
+    auto copy = copy_colours;
+#if defined(__SSE2__)
+    if ((rows.hi - rows.lo) * (cols.hi - cols.lo) * sizeof(Color) > (std::size_t{1} << 20)) copy = stream_colours;
+#endif
     for (std::int64_t r = rows.lo; r < rows.hi; ++r)
-        copy_colours(canvas_row(static_cast<std::int32_t>(r + 1)) + cols.lo,
+        copy(canvas_row(static_cast<std::int32_t>(r + 1)) + cols.lo,
                      img.pixels + static_cast<std::size_t>(r - y) * img.width + (cols.lo - x),
                      static_cast<std::size_t>(cols.hi - cols.lo));
+#if defined(__SSE2__)
+    _mm_sfence();  // the streamed lines are in place before anyone reads the canvas
+#endif
 }
 
 // Image pixel (0, 0) onto surface pixel (x, y), clipped to the surface.

@@ -93,6 +93,7 @@ TEST_F(JpegReader, PictureIsNamedAfterThePathWithoutItsExtension) {
         {"my.dir/photo", "my.dir/photo", "my.dir/photo"},  // a directory's dot is no extension
         {"noext", "noext", "noext"},
         {"two.dots.jpg", "two.dots.jpg", "two.dots"},
+        {"holiday photos/sea side (2).jpg", "holiday photos/sea side (2).jpg", "holiday photos/sea side (2)"},
     };
     std::int32_t slot = 0;
     for (const Case& c : cases) {
