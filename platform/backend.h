@@ -36,6 +36,9 @@ struct Backend {
     // The open-file chooser: true and `path` set when the user chose a file; false on
     // cancel (error 0) or failure (error set). nullptr: every chooser is cancelled.
     bool (*open_file)(const std::string& title, std::string& path, std::uint32_t& error) = nullptr;
+    // Puts a text (the library's 8-bit characters) on the desktop's clipboard; false when
+    // there is no clipboard or it took nothing. By default there is none.
+    bool (*set_clipboard_text)(const std::string& text) = [](const std::string&) { return false; };
 };
 
 void set_backend(const Backend& backend);
