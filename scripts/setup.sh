@@ -8,7 +8,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra libpng-dev libjpeg62-turbo-dev
   libsdl2-dev libx11-dev libxfixes-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xfonts-base xdotool x11-utils x11-xkb-utils imagemagick
+  xvfb xauth xfonts-base xdotool xclip x11-utils x11-xkb-utils imagemagick
 )
 
 missing=()
