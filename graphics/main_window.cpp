@@ -32,6 +32,7 @@ struct WindowState {
     platform::Rect surface_rect;
     std::int32_t line_style = 0, line_pattern = 0, line_width = 0;
     std::int32_t last_key_code = 0;
+    KeyPress last_press;
     std::array<std::int32_t, 3> slots{};  // left, middle, right
     platform::HCursor pointer = 0;
     SavedCopy saved;
@@ -98,6 +99,14 @@ void message_pass() {
     platform::dispatch_message(msg);
 }
 
+// The modifiers as the desktop has them while this press is handled: a quick hand may
+// let go of Ctrl before a program that polls gets round to looking.
+KeyPress key_press(std::uintptr_t code) {
+    using namespace platform;
+    return KeyPress{static_cast<std::int32_t>(code), get_key_state(VK_CONTROL) < 0, get_key_state(VK_SHIFT) < 0,
+                    get_key_state(VK_MENU) < 0};
+}
+
 int slot_index(std::int32_t button) { return (button <= 0 || button >= 4) ? 0 : button - 1; }
 
 }  // namespace
@@ -118,7 +127,11 @@ std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std
             destroy_window(win.window);
             break;
         case WM_SETCURSOR: win.slots.fill(POINTER_MOVED); break;
-        case WM_KEYDOWN: win.last_key_code = static_cast<std::int32_t>(wparam); break;
+        case WM_KEYDOWN:
+            win.last_key_code = static_cast<std::int32_t>(wparam);
+            win.last_press = key_press(wparam);
+            break;
+        case WM_SYSKEYDOWN: win.last_press = key_press(wparam); break;
         case WM_LBUTTONDOWN: win.slots[0] = BUTTON_DOWN; break;
         case WM_LBUTTONUP: win.slots[0] = BUTTON_UP; break;
         case WM_MBUTTONDOWN: win.slots[1] = BUTTON_DOWN; break;
@@ -205,6 +218,7 @@ void close_main_window() {
     win.extended_style = 0;
     move_text_to(0, 0);
     win.last_key_code = 0;
+    win.last_press = KeyPress{};
     win.closing = true;
     win.slots.fill(0);
     win.window = 0;
@@ -296,6 +310,10 @@ void sleep_ms(std::int32_t ms) {
 const char* to_c_string(const std::string& text) { return text.c_str(); }
 
 std::int32_t last_key_code() { return win.last_key_code; }
-void set_last_key_code(std::int32_t code) { win.last_key_code = code; }
+void set_last_key_code(std::int32_t code) {
+    win.last_key_code = code;
+    win.last_press = KeyPress{};
+}
+KeyPress last_key_press() { return win.last_press; }
 
 }  // namespace diridodur

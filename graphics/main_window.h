@@ -51,6 +51,15 @@ const char* to_c_string(const std::string& text);
 std::int32_t last_key_code();
 void set_last_key_code(std::int32_t code);
 
+// The last key press the window saw, system keys (those pressed with Alt held)
+// included, with the modifier keys as they were at that press. set_last_key_code
+// forgets it too, so a reader that takes a key takes its whole press.
+struct KeyPress {
+    std::int32_t code = NO_EVENT;
+    bool ctrl = false, shift = false, alt = false;
+};
+KeyPress last_key_press();
+
 std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std::uintptr_t wparam,
                                std::intptr_t lparam);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -57,6 +58,11 @@ Header parse_header() {
     platform::read_u32(r, h.compression);
     return h;
 }
+
+// The header keeps the file's signed height; a negative one marks rows stored top row
+// first, and the picture is as tall as its absolute value (the lowest value, which has
+// none in 32 bits, as the highest).
+std::int32_t picture_height(std::int32_t h) { return h >= 0 ? h : h == INT32_MIN ? INT32_MAX : -h; }
 
 std::int32_t wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
@@ -165,41 +171,47 @@ void decode_row_to_canvas(const std::uint8_t* p, std::int32_t y, std::int32_t wi
                canvas_row(static_cast<std::int32_t>(cy)) + (t.x + x_lo - 1));
 }
 
-// The pixel rows of a 24-bit file that passed every check. A file too short for its
-// rows is refused before a single staging pixel changes. True when every row was read.
-bool read_rows(int fd, std::int64_t file_size, std::int32_t width, std::int32_t height, const std::string& path,
-               const CanvasTarget* target) {
+// The pixel rows of a 24-bit file that passed every check: bottom row first, or top
+// row first when the header's height is negative. A file too short for its rows is
+// refused before a single staging pixel changes; only the padding after the last row
+// may be missing, as no pixel lies there. True when every row was read.
+bool read_rows(int fd, std::int64_t file_size, std::int32_t width, std::int32_t signed_height,
+               const std::string& path, const CanvasTarget* target) {
+    const bool top_down = signed_height < 0;
+    const std::int64_t height = picture_height(signed_height);
     if (width <= 0 || height <= 0) return true;                          // no pixel to read
     if (width > STAGING_WIDTH || height > STAGING_HEIGHT) return false;  // the size check has said so already
     const std::size_t data_bytes = static_cast<std::size_t>(width) * 3;
     const std::size_t pad = data_bytes % 4 == 0 ? 0 : 4 - data_bytes % 4;
     const std::size_t row_bytes = data_bytes + pad;
-    const std::int64_t needed = static_cast<std::int64_t>(HEADER_SIZE + std::size_t(height) * row_bytes);
+    const std::int64_t needed = static_cast<std::int64_t>(HEADER_SIZE + std::size_t(height) * row_bytes - pad);
     auto refuse = [&] { bmp_message("Cannot load damaged bmp file " + path + " (it ends inside its pixel rows)"); };
     if (file_size < needed) {
         refuse();
         return false;
     }
-    // The file's rows go straight into their staging rows, bottom row first, the
-    // padding into a sink; a batch is small enough to still be in the cache when it
-    // is copied into the canvas.
-    std::int32_t y = height;
-    while (y >= 1) {
-        const std::int32_t rows = std::min(y, ROWS_PER_BATCH);
+    // Staging row of the k-th row in the file (k = 0 first).
+    auto row_y = [&](std::int64_t k) { return static_cast<std::int32_t>(top_down ? k + 1 : height - k); };
+    // The file's rows go straight into their staging rows, the padding into a sink; a
+    // batch is small enough to still be in the cache when it is copied into the canvas.
+    for (std::int64_t done = 0; done < height;) {
+        const std::int64_t rows = std::min<std::int64_t>(height - done, ROWS_PER_BATCH);
         std::array<iovec, 2 * ROWS_PER_BATCH> parts;
         int n = 0;
-        for (std::int32_t k = 0; k < rows; ++k) {
-            parts[n++] = iovec{staging_row(y - k), data_bytes};
-            if (pad > 0) parts[n++] = iovec{bs.pad_sink.data(), pad};
+        for (std::int64_t k = done; k < done + rows; ++k) {
+            parts[n++] = iovec{staging_row(row_y(k)), data_bytes};
+            if (pad > 0 && k + 1 < height) parts[n++] = iovec{bs.pad_sink.data(), pad};
         }
         if (!read_vectors(fd, parts.data(), n)) {  // the file shrank while we read it
             refuse();
             return false;
         }
-        for (std::int32_t k = 0; k < rows; ++k, --y) {
+        for (std::int64_t k = done; k < done + rows; ++k) {
+            const std::int32_t y = row_y(k);
             if (bs.top_used) std::memset(top_row(y), 0, static_cast<std::size_t>(width));
             if (target) decode_row_to_canvas(staging_row(y), y, width, *target);
         }
+        done += rows;
     }
     return true;
 }
@@ -223,13 +235,16 @@ bool read_file(const std::string& path, const CanvasTarget* target) {
     }
     bs.header = head;
     const Header h = parse_header();
-    if (h.width > STAGING_WIDTH || h.height > STAGING_HEIGHT)
-        bmp_message("This BMP file is very large (" + std::to_string(h.width) + "x" + std::to_string(h.height) + ")");
+    // The picture's size as the user sees it: a top-down file is as tall as its
+    // height's absolute value (which may not fit 32 bits for the lowest value).
+    const std::string size = std::to_string(h.width) + "x" + std::to_string(std::abs(std::int64_t{h.height}));
+    if (h.width > STAGING_WIDTH || std::abs(std::int64_t{h.height}) > STAGING_HEIGHT)
+        bmp_message("This BMP file is very large (" + size + ")");
+    if (h.width <= 0 || h.height == 0) bmp_message("This BMP file is empty (" + size + ")");
     if (h.compression != 0) bmp_message("Cannot load compressed bmp files !");
-    if (h.bit_count == 1) bmp_message("Cannot load 1 bit bmp files !");
-    if (h.bit_count == 4) bmp_message("Cannot load 4 bit bmp files !");
-    if (h.bit_count == 8) bmp_message("Cannot load 8 bit bmp files !");
-    if (h.bit_count != 24 || !bs.reading) return false;
+    // Only 24-bit pixels are decoded; every other depth is said so, not skipped quietly.
+    if (h.bit_count != 24) bmp_message("Cannot load " + std::to_string(h.bit_count) + " bit bmp files !");
+    if (!bs.reading) return false;
     return read_rows(file.fd, info.st_size, h.width, h.height, path, target);
 }
 
@@ -238,7 +253,7 @@ bool read_file(const std::string& path, const CanvasTarget* target) {
 void read_bmp(const std::string& path) { read_file(path, nullptr); }
 
 std::int32_t bmp_width() { return parse_header().width; }
-std::int32_t bmp_height() { return parse_header().height; }
+std::int32_t bmp_height() { return picture_height(parse_header().height); }
 
 Color get_bmp_pixel(std::int32_t x, std::int32_t y) {
     if (x < 1 || x > STAGING_WIDTH || y < 1 || y > STAGING_HEIGHT) return 0;

@@ -1,7 +1,8 @@
 #pragma once
-// The BMP reader: uncompressed 24-bit files of at most 2048 x 769 pixels are decoded
-// into a staging area of their own, then copied into the picture store's canvas at
-// the load position and registered. Unsupported files are reported in message boxes.
+// The BMP reader: uncompressed 24-bit files of at most 2048 x 769 pixels, stored bottom
+// row or top row first, are decoded into a staging area of their own, then copied into
+// the picture store's canvas at the load position and registered. Unsupported files
+// are reported in message boxes.
 
 #include <cstdint>
 #include <string>
@@ -17,7 +18,8 @@ inline constexpr std::int32_t STAGING_HEIGHT = 769;
 // with the caption "Bmp Files".
 void read_bmp(const std::string& path);
 
-// biWidth and biHeight of the last header read (0 before any).
+// biWidth and the absolute value of biHeight of the last header read (0 before any);
+// a negative biHeight only says the rows are stored top row first.
 std::int32_t bmp_width();
 std::int32_t bmp_height();
 

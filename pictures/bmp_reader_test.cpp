@@ -42,12 +42,14 @@ std::vector<std::uint8_t> bmp_header(std::int32_t w, std::int32_t h, std::uint16
 }
 
 // The file bytes of a 24-bit picture whose pixel (x, y) is colour(x, y); padding
-// bytes are 0xEE so that reading them as pixels would show.
+// bytes are 0xEE so that reading them as pixels would show. Rows bottom row first, or
+// top row first with a negative height in the header.
 template <typename F>
-std::vector<std::uint8_t> bmp24(std::int32_t w, std::int32_t h, F colour) {
-    std::vector<std::uint8_t> b = bmp_header(w, h);
+std::vector<std::uint8_t> bmp24(std::int32_t w, std::int32_t h, F colour, bool top_down = false) {
+    std::vector<std::uint8_t> b = bmp_header(w, top_down ? -h : h);
     const std::int32_t pad = (w * 3) % 4 == 0 ? 0 : 4 - (w * 3) % 4;
-    for (std::int32_t y = h; y >= 1; --y) {
+    for (std::int32_t k = 0; k < h; ++k) {
+        const std::int32_t y = top_down ? k + 1 : h - k;
         for (std::int32_t x = 1; x <= w; ++x) {
             const Color c = colour(x, y);
             b.push_back(static_cast<std::uint8_t>(blue_of(c)));
@@ -145,12 +147,17 @@ TEST_F(BmpReader, PaletteOf200x100LoadsAtTheLoadPositionAndDrawsFromItsSecondPix
     EXPECT_EQ(picture_info("palette", "Y2"), 399);
 }
 
-TEST_F(BmpReader, LargestFileIsReadInFull) {
-    write("largest.bmp", bmp24(2048, 769, pixel_colour));
-    read_bmp("largest.bmp");
-    EXPECT_TRUE(messages().empty());
-    for (auto [x, y] : {std::pair{1, 1}, {2048, 1}, {1, 769}, {2048, 769}, {1000, 400}})
-        EXPECT_EQ(get_bmp_pixel(x, y), pixel_colour(x, y)) << x << "," << y;
+TEST_F(BmpReader, LargestFileIsReadInFullInBothRowOrders) {
+    for (const bool top_down : {false, true}) {
+        SCOPED_TRACE(top_down ? "top row first" : "bottom row first");
+        const std::pair<std::int32_t, std::int32_t> points[] = {{1, 1}, {2048, 1}, {1, 769}, {2048, 769}, {1000, 400}};
+        for (auto [x, y] : points) set_bmp_pixel(x, y, 0);
+        write("largest.bmp", bmp24(2048, 769, pixel_colour, top_down));
+        read_bmp("largest.bmp");
+        EXPECT_TRUE(messages().empty());
+        EXPECT_EQ(bmp_height(), 769);
+        for (auto [x, y] : points) EXPECT_EQ(get_bmp_pixel(x, y), pixel_colour(x, y)) << x << "," << y;
+    }
 }
 
 TEST_F(BmpReader, UnreadFileKeepsTheStagingAreaAndRegistersItsOwnSize) {
@@ -161,7 +168,7 @@ TEST_F(BmpReader, UnreadFileKeepsTheStagingAreaAndRegistersItsOwnSize) {
     write("wide32.bmp", wide);
     set_load_position(10, 10);
     load_bmp_picture("wide32");
-    EXPECT_TRUE(messages().empty());  // 32 bits: no message at all
+    EXPECT_EQ(messages(), std::vector<std::string>{"Cannot load 32 bit bmp files !"});
     EXPECT_EQ(find_picture("wide32"), 2);
     const PictureRect r = current_picture_rect();
     EXPECT_EQ(r.x1, 11);

@@ -1,6 +1,6 @@
 // The sample files of tests/samples/bmp: per file the messages the reader gives and
 // what ends up in the canvas, against the hashes make_samples.py computed from the
-// pixels it wrote; and the file ImageMagick wrote, against ImageMagick's own PNG.
+// pixels it wrote; and the files ImageMagick wrote, against ImageMagick's own PNGs.
 
 #include <gtest/gtest.h>
 
@@ -90,8 +90,14 @@ TEST_F(BmpReaderSamples, EverySampleGivesItsMessagesAndItsCanvasPixels) {
         {"offbits_1000", {}},
         {"no_signature", {}},
         {"negative_height", {}},
-        {"bits32", {}},
-        {"bits16", {}},
+        {"top_down_37x23", {}},
+        {"tall_top_down", {"This BMP file is very large (1x770)"}},
+        {"no_final_pad", {}},
+        {"no_final_pad_top_down", {}},
+        {"bits32", {"Cannot load 32 bit bmp files !"}},
+        {"bits16", {"Cannot load 16 bit bmp files !"}},
+        {"imagemagick_alpha32", {"Cannot load compressed bmp files !", "Cannot load 32 bit bmp files !"}},
+        {"imagemagick_rgb565", {"Cannot load compressed bmp files !", "Cannot load 16 bit bmp files !"}},
         {"bits1", {"Cannot load 1 bit bmp files !"}},
         {"bits4", {"Cannot load 4 bit bmp files !"}},
         {"bits8", {"Cannot load 8 bit bmp files !"}},
@@ -100,11 +106,14 @@ TEST_F(BmpReaderSamples, EverySampleGivesItsMessagesAndItsCanvasPixels) {
         {"wide_2049x1", {"This BMP file is very large (2049x1)"}},
         {"tall_1x770", {"This BMP file is very large (1x770)"}},
         {"huge_8bit", {"This BMP file is very large (4000x3000)", "Cannot load 8 bit bmp files !"}},
-        {"extreme_sizes", {"This BMP file is very large (2147483647x-2147483648)"}},
-        {"zero_size", {}},
+        {"extreme_sizes", {"This BMP file is very large (2147483647x2147483648)"}},
+        {"zero_size", {"This BMP file is empty (0x0)"}},
+        {"zero_width", {"This BMP file is empty (0x4)"}},
+        {"negative_width", {"This BMP file is empty (-2x3)"}},
         {"truncated_header", {"Cannot load damaged bmp file truncated_header.bmp" + DAMAGED_HEADER}},
         {"empty", {"Cannot load damaged bmp file empty.bmp" + DAMAGED_HEADER}},
         {"truncated_rows", {"Cannot load damaged bmp file truncated_rows.bmp" + DAMAGED_ROWS}},
+        {"short_last_row", {"Cannot load damaged bmp file short_last_row.bmp" + DAMAGED_ROWS}},
         {"header_only", {"Cannot load damaged bmp file header_only.bmp" + DAMAGED_ROWS}},
         {"missing", {"Could not open bmp file missing.bmp"}},
     };
@@ -149,24 +158,35 @@ TEST_F(BmpReaderSamples, EverySampleGivesItsMessagesAndItsCanvasPixels) {
     EXPECT_EQ(picture_info("random_37x23", "SIZEX"), 35);
 }
 
-TEST_F(BmpReaderSamples, ImageMagickFileLoadsToImageMagicksPixels) {
-    platform::Bitmap reference;
-    ASSERT_TRUE(platform::read_png("imagemagick_61x37.png", reference));
-    ASSERT_EQ(reference.width, 61);
-    ASSERT_EQ(reference.height, 37);
-    clear_pictures();
-    set_load_position(10, 20);
-    load_bmp_picture("imagemagick_61x37");
-    EXPECT_TRUE(hl::message_boxes().empty());
-    int wrong = 0;
-    for (std::int32_t y = 0; y < 37; ++y)
-        for (std::int32_t x = 0; x < 61; ++x) {
-            const Color want = reference.pixels[static_cast<std::size_t>(y) * 61 + x] & 0xFFFFFF;
-            const Color got = get_canvas_pixel(10 + x + 1, 20 + y + 1);
-            if (got != want && wrong++ < 5) ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << got << " != " << want;
-        }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(picture_info("imagemagick_61x37", "SIZEX"), 59);
+TEST_F(BmpReaderSamples, ImageMagickFilesLoadToImageMagicksPixels) {
+    struct Case {
+        const char* name;
+        std::int32_t width, height;
+    };
+    // Rows stored bottom row first, and top row first (a negative height).
+    for (const Case& c : {Case{"imagemagick_61x37", 61, 37}, Case{"imagemagick_top_down_45x29", 45, 29}}) {
+        SCOPED_TRACE(c.name);
+        platform::Bitmap reference;
+        ASSERT_TRUE(platform::read_png(std::string(c.name) + ".png", reference));
+        ASSERT_EQ(reference.width, c.width);
+        ASSERT_EQ(reference.height, c.height);
+        clear_pictures();
+        set_load_position(10, 20);
+        const std::size_t before = hl::message_boxes().size();
+        load_bmp_picture(c.name);
+        EXPECT_EQ(hl::message_boxes().size(), before);
+        int wrong = 0;
+        for (std::int32_t y = 0; y < c.height; ++y)
+            for (std::int32_t x = 0; x < c.width; ++x) {
+                const Color want = reference.pixels[static_cast<std::size_t>(y) * c.width + x] & 0xFFFFFF;
+                const Color got = get_canvas_pixel(10 + x + 1, 20 + y + 1);
+                if (got != want && wrong++ < 5)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << got << " != " << want;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(picture_info(c.name, "SIZEX"), c.width - 2);
+        EXPECT_EQ(picture_info(c.name, "SIZEY"), c.height - 2);
+    }
 }
 
 }  // namespace

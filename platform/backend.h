@@ -39,6 +39,9 @@ struct Backend {
     // Shows what was drawn right away instead of at the next wait for input, so that a
     // picture composed out of sight appears in one step. nullptr: nothing to show.
     void (*present_now)() = nullptr;
+    // Puts a text (the library's 8-bit characters) on the desktop's clipboard; false when
+    // there is no clipboard or it took nothing. By default there is none.
+    bool (*set_clipboard_text)(const std::string& text) = [](const std::string&) { return false; };
 };
 
 void set_backend(const Backend& backend);

@@ -9,7 +9,7 @@ packages=(
   libturbojpeg0-dev libjpeg-turbo-progs
   libsdl2-dev libx11-dev libxfixes-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xfonts-base xdotool x11-utils x11-xkb-utils imagemagick
+  xvfb xauth xfonts-base xdotool xclip x11-utils x11-xkb-utils imagemagick
 )
 
 missing=()

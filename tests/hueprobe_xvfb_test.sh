@@ -2,9 +2,11 @@
 # Runs the real hueprobe program in a real X server (Xvfb) from its resource folder and
 # uses it as a person would with xdotool: the screen shows the frame, read-outs, swatch
 # and palette where they belong; typing 255 into RED turns the swatch red; a space-bar
-# pick over the palette takes the colour shown there; Exit ends the program with 0.
+# pick over the palette takes the colour shown there; Ctrl+C (with Shift, with Alt)
+# puts the read-outs on the clipboard, where xclip finds them while hueprobe runs;
+# Escape ends a pick with the colour before it; Exit ends the program with 0.
 # Usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>
-# Exit 77 (skipped) only when Xvfb, xdotool or ImageMagick are missing.
+# Exit 77 (skipped) only when Xvfb, xdotool, xclip or ImageMagick are missing.
 set -u
 source "$(dirname "$0")/../scripts/xvfb.sh"
 
@@ -12,9 +14,9 @@ HUEPROBE=${1:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
 RESOURCES=${2:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
 
 missing=()
-for tool in Xvfb xdotool import convert; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
+for tool in Xvfb xdotool xclip import convert; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
 if ((${#missing[@]})); then
-    echo "SKIPPED: the hueprobe window test needs ${missing[*]} (Debian: apt-get install xvfb xdotool imagemagick)"
+    echo "SKIPPED: the hueprobe window test needs ${missing[*]} (Debian: apt-get install xvfb xdotool xclip imagemagick)"
     exit 77
 fi
 
@@ -122,6 +124,42 @@ xdotool mousemove 150 10  # off the palette, so the shot shows the swatch alone
 sleep 0.3
 shot picked
 expect_pixel picked 100 210 "$want" "the picked colour stays in the swatch"
+
+# ---- the clipboard --------------------------------------------------------------------
+chord() {  # modifiers... key: held, tapped, let go
+    local key=${*: -1} mods=("${@:1:$#-1}")
+    for m in "${mods[@]}"; do xdotool keydown "$m"; sleep 0.05; done
+    tap "$key"
+    for ((i = ${#mods[@]} - 1; i >= 0; i--)); do xdotool keyup "${mods[i]}"; sleep 0.05; done
+    sleep 0.4
+}
+expect_clipboard() {  # want what
+    local got
+    got=$(timeout 5 xclip -o -selection clipboard 2>&1)
+    if [[ "$got" == "$1" ]]; then pass "$2: the clipboard holds \"$got\""; else fail "$2: the clipboard holds \"$got\", expected \"$1\""; fi
+}
+IFS=, read -r r g b <<<"$want"
+chord ctrl c
+expect_clipboard "$(printf '#%02X%02X%02X' "$r" "$g" "$b")" "Ctrl+C"
+chord ctrl shift c
+expect_clipboard "$want" "Ctrl+Shift+C"
+chord ctrl alt c
+expect_clipboard "$(awk -v r="$r" -v g="$g" -v b="$b" 'BEGIN { printf "%.2f %.2f %.2f", r / 255, g / 255, b / 255 }')" "Ctrl+Alt+C"
+
+# ---- Escape ends a pick with the colour before it ---------------------------------------
+xdotool mousemove 60 250
+sleep 0.2
+tap space
+xdotool mousemove 21 246  # the palette's pure red
+sleep 0.4
+shot escaping
+expect_pixel escaping 100 210 "255,0,0" "the swatch follows the pointer again"
+tap Escape
+sleep 0.4
+xdotool mousemove 150 10
+sleep 0.3
+shot escaped
+expect_pixel escaped 100 210 "$want" "after Escape the swatch shows the colour before the pick"
 
 # ---- Exit ends the program with 0 -------------------------------------------------------
 click 93 281

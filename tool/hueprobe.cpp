@@ -1,6 +1,8 @@
 #include "tool/hueprobe.h"
 
 #include "diridodur.h"
+#include "platform/input_state.h"
+#include "tool/colour_copy.h"
 #include "tool/colour_notations.h"
 
 namespace hueprobe {
@@ -26,16 +28,28 @@ void wait_for_space_release() {
 }
 
 // The space-bar picker: after the bar is released the swatch follows the colour under
-// the pointer until the bar is pressed again, which takes that colour.
+// the pointer until the bar is pressed again, which takes that colour. Escape instead
+// puts the swatch back to the colour before the pick and takes nothing.
 void pick() {
+    const Color before = current_colour();
     sleep_ms(50);
     bool picking = false;
+    // Every key press the pick's message pumping dispatches becomes the last key code.
+    set_last_key_code(NO_EVENT);
     wait_for_space_release();
     do {
         set_current_colour(get_pixel(pointer_x(), pointer_y()));
         draw_swatch(current_colour());
-        if (key_down(SPACE) == 1) picking = true;
-        else sleep_ms(PICK_POLL_MS);
+        if (key_down(SPACE) == 1) {
+            picking = true;
+        } else if (last_key_code() == platform::VK_ESCAPE) {
+            set_last_key_code(NO_EVENT);
+            set_current_colour(before);
+            draw_swatch(before);
+            return;
+        } else {
+            sleep_ms(PICK_POLL_MS);
+        }
     } while (!picking && !window_gone());
     wait_for_space_release();
     if (window_gone()) return;
@@ -107,11 +121,15 @@ void repaint_tool() {
 
 int run() {
     start_up();
+    forget_copy_keys();
     // The window closed from outside ends the program as Exit does.
     while (object_value("exit") != "4" && !window_gone()) {
         run_event_pass();
         if (key_down(SPACE) == 1) pick();
         if (update_colour_notations()) repaint_tool();
+        // After the update, so that the read-outs copied are those of the texts now.
+        const std::string readout = requested_copy();
+        if (!readout.empty()) copy_readout(readout);
         sleep_ms(50);
     }
     close_main_window();

@@ -36,6 +36,7 @@ struct HeadlessState {
     std::vector<FileChooserRecord> file_choosers;
     std::vector<CursorRecord> cursors;
     std::vector<Bitmap> captures;
+    std::vector<std::string> clipboard;
     bool caps = false;
     std::string layout = "00000409";
 };
@@ -237,6 +238,11 @@ bool open_file(const std::string& title, std::string& path, std::uint32_t& error
     return true;
 }
 
+bool put_on_clipboard(const std::string& text) {
+    hs.clipboard.push_back(text);
+    return true;
+}
+
 [[noreturn]] void end_program(int code) { throw ProgramEnded(code); }
 
 std::string layout_name() { return hs.layout; }
@@ -268,6 +274,7 @@ void install(std::int32_t screen_width, std::int32_t screen_height) {
     b.end_program = end_program;
     b.keyboard_layout_name = layout_name;
     b.open_file = open_file;
+    b.set_clipboard_text = put_on_clipboard;
     set_backend(b);
 }
 
@@ -303,6 +310,7 @@ void answer_message_box(int answer) { hs.box_answers.push_back(answer); }
 void answer_font_dialog(std::optional<LogFont> answer) { hs.font_answers.push_back(answer); }
 const std::vector<CursorRecord>& cursor_changes() { return hs.cursors; }
 const std::vector<Bitmap>& captures() { return hs.captures; }
+const std::vector<std::string>& clipboard_texts() { return hs.clipboard; }
 void answer_open_file(std::optional<std::string> path, std::uint32_t error) {
     hs.file_answers.emplace_back(std::move(path), error);
 }

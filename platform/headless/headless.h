@@ -92,6 +92,9 @@ const std::vector<CursorRecord>& cursor_changes();
 // The pictures taken by capture actions, in order.
 const std::vector<Bitmap>& captures();
 
+// The texts the program put on the clipboard, in order; the last is what it holds.
+const std::vector<std::string>& clipboard_texts();
+
 // The client pixels of the first window (empty when there is none).
 const Bitmap& window_pixels();
 bool save_window_png(const std::string& path);

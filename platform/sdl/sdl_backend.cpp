@@ -476,6 +476,7 @@ bool install(std::string& error) {
     b.show_cursor = show_cursor;
     b.message_box = message_box;
     b.open_file = open_file;
+    b.set_clipboard_text = set_clipboard_text;
     b.choose_font = font_dialog;
     b.window_changed = window_changed;
     b.end_program = end_program;

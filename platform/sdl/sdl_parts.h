@@ -19,6 +19,9 @@ void show_cursor(const CursorImage* image, bool arrow);
 
 std::int32_t message_box(const std::string& text, const std::string& caption, std::uint32_t style);
 
+// The desktop's clipboard; the text is converted to UTF-8 on the way.
+bool set_clipboard_text(const std::string& text);
+
 // The desktop's file chooser (zenity); false with error 0 when the user cancelled.
 bool open_file(const std::string& title, std::string& path, std::uint32_t& error);
 

@@ -7,7 +7,7 @@ Deterministic and standard library only: run it again and nothing changes.
 The test loads each sample the same way: a clean store, the reset picture read
 first (so that a file whose header cannot be read inherits 7 x 5), every staging
 pixel preset to marker(x, y), the load position at (3, 5). expected.txt gives per
-sample the size the header area then holds and a hash of the canvas area the picture
+sample the size bmp_width and bmp_height then answer and a hash of the canvas area the picture
 was registered for (columns 4 .. 3 + w, rows 6 .. 5 + h, cut to the canvas): what a
 24-bit file that was read in full put there, and the marker otherwise.
 """
@@ -55,11 +55,12 @@ def header(width, height, bits, compression=0, signature=b"BM", offbits=54, file
     return file_header + info
 
 
-def rows24(pixels, width, height, pad_byte=0xEE):
-    """pixels[y][x] (y = 0 top) as (r, g, b); rows written bottom row first."""
+def rows24(pixels, width, height, pad_byte=0xEE, top_down=False):
+    """pixels[y][x] (y = 0 top) as (r, g, b); rows written bottom row first, or top row
+    first for a top-down file."""
     data = bytearray()
     pad = (4 - (width * 3) % 4) % 4
-    for y in range(height - 1, -1, -1):
+    for y in range(height) if top_down else range(height - 1, -1, -1):
         for x in range(width):
             r, g, b = pixels[y][x]
             data += bytes((b, g, r))
@@ -78,12 +79,28 @@ SAMPLES = []
 
 
 def sample(name, data, image=None):
-    SAMPLES.append((name, data, image))
+    SAMPLES.append((name, data, image, True))
 
 
-def good24(name, width, height, seed, **kw):
+def made_elsewhere(name):
+    """A sample make_imagemagick_samples.sh wrote: read, not written, and expected to
+    be refused (its pixels are not read)."""
+    with open(os.path.join(HERE, name + ".bmp"), "rb") as f:
+        SAMPLES.append((name, f.read(), None, False))
+
+
+def good24(name, width, height, seed, top_down=False, cut=0, **kw):
+    """A 24-bit file the reader reads in full; top_down stores -height in the header;
+    cut leaves out that many bytes at the end (the last row's padding)."""
     image = random_image(width, height, seed)
-    sample(name, header(width, height, 24, **kw) + rows24(image, width, height), image)
+    rows = rows24(image, width, height, top_down=top_down)
+    sample(name, header(width, -height if top_down else height, 24, **kw) + rows[: len(rows) - cut], image)
+
+
+def picture_height(h):
+    """What the reader answers for the header's height: its absolute value, the lowest
+    32-bit value (which has none) as the highest."""
+    return min(abs(h), 0x7FFFFFFF)
 
 
 def main():
@@ -93,9 +110,15 @@ def main():
     good24("random_37x23", 37, 23, 5)
     good24("offbits_1000", 5, 2, 6, offbits=1000)
     good24("no_signature", 5, 2, 7, signature=b"QZ")
-    sample("negative_height", header(4, -3, 24) + rows24(random_image(4, 3, 8), 4, 3))
+    good24("negative_height", 4, 3, 8, top_down=True)
+    good24("top_down_37x23", 37, 23, 10, top_down=True)
+    sample("tall_top_down", header(1, -770, 24) + bytes(4 * 770))
+    good24("no_final_pad", 6, 3, 11, cut=2)
+    good24("no_final_pad_top_down", 5, 2, 12, top_down=True, cut=1)
     sample("bits32", header(3, 2, 32) + bytes(range(24)))
     sample("bits16", header(3, 2, 16) + bytes(16))
+    made_elsewhere("imagemagick_alpha32")
+    made_elsewhere("imagemagick_rgb565")
     palette2 = bytes((0, 0, 0, 0, 255, 255, 255, 0))
     sample("bits1", header(8, 2, 1, offbits=62) + palette2 + bytes((0xA5, 0, 0, 0, 0x5A, 0, 0, 0)))
     sample("bits4", header(2, 2, 4, offbits=54 + 64) + bytes(64) + bytes(8))
@@ -107,22 +130,26 @@ def main():
     sample("huge_8bit", header(4000, 3000, 8, offbits=54 + 1024) + bytes(1024) + bytes(64))
     sample("extreme_sizes", header(2147483647, -2147483648, 24) + bytes(16))
     sample("zero_size", header(0, 0, 24))
+    sample("zero_width", header(0, 4, 24) + bytes(16))
+    sample("negative_width", header(-2, 3, 24) + bytes(24))
     sample("truncated_header", header(4, 4, 24)[:30])
     sample("empty", b"")
     sample("truncated_rows", header(4, 4, 24) + rows24(random_image(4, 4, 9), 4, 4)[: 2 * 12])
+    sample("short_last_row", header(6, 3, 24) + rows24(random_image(6, 3, 13), 6, 3)[:-3])
     sample("header_only", header(2, 2, 24))
     sample("missing", None)
 
     lines = []
-    for name, data, image in SAMPLES:
+    for name, data, image, ours in SAMPLES:
         path = os.path.join(HERE, name + ".bmp")
-        if data is not None:
+        if data is not None and ours:
             with open(path, "wb") as f:
                 f.write(data)
         if data is None or len(data) < 54:
             w, h = RESET  # the header area keeps the reset picture's size
         else:
             w, h = struct.unpack_from("<ii", data, 18)
+            h = picture_height(h)
         words = []
         for y in range(1, h + 1):
             if LOAD_Y + y > CANVAS_H:
