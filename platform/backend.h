@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/cursor_file.h"
 #include "platform/font.h"
@@ -36,6 +37,14 @@ struct Backend {
     // The open-file chooser: true and `path` set when the user chose a file; false on
     // cancel (error 0) or failure (error set). nullptr: every chooser is cancelled.
     bool (*open_file)(const std::string& title, std::string& path, std::uint32_t& error) = nullptr;
+    // A program was started (pid > 0) or could not be (pid 0), with the show command
+    // asked for its window. nullptr: nothing is recorded or applied.
+    void (*program_started)(const std::vector<std::string>& argv, std::int32_t show, std::int32_t pid) = nullptr;
+    // Asks the session to shut down or restart the computer (EWX_* flags). nullptr:
+    // nothing is asked of the machine.
+    void (*exit_windows)(std::uint32_t flags) = nullptr;
+    // Gives up the process's terminal; false when it had none. nullptr: it has none.
+    bool (*free_console)() = nullptr;
 };
 
 void set_backend(const Backend& backend);
