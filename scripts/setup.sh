@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config make
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra libpng-dev libjpeg62-turbo-dev
   libsdl2-dev libx11-dev libxfixes-dev
+  yad
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xfonts-base xdotool x11-utils x11-xkb-utils imagemagick
 )

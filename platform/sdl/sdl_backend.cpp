@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_parts.h"
+#include "platform/terminal.h"
 #include "platform/window.h"
 
 namespace platform::sdl {
@@ -397,9 +398,6 @@ void warp(std::int32_t x, std::int32_t y) {
     input_pointer_moved(x, y);
 }
 
-// There is no font dialog on this backend yet: the user always cancels.
-bool font_dialog(LogFont&) { return false; }
-
 // No SDL_Quit: it puts back the X error handler SDL found and then closes its second
 // X connection, which may only now hear that a wake-up SDL sent there went to a window
 // already destroyed; that would end the program with an X error instead of `code`.
@@ -476,10 +474,12 @@ bool install(std::string& error) {
     b.show_cursor = show_cursor;
     b.message_box = message_box;
     b.open_file = open_file;
-    b.choose_font = font_dialog;
+    b.choose_font = choose_font;
     b.window_changed = window_changed;
     b.end_program = end_program;
     b.keyboard_layout_name = layout_name;
+    b.exit_windows = exit_windows;
+    b.free_console = release_terminal;
     set_backend(b);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/cursor_file.h"
+#include "platform/font.h"
 
 namespace platform::sdl {
 
@@ -21,6 +22,13 @@ std::int32_t message_box(const std::string& text, const std::string& caption, st
 
 // The desktop's file chooser (zenity); false with error 0 when the user cancelled.
 bool open_file(const std::string& title, std::string& path, std::uint32_t& error);
+
+// The desktop's font chooser (yad); false, and `lf` unchanged, on cancel or when the
+// desktop has none.
+bool choose_font(LogFont& lf);
+
+// Asks the login manager to power off or reboot (EWX_* flags).
+void exit_windows(std::uint32_t flags);
 
 // Questions for the X server behind SDL, answered exactly rather than from SDL's
 // cached state. Each is false (or empty) when SDL does not run on X11; `any` is any
