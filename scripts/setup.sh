@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libx11-dev libxfixes-dev
   yad
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xfonts-base xdotool x11-utils x11-xkb-utils imagemagick
+  xvfb xauth xfonts-base xdotool x11-utils x11-xkb-utils imagemagick procps
 )
 
 missing=()

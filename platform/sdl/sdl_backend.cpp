@@ -357,6 +357,7 @@ bool deliver(const SDL_Event& e) {
 bool next_input(bool wait) {
     for (;;) {
         present_changed();
+        apply_program_shows(any_window());
         SDL_Event e;
         if (wait) {
             if (!SDL_WaitEvent(&e)) {
@@ -372,6 +373,7 @@ bool next_input(bool wait) {
 
 void sleep(std::uint32_t ms) {
     present_changed();
+    apply_program_shows(any_window());
     SDL_Delay(ms);
 }
 
@@ -478,6 +480,7 @@ bool install(std::string& error) {
     b.window_changed = window_changed;
     b.end_program = end_program;
     b.keyboard_layout_name = layout_name;
+    b.program_started = program_started;
     b.exit_windows = exit_windows;
     b.free_console = release_terminal;
     set_backend(b);
