@@ -466,6 +466,7 @@ bool install(std::string& error) {
     // The library reads virtual keys only; no input method is needed.
     SDL_StopTextInput();
     st = SdlState{};
+    reset_program_windows();
     Backend b;
     b.next_input = next_input;
     b.sleep_ms = sleep;

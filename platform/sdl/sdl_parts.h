@@ -33,6 +33,8 @@ bool choose_font(LogFont& lf);
 // waits, polls or sleeps. `any` is any SDL window, to reach the display connection.
 void program_started(const std::vector<std::string>& argv, std::int32_t show, std::int32_t pid);
 void apply_program_shows(SDL_Window* any);
+// Forgets every watched program.
+void reset_program_windows();
 
 // Asks the login manager to power off or reboot (EWX_* flags).
 void exit_windows(std::uint32_t flags);

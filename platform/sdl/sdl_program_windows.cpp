@@ -135,6 +135,8 @@ void program_started(const std::vector<std::string>&, std::int32_t show, std::in
         }
 }
 
+void reset_program_windows() { pw = ProgramWindowsState{}; }
+
 void apply_program_shows(SDL_Window* any) {
     bool waiting = false;
     const std::uint64_t now = SDL_GetTicks64();
@@ -157,6 +159,7 @@ void apply_program_shows(SDL_Window* any) {
 
 void program_started(const std::vector<std::string>&, std::int32_t, std::int32_t) {}
 void apply_program_shows(SDL_Window*) {}
+void reset_program_windows() {}
 
 #endif
 
