@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/cursor_file.h"
 #include "platform/font.h"
@@ -42,6 +43,14 @@ struct Backend {
     // Puts a text (the library's 8-bit characters) on the desktop's clipboard; false when
     // there is no clipboard or it took nothing. By default there is none.
     bool (*set_clipboard_text)(const std::string& text) = [](const std::string&) { return false; };
+    // A program was started (pid > 0) or could not be (pid 0), with the show command
+    // asked for its window. nullptr: nothing is recorded or applied.
+    void (*program_started)(const std::vector<std::string>& argv, std::int32_t show, std::int32_t pid) = nullptr;
+    // Asks the session to shut down or restart the computer (EWX_* flags). nullptr:
+    // nothing is asked of the machine.
+    void (*exit_windows)(std::uint32_t flags) = nullptr;
+    // Gives up the process's terminal; false when it had none. nullptr: it has none.
+    bool (*free_console)() = nullptr;
 };
 
 void set_backend(const Backend& backend);

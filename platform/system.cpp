@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/machine_facts.h"
 
 namespace platform {
 
@@ -24,6 +25,8 @@ std::int32_t get_system_metrics(int index) {
         case SM_CYSCREEN: return h;
         case SM_CXBORDER:
         case SM_CYBORDER: return 1;
+        case SM_CLEANBOOT: return clean_boot();
+        case SM_SLOWMACHINE: return slow_machine();
         default: return 0;
     }
 }

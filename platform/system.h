@@ -34,6 +34,8 @@ inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
 inline constexpr int SM_CXBORDER = 5;
 inline constexpr int SM_CYBORDER = 6;
+inline constexpr int SM_CLEANBOOT = 67;
+inline constexpr int SM_SLOWMACHINE = 73;
 
 // Shows a message box and answers the button's id.
 int message_box(Hwnd owner, const std::string& text, const std::string& caption, std::uint32_t style);

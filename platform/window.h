@@ -27,6 +27,10 @@ inline constexpr std::uint32_t CS_OWNDC = 0x0020;
 
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOW = 5;
+// Further show commands, for the windows of programs the library starts.
+inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_MAXIMIZE = 3;
+inline constexpr int SW_MINIMIZE = 6;
 
 // Frame sizes of framed windows, in pixels.
 inline constexpr std::int32_t BORDER_SIZE = 1;      // WS_BORDER alone

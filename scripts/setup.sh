@@ -8,8 +8,9 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra libpng-dev libjpeg62-turbo-dev
   libturbojpeg0-dev libjpeg-turbo-progs
   libsdl2-dev libx11-dev libxfixes-dev
+  yad
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xfonts-base xdotool xclip x11-utils x11-xkb-utils imagemagick
+  xvfb xauth xfonts-base xdotool xclip x11-utils x11-xkb-utils imagemagick procps
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "platform/input_state.h"
 #include "platform/messages.h"
 #include "platform/png_file.h"
+#include "platform/process.h"
 #include "platform/system.h"
 #include "platform/window.h"
 
@@ -37,6 +38,11 @@ struct HeadlessState {
     std::vector<CursorRecord> cursors;
     std::vector<Bitmap> captures;
     std::vector<std::string> clipboard;
+    int font_dialogs = 0;
+    std::vector<ProgramRecord> programs;
+    std::vector<std::uint32_t> power;
+    int console_releases = 0;
+    bool console = false;
     bool caps = false;
     std::string layout = "00000409";
 };
@@ -216,6 +222,7 @@ std::int32_t box(const std::string& text, const std::string& caption, std::uint3
 }
 
 bool font_dialog(LogFont& lf) {
+    ++hs.font_dialogs;
     if (hs.font_answers.empty()) return false;
     std::optional<LogFont> a = hs.font_answers.front();
     hs.font_answers.pop_front();
@@ -243,6 +250,17 @@ bool put_on_clipboard(const std::string& text) {
     return true;
 }
 
+void program_started(const std::vector<std::string>& argv, std::int32_t show, std::int32_t pid) {
+    hs.programs.push_back(ProgramRecord{argv, show, pid});
+}
+
+void exit_windows(std::uint32_t flags) { hs.power.push_back(flags); }
+
+bool free_console() {
+    ++hs.console_releases;
+    return hs.console;
+}
+
 [[noreturn]] void end_program(int code) { throw ProgramEnded(code); }
 
 std::string layout_name() { return hs.layout; }
@@ -257,6 +275,7 @@ void install(std::int32_t screen_width, std::int32_t screen_height) {
     reset_cursors();
     reset_message_queue();
     reset_input_state();
+    reset_process_state();
     hs = HeadlessState{};
     hs.screen_w = screen_width < 0 ? 0 : screen_width;
     hs.screen_h = screen_height < 0 ? 0 : screen_height;
@@ -275,6 +294,9 @@ void install(std::int32_t screen_width, std::int32_t screen_height) {
     b.keyboard_layout_name = layout_name;
     b.open_file = open_file;
     b.set_clipboard_text = put_on_clipboard;
+    b.program_started = program_started;
+    b.exit_windows = exit_windows;
+    b.free_console = free_console;
     set_backend(b);
 }
 
@@ -315,6 +337,11 @@ void answer_open_file(std::optional<std::string> path, std::uint32_t error) {
     hs.file_answers.emplace_back(std::move(path), error);
 }
 const std::vector<FileChooserRecord>& file_choosers() { return hs.file_choosers; }
+int font_dialogs_shown() { return hs.font_dialogs; }
+const std::vector<ProgramRecord>& started_programs() { return hs.programs; }
+const std::vector<std::uint32_t>& power_requests() { return hs.power; }
+int console_releases() { return hs.console_releases; }
+void set_console(bool present) { hs.console = present; }
 
 const Bitmap& window_pixels() {
     static const Bitmap empty;

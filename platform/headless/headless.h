@@ -71,6 +71,9 @@ void answer_message_box(int answer);
 // Font dialog answers: a font, or cancel (std::nullopt). With no answer queued: cancel.
 void answer_font_dialog(std::optional<LogFont> answer);
 
+// Font dialogs shown so far.
+int font_dialogs_shown();
+
 // Open-file chooser answers: a chosen path, or no path with error 0 (cancel) or with
 // an error code (the chooser failed). With no answer queued: cancel.
 void answer_open_file(std::optional<std::string> path, std::uint32_t error = 0);
@@ -80,6 +83,25 @@ struct FileChooserRecord {
     std::size_t boxes_before = 0;
 };
 const std::vector<FileChooserRecord>& file_choosers();
+
+// Programs the library started, or tried to: the argument vector, the show command
+// asked for the program's window, and the process id (0 when it could not start).
+// Programs really start here; tests start only their own helper programs.
+struct ProgramRecord {
+    std::vector<std::string> argv;
+    std::int32_t show = 0;
+    std::int32_t pid = 0;
+};
+const std::vector<ProgramRecord>& started_programs();
+
+// Shutdown and restart requests (their EWX_* flags), in order. Nothing is asked of the
+// machine.
+const std::vector<std::uint32_t>& power_requests();
+
+// Console releases asked for; each is answered as if the process had a terminal to
+// give up only after set_console(true). Nothing really changes.
+int console_releases();
+void set_console(bool present);
 
 // Pointer shapes shown over the window, in order.
 struct CursorRecord {

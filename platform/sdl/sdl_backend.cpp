@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_parts.h"
+#include "platform/terminal.h"
 #include "platform/window.h"
 
 namespace platform::sdl {
@@ -356,6 +357,7 @@ bool deliver(const SDL_Event& e) {
 bool next_input(bool wait) {
     for (;;) {
         present_changed();
+        apply_program_shows(any_window());
         SDL_Event e;
         if (wait) {
             if (!SDL_WaitEvent(&e)) {
@@ -371,6 +373,7 @@ bool next_input(bool wait) {
 
 void sleep(std::uint32_t ms) {
     present_changed();
+    apply_program_shows(any_window());
     SDL_Delay(ms);
 }
 
@@ -396,9 +399,6 @@ void warp(std::int32_t x, std::int32_t y) {
     SDL_WarpMouseGlobal(screen_coord(x), screen_coord(y));
     input_pointer_moved(x, y);
 }
-
-// There is no font dialog on this backend yet: the user always cancels.
-bool font_dialog(LogFont&) { return false; }
 
 // No SDL_Quit: it puts back the X error handler SDL found and then closes its second
 // X connection, which may only now hear that a wake-up SDL sent there went to a window
@@ -466,6 +466,7 @@ bool install(std::string& error) {
     // The library reads virtual keys only; no input method is needed.
     SDL_StopTextInput();
     st = SdlState{};
+    reset_program_windows();
     Backend b;
     b.next_input = next_input;
     b.sleep_ms = sleep;
@@ -477,11 +478,14 @@ bool install(std::string& error) {
     b.message_box = message_box;
     b.open_file = open_file;
     b.set_clipboard_text = set_clipboard_text;
-    b.choose_font = font_dialog;
+    b.present_now = present_changed;
+    b.choose_font = choose_font;
     b.window_changed = window_changed;
     b.end_program = end_program;
     b.keyboard_layout_name = layout_name;
-    b.present_now = present_changed;
+    b.program_started = program_started;
+    b.exit_windows = exit_windows;
+    b.free_console = release_terminal;
     set_backend(b);
     return true;
 }

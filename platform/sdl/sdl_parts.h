@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/cursor_file.h"
+#include "platform/font.h"
 
 namespace platform::sdl {
 
@@ -24,6 +26,21 @@ bool set_clipboard_text(const std::string& text);
 
 // The desktop's file chooser (zenity); false with error 0 when the user cancelled.
 bool open_file(const std::string& title, std::string& path, std::uint32_t& error);
+
+// The desktop's font chooser (yad); false, and `lf` unchanged, on cancel or when the
+// desktop has none.
+bool choose_font(LogFont& lf);
+
+// A started program's show command, applied to its first window when that appears;
+// apply_program_shows looks for such windows and is called whenever the program
+// waits, polls or sleeps. `any` is any SDL window, to reach the display connection.
+void program_started(const std::vector<std::string>& argv, std::int32_t show, std::int32_t pid);
+void apply_program_shows(SDL_Window* any);
+// Forgets every watched program.
+void reset_program_windows();
+
+// Asks the login manager to power off or reboot (EWX_* flags).
+void exit_windows(std::uint32_t flags);
 
 // Questions for the X server behind SDL, answered exactly rather than from SDL's
 // cached state. Each is false (or empty) when SDL does not run on X11; `any` is any

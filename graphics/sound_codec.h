@@ -1,0 +1,16 @@
+#pragma once
+// The check for the sound codec that music playback needs.
+
+#include <string>
+
+namespace diridodur {
+
+// Looks for "L3codeca.acm" in the system's library folder; when it is missing, asks
+// whether to install it and on "yes" starts the installer "Resources/l3codecx.exe"
+// under the base directory. Does not wait for the installer.
+void check_sound_codec();
+
+// The same check with the library folder given.
+void check_sound_codec_in(const std::string& system_directory);
+
+}  // namespace diridodur

@@ -1,0 +1,28 @@
+#pragma once
+// Starting other programs: never through a shell, from an argument vector, found on
+// PATH when the name has no slash.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Starts argv[0] with the arguments that follow and returns at once; the program
+// runs beside this one. It gets no descriptor of ours but stdin, stdout and stderr,
+// and default signal handling. The backend hears of it either way, with `show`, the
+// SW_* command for its first window.
+// False when argv is empty or the program could not be started.
+bool start_program(const std::vector<std::string>& argv, std::int32_t show);
+
+// Runs argv to its end and collects what it writes on stdout (at most `limit` bytes
+// are kept). False when it could not be started or did not exit by itself; otherwise
+// `exit_code` holds its exit status.
+bool run_for_output(const std::vector<std::string>& argv, std::string& output, int& exit_code,
+                    std::size_t limit = 64 * 1024);
+
+// Collects the exit status of started programs that have ended, so none lingers as a
+// zombie; done at every start too. Forgets the rest.
+void reset_process_state();
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The font dialog on a real X server (Xvfb): the desktop's chooser (yad) opens, a face,
+# style and size typed into it with xdotool come back into the font record, and text
+# drawn afterwards is drawn in that font. A cancelled chooser, and a desktop without
+# one, keep the font as it was.
+# Usage: sdl_font_chooser_test.sh <sdl_font_probe>
+# Exit 77 (skipped) only when Xvfb, xdotool or yad are missing. With FONT_TEST_PICTURES
+# naming a folder, pictures of the chooser and of the probe's window are left there.
+set -u
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+
+PROBE=${1:?usage: sdl_font_chooser_test.sh <sdl_font_probe>}
+
+missing=()
+for tool in Xvfb xdotool yad; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
+if ((${#missing[@]})); then
+    echo "SKIPPED: the font chooser test needs ${missing[*]} (Debian: apt-get install xvfb xdotool yad)"
+    exit 77
+fi
+
+WORK=$(mktemp -d /tmp/sdl_font_chooser_test.XXXXXX)
+XVFB_PID=""
+PROBE_PID=""
+cleanup() {
+    [[ -n "$PROBE_PID" ]] && kill "$PROBE_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+
+start_xvfb "$WORK" || exit 1
+echo "Xvfb on $DISPLAY"
+
+# The chooser's window, once it is on the screen; empty after 10 s without one.
+chooser_window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --class yad 2>/dev/null | tail -n1)
+        [[ -n "$id" ]] && break
+        sleep 0.1
+    done
+    sleep 1  # its lists are filled once it shows; a person does not click sooner either
+    echo "$id"
+}
+
+# Clicks at (x, y) inside window $1; negative values count from the right or bottom edge.
+click_in() {
+    local id=$1 x=$2 y=$3 repeat=${4:-1} w h
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    w=$WIDTH
+    h=$HEIGHT
+    ((x < 0)) && x=$((w + x))
+    ((y < 0)) && y=$((h + y))
+    xdotool mousemove --window "$id" "$x" "$y" click --repeat "$repeat" --delay 80 1
+    sleep 0.3
+}
+
+wait_probe() {
+    for _ in $(seq 100); do kill -0 "$PROBE_PID" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$PROBE_PID" 2>/dev/null; then
+        fail "the probe did not end after the chooser closed"
+        kill "$PROBE_PID"
+    fi
+    wait "$PROBE_PID" 2>/dev/null
+    PROBE_PID=""
+}
+
+# ---- cancel, then a face typed in ---------------------------------------------------
+OUT="$WORK/probe.out"
+"$PROBE" 2 "DejaVu Serif" -27 700 1 >"$OUT" 2>"$WORK/probe.err" &
+PROBE_PID=$!
+
+id=$(chooser_window)
+if [[ -z "$id" ]]; then
+    fail "no font chooser appeared"
+else
+    pass "the font chooser opened: \"$(xdotool getwindowname "$id")\""
+    click_in "$id" -134 -22  # Cancel
+fi
+
+id=$(chooser_window)
+if [[ -z "$id" ]]; then
+    fail "no font chooser appeared the second time"
+else
+    # There is no window manager to give the clicked chooser the keyboard, so do that.
+    xdotool windowfocus --sync "$id"
+    click_in "$id" 60 40        # the family list; typing searches it
+    xdotool type --delay 40 "dejavu serif"
+    xdotool key Return          # closes the list's search field on the found face
+    sleep 0.3
+    click_in "$id" 280 40       # the style list, then its last style: Bold Italic
+    xdotool key End
+    sleep 0.3
+    click_in "$id" -80 40 3     # the size field, all of it selected
+    xdotool type --delay 40 "20"
+    sleep 0.3
+    [[ -n "${FONT_TEST_PICTURES:-}" ]] && import -window "$id" "$FONT_TEST_PICTURES/chooser.png" 2>/dev/null
+    click_in "$id" -48 -22      # OK
+fi
+if [[ -n "${FONT_TEST_PICTURES:-}" ]]; then
+    sleep 0.1
+    probe_window=$(xdotool search --pid "$PROBE_PID" | head -n1)
+    [[ -n "$probe_window" ]] && import -window "$probe_window" "$FONT_TEST_PICTURES/probe.png" 2>/dev/null
+fi
+wait_probe
+
+mapfile -t fonts < <(grep '^font ' "$OUT")
+if [[ ${#fonts[@]} -ne 3 ]]; then
+    fail "expected three font records, got: $(cat "$OUT")"
+else
+    [[ "${fonts[1]}" == "${fonts[0]}" ]] && pass "cancel keeps the font: ${fonts[1]}" ||
+        fail "cancel changed the font: ${fonts[0]} -> ${fonts[1]}"
+    [[ "${fonts[2]}" == "font DejaVu Serif|-27|700|1" ]] && pass "the typed choice is the font record: ${fonts[2]}" ||
+        fail "the font record after the choice is ${fonts[2]}, not DejaVu Serif|-27|700|1"
+fi
+grep -qx "sample drawn in DejaVu Serif: yes" "$OUT" && pass "text drawn afterwards uses DejaVu Serif Bold Italic 20 pt" ||
+    fail "text drawn afterwards is not in the chosen font: $(grep '^sample' "$OUT")"
+grep -qx "default font looks the same: no" "$OUT" || fail "the sample cannot tell the chosen font from the default one"
+
+# ---- a desktop without a chooser ----------------------------------------------------
+mkdir -p "$WORK/empty-path"
+PATH="$WORK/empty-path" "$PROBE" 1 >"$OUT" 2>"$WORK/probe.err" &
+PROBE_PID=$!
+wait_probe
+mapfile -t fonts < <(grep '^font ' "$OUT")
+if [[ ${#fonts[@]} -eq 2 && "${fonts[1]}" == "${fonts[0]}" ]]; then
+    pass "without a chooser the font stays: ${fonts[1]}"
+else
+    fail "without a chooser: $(cat "$OUT")"
+fi
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all font chooser checks passed"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# A program started with a show word on a real X server (Xvfb, no window manager):
+# "hidden" withdraws its window once it appears; "normal" leaves it on the screen. The
+# started program is the suite's own SDL probe, which records its process id on its
+# window as toolkits do.
+# Usage: sdl_started_program_test.sh <sdl_run_probe> <sdl_probe>
+# Exit 77 (skipped) only when Xvfb, xdotool or xwininfo are missing.
+set -u
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+
+RUN_PROBE=${1:?usage: sdl_started_program_test.sh <sdl_run_probe> <sdl_probe>}
+STARTED=${2:?usage: sdl_started_program_test.sh <sdl_run_probe> <sdl_probe>}
+
+missing=()
+for tool in Xvfb xdotool xwininfo; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
+if ((${#missing[@]})); then
+    echo "SKIPPED: the started-program test needs ${missing[*]} (Debian: apt-get install xvfb xdotool x11-utils)"
+    exit 77
+fi
+
+WORK=$(mktemp -d /tmp/sdl_started_program_test.XXXXXX)
+XVFB_PID=""
+RUN_PID=""
+STARTED_PID=""
+cleanup() {
+    [[ -n "$RUN_PID" ]] && kill "$RUN_PID" 2>/dev/null
+    [[ -n "$STARTED_PID" ]] && kill "$STARTED_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+
+start_xvfb "$WORK" || exit 1
+echo "Xvfb on $DISPLAY"
+
+# Map state of the started program's window ("IsViewable", "IsUnMapped"), asked
+# after the starter has had time to act on it; the started program is ended after.
+started_window_state() {
+    local show=$1 id=""
+    "$RUN_PROBE" "$show" 4 "$STARTED" >"$WORK/run.out" 2>"$WORK/run.err" &
+    RUN_PID=$!
+    for _ in $(seq 100); do
+        STARTED_PID=$(pgrep -P "$RUN_PID" | head -n1)
+        [[ -n "$STARTED_PID" ]] && id=$(xdotool search --pid "$STARTED_PID" 2>/dev/null | head -n1)
+        [[ -n "$id" ]] && break
+        sleep 0.1
+    done
+    sleep 1.5
+    if [[ -n "$id" ]]; then
+        xwininfo -id "$id" | sed -n 's/.*Map State: //p'
+    else
+        echo "no window"
+    fi
+    [[ -n "$STARTED_PID" ]] && kill "$STARTED_PID" 2>/dev/null
+    wait "$RUN_PID" 2>/dev/null
+    RUN_PID=""
+    STARTED_PID=""
+}
+
+state=$(started_window_state normal)
+[[ "$state" == "IsViewable" ]] && pass "normal: the started program's window is on the screen" ||
+    fail "normal: the started program's window is $state"
+state=$(started_window_state HIDDEN)
+[[ "$state" == "IsUnMapped" ]] && pass "hidden: the started program's window was withdrawn" ||
+    fail "hidden: the started program's window is $state"
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all started-program checks passed"
