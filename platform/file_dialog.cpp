@@ -10,7 +10,7 @@ bool open_file_chooser(Hwnd, const std::string& title, char* buffer, std::size_t
     error = 0;
     std::string path;
     // A backend without a chooser behaves as if the user cancelled.
-    if (!backend().open_file || !backend().open_file(title, path, error)) return false;
+    if (!backend().open_file(title, path, error)) return false;
     error = 0;
     if (buffer == nullptr || path.size() >= buffer_size) {
         error = FNERR_BUFFERTOOSMALL;

@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/input_state.h"
 
 namespace platform {
 
 int message_box(Hwnd, const std::string& text, const std::string& caption, std::uint32_t style) {
-    return backend().message_box ? backend().message_box(text, caption, style) : IDOK;
+    return backend().message_box(text, caption, style);
 }
 
-bool choose_font(LogFont& lf) { return backend().choose_font ? backend().choose_font(lf) : false; }
+bool choose_font(LogFont& lf) { return backend().choose_font(lf); }
 
 std::int32_t get_system_metrics(int index) {
     std::int32_t w = 0, h = 0;
-    if (backend().screen_size) backend().screen_size(w, h);
+    backend().screen_size(w, h);
     switch (index) {
         case SM_CXSCREEN: return w;
         case SM_CYSCREEN: return h;
@@ -29,10 +30,11 @@ std::int32_t get_system_metrics(int index) {
 }
 
 void sleep_ms(std::uint32_t ms) {
-    if (backend().sleep_ms) backend().sleep_ms(ms);
+    forget_pointer_query();  // the pointer may move while we sleep
+    backend().sleep_ms(ms);
 }
 
-std::uint64_t tick_count() { return backend().now_ms ? backend().now_ms() : 0; }
+std::uint64_t tick_count() { return backend().now_ms(); }
 
 LocalTime local_time() {
     timespec ts{};

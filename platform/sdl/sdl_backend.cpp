@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "platform/backend.h"
+#include "platform/desktop_input.h"
 #include "platform/device_context.h"
 #include "platform/input_state.h"
 #include "platform/messages.h"
@@ -210,12 +211,7 @@ void follow_resize(Hwnd hwnd, SDL_Window* window, int w, int h) {
 
 // ---- input ---------------------------------------------------------------------------
 
-std::intptr_t pack(std::int32_t x, std::int32_t y) {
-    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
-                                      static_cast<std::uint32_t>(x & 0xFFFF));
-}
-
-// Records the pointer at client point (x, y) of the window; false for no window of ours.
+// Reports the pointer at client point (x, y) of the window; false for no window of ours.
 bool pointer_at(Hwnd hwnd, int x, int y) {
     if (!is_window(hwnd)) return false;
     std::int32_t ox = 0, oy = 0;
@@ -224,24 +220,21 @@ bool pointer_at(Hwnd hwnd, int x, int y) {
     return true;
 }
 
-// As the desktop does: WM_SETCURSOR is sent first, then the mouse message is posted.
-void mouse_message(Hwnd hwnd, std::uint32_t message, int x, int y) {
-    send_message(hwnd, WM_SETCURSOR, static_cast<std::uintptr_t>(hwnd),
-                 static_cast<std::intptr_t>(1 | (message << 16)));  // 1: the client area
-    post_message(hwnd, message, 0, pack(x, y));
+bool motion_event(const SDL_MouseMotionEvent& m) {
+    const Hwnd hwnd = hwnd_of(m.windowID);
+    if (!pointer_at(hwnd, m.x, m.y)) return false;
+    std::int32_t x = 0, y = 0;
+    recorded_pointer(x, y);
+    report_pointer_moved(x, y, hwnd);
+    return true;
 }
 
 bool button_event(const SDL_MouseButtonEvent& b) {
-    static constexpr std::uint32_t DOWN[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
-    static constexpr std::uint32_t UP[] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
-    static constexpr int VK[] = {VK_LBUTTON, VK_MBUTTON, VK_RBUTTON};
     if (b.button < SDL_BUTTON_LEFT || b.button > SDL_BUTTON_RIGHT) return false;  // side buttons: nothing
-    const int i = b.button - SDL_BUTTON_LEFT;
     const Hwnd hwnd = hwnd_of(b.windowID);
     if (!pointer_at(hwnd, b.x, b.y)) return false;
-    const bool down = b.state == SDL_PRESSED;
-    input_key_changed(VK[i], down);
-    mouse_message(hwnd, down ? DOWN[i] : UP[i], b.x, b.y);
+    // SDL numbers left, middle, right as the desktop does.
+    report_button(b.button - SDL_BUTTON_LEFT + 1, b.state == SDL_PRESSED, hwnd);
     return true;
 }
 
@@ -262,14 +255,7 @@ bool key_event(const SDL_KeyboardEvent& k) {
     const int vk = virtual_key(k.keysym.scancode, k.keysym.sym, (k.keysym.mod & KMOD_NUM) != 0);
     if (vk == 0) return false;
     const bool down = k.state == SDL_PRESSED;
-    input_key_changed(vk, key_held(vk, k.keysym.scancode, down));
-    const Hwnd focus = get_focus();
-    const Hwnd target = focus ? focus : get_active_window();
-    if (!target) return true;
-    // Alt and F10 are system keys, and so is any key while Alt is held.
-    const bool system = vk == VK_MENU || vk == VK_F10 || get_key_state(VK_MENU) < 0;
-    const std::uint32_t message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    post_message(target, message, static_cast<std::uintptr_t>(vk), 0);
+    report_key(vk, down, key_held(vk, k.keysym.scancode, down));
     return true;
 }
 
@@ -284,12 +270,11 @@ bool window_event(const SDL_WindowEvent& e) {
     SDL_Window* window = sdl_window(hwnd);
     if (!window || !is_window(hwnd)) return false;
     switch (e.event) {
-        case SDL_WINDOWEVENT_CLOSE: return post_message(hwnd, WM_CLOSE, 0, 0);
+        case SDL_WINDOWEVENT_CLOSE: report_close(hwnd); return true;
         case SDL_WINDOWEVENT_EXPOSED:
             present_window(hwnd);
-            // Uncovered: the program gets WM_PAINT once nothing else waits, as on any
-            // desktop, so a program waiting for input learns its window is on screen.
-            invalidate(hwnd, false);
+            // A program waiting for input so learns its window is on screen.
+            report_exposed(hwnd);
             return true;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_HIDDEN: {
@@ -303,11 +288,11 @@ bool window_event(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             refresh_caps_lock();
             if (get_active_window() == hwnd) return false;
-            set_active_window(hwnd);
+            report_activation(hwnd, true);
             return true;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (get_active_window() != hwnd) return false;
-            set_active_window(0);
+            report_activation(hwnd, false);
             return true;
         case SDL_WINDOWEVENT_TAKE_FOCUS: SDL_SetWindowInputFocus(window); return false;
         case SDL_WINDOWEVENT_MOVED: follow_move(hwnd, e.data1, e.data2); return false;
@@ -318,16 +303,22 @@ bool window_event(const SDL_WindowEvent& e) {
 
 // A request to end (a signal, the session ending): each window is asked to close.
 bool quit_event() {
-    bool posted = false;
+    bool any = false;
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (is_window(h)) posted = post_message(h, WM_CLOSE, 0, 0) || posted;
-    return posted;
+        if (is_window(h)) {
+            report_close(h);
+            any = true;
+        }
+    return any;
 }
 
 // Another program destroyed a window of ours: to the program that is a close.
 bool destroyed_event(const SDL_Event& e) {
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (st.windows[h] && x11_destroyed(e, st.windows[h]) && is_window(h)) return post_message(h, WM_CLOSE, 0, 0);
+        if (st.windows[h] && x11_destroyed(e, st.windows[h]) && is_window(h)) {
+            report_close(h);
+            return true;
+        }
     return false;
 }
 
@@ -337,12 +328,7 @@ bool deliver(const SDL_Event& e) {
         case SDL_QUIT: return quit_event();
         case SDL_SYSWMEVENT: return destroyed_event(e);
         case SDL_WINDOWEVENT: return window_event(e.window);
-        case SDL_MOUSEMOTION: {
-            const Hwnd hwnd = hwnd_of(e.motion.windowID);
-            if (!pointer_at(hwnd, e.motion.x, e.motion.y)) return false;
-            mouse_message(hwnd, WM_MOUSEMOVE, e.motion.x, e.motion.y);
-            return true;
-        }
+        case SDL_MOUSEMOTION: return motion_event(e.motion);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return button_event(e.button);
         case SDL_KEYDOWN:
@@ -353,19 +339,43 @@ bool deliver(const SDL_Event& e) {
 
 // ---- backend entry points ------------------------------------------------------------
 
+// Everything that has happened by now is reported in one look, so that pointer motion
+// merges and a click is never left behind a backlog of motion; the bound keeps one
+// look short even when events keep coming.
+constexpr int MAX_EVENTS_PER_LOOK = 1024;
+
+// Reports `first` and then every event already waiting.
+bool deliver_waiting(const SDL_Event* first) {
+    bool reported = first && deliver(*first);
+    SDL_Event e;
+    for (int n = 0; n < MAX_EVENTS_PER_LOOK && SDL_PollEvent(&e); ++n) reported = deliver(e) || reported;
+    return reported;
+}
+
 bool next_input(bool wait) {
+    present_changed();
+    if (!wait) return deliver_waiting(nullptr);
     for (;;) {
-        present_changed();
         SDL_Event e;
-        if (wait) {
-            if (!SDL_WaitEvent(&e)) {
-                SDL_Delay(10);  // SDL failed to wait; never turn that into a spin
-                return false;
-            }
-        } else if (!SDL_PollEvent(&e)) {
+        if (!SDL_WaitEvent(&e)) {
+            SDL_Delay(10);  // SDL failed to wait; never turn that into a spin
             return false;
         }
-        if (deliver(e)) return true;
+        if (deliver_waiting(&e)) return true;
+        present_changed();
+    }
+}
+
+bool wait_input(std::uint32_t timeout_ms) {
+    present_changed();
+    const std::uint64_t end = SDL_GetTicks64() + timeout_ms;
+    for (;;) {
+        const std::uint64_t now = SDL_GetTicks64();
+        if (now >= end) return false;
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, static_cast<int>(end - now))) return deliver_waiting(nullptr);
+        if (deliver_waiting(&e)) return true;
+        present_changed();
     }
 }
 
@@ -468,6 +478,7 @@ bool install(std::string& error) {
     st = SdlState{};
     Backend b;
     b.next_input = next_input;
+    b.wait_input = wait_input;
     b.sleep_ms = sleep;
     b.now_ms = now;
     b.screen_size = screen_size;
