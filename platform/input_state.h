@@ -23,7 +23,7 @@ inline constexpr int VK_SPACE = 0x20;
 inline constexpr int VK_F10 = 0x79;
 
 // Pointer position in screen coordinates. The desktop is asked once; the answer holds
-// until the program next looks for input, sleeps or waits (or moves the pointer), so
+// until the program next looks at its messages, sleeps or waits (or moves the pointer), so
 // reading x and then y costs one question and both come from the same moment.
 void get_cursor_pos(std::int32_t& x, std::int32_t& y);
 // Makes the next get_cursor_pos ask the desktop again.

@@ -101,6 +101,7 @@ void post_quit_message(int exit_code) {
 }
 
 bool get_message(Msg& msg) {
+    forget_pointer_query();
     for (;;) {
         int k = find(0);
         if (k >= 0) {
@@ -123,6 +124,7 @@ bool get_message(Msg& msg) {
 }
 
 bool peek_message(Msg& msg, Hwnd filter, bool remove) {
+    forget_pointer_query();
     int k = find(filter);
     if (k < 0) {
         look_for_input(false);
