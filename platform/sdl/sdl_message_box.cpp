@@ -54,10 +54,11 @@ std::int32_t message_box(const std::string& text, const std::string& caption, st
     data.buttons = buttons;
     int pressed = -1;
     if (SDL_ShowMessageBox(&data, &pressed) != 0) {
-        // No box could be shown: keep the message where someone may see it and take
-        // the default button, as Enter would.
+        // No box could be shown: keep the message where someone may see it, and answer
+        // that no button was pressed. Taking a button here would agree to a question
+        // nobody saw.
         std::fprintf(stderr, "%s: %s\n", utf8_caption.c_str(), utf8_text.c_str());
-        return b.ids[0];
+        return 0;
     }
     return pressed < 0 ? b.dismiss : pressed;
 }
