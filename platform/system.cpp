@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/desktop_text.h"
 #include "platform/input_state.h"
 
 namespace platform {
 
 int message_box(Hwnd, const std::string& text, const std::string& caption, std::uint32_t style) {
-    return backend().message_box(text, caption, style);
+    return backend().message_box(to_desktop_text(text), to_desktop_text(caption), style);
 }
 
 bool choose_font(LogFont& lf) { return backend().choose_font(lf); }
@@ -48,7 +49,11 @@ LocalTime local_time() {
 std::string current_directory() {
     std::vector<char> buf(PATH_MAX + 1);
     if (!getcwd(buf.data(), buf.size())) return std::string();
-    return std::string(buf.data());
+    std::string library;
+    // A folder name the library's texts cannot hold: "." names the same folder, and
+    // paths made from it reach the same files.
+    if (!from_desktop_text(buf.data(), library)) return ".";
+    return library;
 }
 
 bool set_current_directory(const std::string& path) { return chdir(native_path(path).c_str()) == 0; }
@@ -57,7 +62,7 @@ std::string native_path(const std::string& path) {
     std::string p = path;
     for (char& ch : p)
         if (ch == '\\') ch = '/';
-    return p;
+    return to_desktop_text(p);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/desktop_input.h"
+#include "platform/desktop_text.h"
 #include "platform/device_context.h"
 #include "platform/input_state.h"
 #include "platform/messages.h"
@@ -131,7 +132,7 @@ void create(Hwnd hwnd) {
     if (window_ex_style(hwnd) & WS_EX_TOOLWINDOW) flags |= SDL_WINDOW_UTILITY;
     // A window manager puts the frame's corner where a new window asks to be; SDL
     // windows are sized by their client area.
-    SDL_Window* w = SDL_CreateWindow(utf8_from_bytes(get_window_text(hwnd)).c_str(), screen_coord(outer.left),
+    SDL_Window* w = SDL_CreateWindow(to_desktop_text(get_window_text(hwnd)).c_str(), screen_coord(outer.left),
                                      screen_coord(outer.top), at_least_one(client.right),
                                      at_least_one(client.bottom), flags);
     if (!w) {
@@ -178,7 +179,7 @@ void window_changed(Hwnd hwnd, WindowChange change) {
         case WindowChange::hidden:
             if (!st.from_sdl) SDL_HideWindow(w);
             break;
-        case WindowChange::title: SDL_SetWindowTitle(w, utf8_from_bytes(get_window_text(hwnd)).c_str()); break;
+        case WindowChange::title: SDL_SetWindowTitle(w, to_desktop_text(get_window_text(hwnd)).c_str()); break;
         default: break;
     }
 }
