@@ -122,14 +122,37 @@ void present_changed() {
 
 // ---- windows -------------------------------------------------------------------------
 
+// A window created maximised covers the screen's usable area with its client area
+// (its frame, if any, lies just outside), as the desktop would place it; without a
+// window manager nobody else would.
+void maximise(Hwnd hwnd) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w < 1 || usable.h < 1) return;
+    const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
+    std::int32_t ox = 0, oy = 0;
+    client_origin(hwnd, ox, oy);
+    const std::int64_t frame_w = std::int64_t{outer.right} - outer.left - client.right;
+    const std::int64_t frame_h = std::int64_t{outer.bottom} - outer.top - client.bottom;
+    const std::int64_t w = frame_w + usable.w, h = frame_h + usable.h;
+    if (w > MAX_BITMAP_SIDE || h > MAX_BITMAP_SIDE) return;
+    st.from_sdl = true;
+    move_window(hwnd, screen_coord(std::int64_t{usable.x} - (ox - outer.left)),
+                screen_coord(std::int64_t{usable.y} - (oy - outer.top)), static_cast<std::int32_t>(w),
+                static_cast<std::int32_t>(h), false);
+    st.from_sdl = false;
+}
+
 void create(Hwnd hwnd) {
     if (hwnd <= 0 || hwnd > MAX_WINDOWS) return;
+    const bool maximised = (window_style(hwnd) & WS_MAXIMIZE) != 0;
+    if (maximised) maximise(hwnd);
     const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
     const bool framed = outer.right - outer.left != client.right || outer.bottom - outer.top != client.bottom;
     std::uint32_t flags = SDL_WINDOW_HIDDEN;
     if (!framed) flags |= SDL_WINDOW_BORDERLESS;
     if (window_style(hwnd) & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
     if (window_ex_style(hwnd) & WS_EX_TOOLWINDOW) flags |= SDL_WINDOW_UTILITY;
+    if (maximised) flags |= SDL_WINDOW_MAXIMIZED;
     // A window manager puts the frame's corner where a new window asks to be; SDL
     // windows are sized by their client area.
     SDL_Window* w = SDL_CreateWindow(to_desktop_text(get_window_text(hwnd)).c_str(), screen_coord(outer.left),
@@ -196,9 +219,12 @@ void follow_move(Hwnd hwnd, int x, int y) {
     st.from_sdl = false;
 }
 
-// The user resized a resizable window to a client area of w x h.
+// The user resized a resizable window, or the window manager a maximised one, to a
+// client area of w x h.
 void follow_resize(Hwnd hwnd, SDL_Window* window, int w, int h) {
-    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE)) return;
+    if (!(SDL_GetWindowFlags(window) & (SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED)) &&
+        !(window_style(hwnd) & WS_MAXIMIZE))
+        return;
     const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
     if (client.right == w && client.bottom == h) return;
     const std::int64_t frame_w = std::int64_t{outer.right} - outer.left - client.right;
