@@ -21,6 +21,9 @@ namespace {
 
 struct SdlState {
     std::array<SDL_Window*, MAX_WINDOWS + 1> windows{};  // by window handle, slot 0 unused
+    // What each window showed at its last present: drawing the same pixels again (a
+    // swatch redrawn in its own colour) then costs no present.
+    std::array<Bitmap, MAX_WINDOWS + 1> shown{};
     // Set while a change that came from SDL is applied to the platform window, so that
     // it is not sent back to SDL.
     bool from_sdl = false;
@@ -57,16 +60,23 @@ int at_least_one(std::int32_t v) { return v < 1 ? 1 : v; }
 // ---- presenting ----------------------------------------------------------------------
 
 // With DIRIDODUR_FRAME_LOG set, the first present is reported on stderr as
-// "first frame <wall-clock ns> <CPU ns used so far>", for start-up measurements.
-void log_first_frame() {
+// "first frame <wall-clock ns> <CPU ns used so far>", for start-up measurements; with
+// it set to "all", every later present as "frame <wall-clock ns> <CPU ns>" too.
+void log_frame() {
+    static int mode = -1;  // 0: no log, 1: the first frame, 2: every frame
     static bool logged = false;
-    if (logged || !std::getenv("DIRIDODUR_FRAME_LOG")) return;
-    logged = true;
+    if (mode < 0) {
+        const char* v = std::getenv("DIRIDODUR_FRAME_LOG");
+        mode = !v ? 0 : std::string(v) == "all" ? 2 : 1;
+    }
+    if (mode == 0 || (logged && mode == 1)) return;
     timespec wall{}, cpu{};
     clock_gettime(CLOCK_REALTIME, &wall);
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::fprintf(stderr, "first frame %lld %lld\n", static_cast<long long>(wall.tv_sec) * 1000000000LL + wall.tv_nsec,
+    std::fprintf(stderr, "%s %lld %lld\n", logged ? "frame" : "first frame",
+                 static_cast<long long>(wall.tv_sec) * 1000000000LL + wall.tv_nsec,
                  static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
+    logged = true;
 }
 
 // Framebuffer colours are 0x00BBGGRR; the usual surface is 0x..RRGGBB.
@@ -88,10 +98,18 @@ void copy_to_surface(const Bitmap& fb, SDL_Surface* s, int w, int h) {
     }
 }
 
-void present_window(Hwnd hwnd) {
+bool same_as_shown(Hwnd hwnd, const Bitmap& fb) {
+    const Bitmap& shown = st.shown[hwnd];
+    return shown.width == fb.width && shown.height == fb.height && shown.pixels == fb.pixels;
+}
+
+// `always`: even when the pixels are those of the last present (the window was
+// uncovered or shown).
+void present_window(Hwnd hwnd, bool always) {
     SDL_Window* window = sdl_window(hwnd);
     const Bitmap* fb = window_framebuffer(hwnd);
     if (!window || !fb || !is_visible(hwnd)) return;
+    if (!always && same_as_shown(hwnd, *fb)) return;
     SDL_Surface* s = SDL_GetWindowSurface(window);
     if (!s) return;
     // The two sizes differ for a moment while a window is being resized.
@@ -109,15 +127,17 @@ void present_window(Hwnd hwnd) {
         SDL_FillRect(s, &below, 0);
     }
     SDL_UpdateWindowSurface(window);
-    log_first_frame();
+    st.shown[hwnd] = *fb;
+    log_frame();
 }
 
 void present_changed() {
     const bool changed = take_window_pixels_changed();
     if (!changed && !st.present_all) return;
+    const bool always = st.present_all;
     st.present_all = false;
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (st.windows[h]) present_window(h);
+        if (st.windows[h]) present_window(h, always);
 }
 
 // ---- windows -------------------------------------------------------------------------
@@ -191,6 +211,7 @@ void window_changed(Hwnd hwnd, WindowChange change) {
         case WindowChange::destroyed:
             SDL_DestroyWindow(w);
             st.windows[hwnd] = nullptr;
+            st.shown[hwnd] = Bitmap{};
             break;
         case WindowChange::moved:
             if (!st.from_sdl) place(hwnd, w);
@@ -299,7 +320,7 @@ bool window_event(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_CLOSE: report_close(hwnd); return true;
         case SDL_WINDOWEVENT_EXPOSED:
-            present_window(hwnd);
+            present_window(hwnd, true);
             // A program waiting for input so learns its window is on screen.
             report_exposed(hwnd);
             return true;
