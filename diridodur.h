@@ -10,6 +10,7 @@
 #include "graphics/keyboard.h"
 #include "graphics/main_window.h"
 #include "graphics/message_box.h"
+#include "graphics/message_wait.h"
 #include "graphics/open_file_dialog.h"
 #include "graphics/path_part.h"
 #include "graphics/programs.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/system.h"
 #include "tests/support.h"
@@ -81,6 +82,27 @@ TEST_F(MessageBox, AboutBoxIsSystemModalWithTheLibrarysGraveAccentCaption) {
     EXPECT_NE(box.text.find("0.912-"), std::string::npos);
     EXPECT_EQ(box.text.find('@'), std::string::npos);  // no contact address of a person
     EXPECT_EQ(unit_version(), "0.912-");
+}
+
+}  // namespace
+}  // namespace diridodur
+
+namespace diridodur {
+namespace {
+
+// A box that cannot be shown was answered by nobody: never "ok" or "yes".
+TEST(MessageBoxFailure, ABoxThatCannotBeShownAnswersTheEmptyText) {
+    std::int32_t (*const failing)(const std::string&, const std::string&, std::uint32_t) =
+        [](const std::string&, const std::string&, std::uint32_t) -> std::int32_t { return 0; };
+    platform::Backend b;
+    b.message_box = failing;
+    for (const platform::Backend& backend : {b, platform::Backend{}}) {
+        platform::set_backend(backend);
+        for (const char* buttons :
+             {"OK", "OK/CANCEL", "YES/NO", "YES/NO/CANCEL", "ABORT/RETRY/IGNORE", "RETRY/CANCEL", "other"})
+            EXPECT_EQ(message_box("Question", "Install it?", buttons, "?", "APPLICATION"), "") << buttons;
+    }
+    platform::headless::install();
 }
 
 }  // namespace

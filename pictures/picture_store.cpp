@@ -9,6 +9,7 @@
 #include "graphics/drawing.h"
 #include "graphics/text.h"
 #include "graphics/text_rules.h"
+#include "platform/page_memory.h"
 
 namespace diridodur {
 namespace {
@@ -28,7 +29,6 @@ struct Slot {
 };
 
 struct StoreState {
-    std::array<Color, std::size_t{CANVAS_WIDTH} * CANVAS_HEIGHT> canvas{};  // row-major, (1, 1) first
     std::array<Slot, PICTURE_SLOTS + 1> slots{};                            // slot 0 unused
     std::int32_t count = 0;
     PictureRect current;
@@ -44,6 +44,10 @@ struct StoreState {
     std::string scratch;  // descriptors are composed here, so loads need not allocate
 };
 StoreState st;
+
+// The canvas, row-major with (1, 1) first, is kept apart from the rest of the state:
+// a plain zero-initialised static costs memory only in the pages a picture writes.
+alignas(4096) std::array<Color, std::size_t{CANVAS_WIDTH} * CANVAS_HEIGHT> canvas{};
 
 // 32-bit signed arithmetic that wraps instead of overflowing.
 std::int32_t wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
@@ -89,7 +93,7 @@ std::size_t canvas_index(std::int64_t x, std::int64_t y) {
     return static_cast<std::size_t>((y - 1) * CANVAS_WIDTH + (x - 1));
 }
 
-Color canvas_at(std::int64_t x, std::int64_t y) { return in_canvas(x, y) ? st.canvas[canvas_index(x, y)] : 0; }
+Color canvas_at(std::int64_t x, std::int64_t y) { return in_canvas(x, y) ? canvas[canvas_index(x, y)] : 0; }
 
 // The part of first..last that lies in 1..limit (empty when lo > hi).
 struct Span {
@@ -131,7 +135,7 @@ void clear_pictures() {
     st.ixo_w = st.ixo_h = 0;
     st.ixo_bk = 0;
     st.count = 0;
-    st.canvas.fill(0);
+    platform::zero_memory(canvas.data(), sizeof canvas);
     for (Slot& slot : st.slots) {
         slot.name.clear();
         slot.upper_name.clear();
@@ -183,7 +187,7 @@ void draw_picture(const std::string& name, std::int32_t x, std::int32_t y) {
     const bool skip = st.transparency;
     const Color key = st.transparent;
     for (std::int64_t i = cols.lo; i <= cols.hi; ++i) {
-        const Color* column = &st.canvas[canvas_index(i, 1)];
+        const Color* column = &canvas[canvas_index(i, 1)];
         for (std::int64_t j = rows.lo; j <= rows.hi; ++j) {
             const Color c = column[static_cast<std::size_t>(j - 1) * CANVAS_WIDTH];
             if (!skip || c != key) set_pixel(wrap(ox + i), wrap(oy + j), c);
@@ -240,7 +244,7 @@ void copy_picture(const std::string& source, const std::string& new_name, std::i
     const std::int64_t j_hi = std::min<std::int64_t>(sh, CANVAS_HEIGHT - std::int64_t{y});
     for (std::int64_t i = i_lo; i <= i_hi; ++i)
         for (std::int64_t j = j_lo; j <= j_hi; ++j)
-            st.canvas[canvas_index(x + i, y + j)] = canvas_at(r.x1 + i, r.y1 + j);
+            canvas[canvas_index(x + i, y + j)] = canvas_at(r.x1 + i, r.y1 + j);
     register_picture(new_name, wrap(std::int64_t{x} + 1), wrap(std::int64_t{y} + 1), wrap(std::int64_t{x} + sw),
                      wrap(std::int64_t{y} + sh));
 }
@@ -255,11 +259,11 @@ std::int32_t load_position_y() { return st.load_y; }
 Color get_canvas_pixel(std::int32_t x, std::int32_t y) { return canvas_at(x, y); }
 
 void set_canvas_pixel(std::int32_t x, std::int32_t y, Color colour) {
-    if (in_canvas(x, y)) st.canvas[canvas_index(x, y)] = colour;
+    if (in_canvas(x, y)) canvas[canvas_index(x, y)] = colour;
 }
 
 Color* canvas_row(std::int32_t y) {
-    return (y >= 1 && y <= CANVAS_HEIGHT) ? &st.canvas[canvas_index(1, y)] : nullptr;
+    return (y >= 1 && y <= CANVAS_HEIGHT) ? &canvas[canvas_index(1, y)] : nullptr;
 }
 
 void set_transparent_color(Color colour) {

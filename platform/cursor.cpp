@@ -43,11 +43,9 @@ HCursor set_cursor(HCursor cursor) {
     HCursor previous = cs.current;
     if (cursor < 0 || cursor > MAX_CURSORS || (cursor > ARROW && !cs.slots[cursor].used)) cursor = 0;
     cs.current = cursor;
-    if (backend().show_cursor) {
-        if (cursor == ARROW) backend().show_cursor(nullptr, true);
-        else if (cursor == 0) backend().show_cursor(nullptr, false);
-        else backend().show_cursor(&cs.slots[cursor].image, false);
-    }
+    if (cursor == ARROW) backend().show_cursor(nullptr, true);
+    else if (cursor == 0) backend().show_cursor(nullptr, false);
+    else backend().show_cursor(&cs.slots[cursor].image, false);
     return previous;
 }
 

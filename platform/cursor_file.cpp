@@ -8,6 +8,7 @@
 
 #include "platform/byte_reader.h"
 #include "platform/png_file.h"
+#include "platform/system.h"
 
 namespace platform {
 
@@ -227,8 +228,7 @@ bool parse_cursor(const std::uint8_t* data, std::size_t size, CursorImage& out) 
 
 bool load_cursor_file(const std::string& path, CursorImage& out) {
     out = CursorImage{};
-    std::string native = path;
-    std::replace(native.begin(), native.end(), '\\', '/');
+    const std::string native = native_path(path);
 
     // Only regular files, and no big ones: a cursor is a few kilobytes.
     struct stat st {};

@@ -1,13 +1,23 @@
 #pragma once
-// Texts coming from the desktop (UTF-8) as the library's 8-bit texts (cp1252).
+// Texts crossing the desktop boundary. The library's texts are 8-bit Windows-1252
+// texts; the desktop (file names, window titles, dialogs) speaks UTF-8. Every
+// crossing converts here, so a name is neither garbled nor cut short on the way.
 
 #include <string>
-#include <string_view>
 
 namespace platform {
 
-// False, and `bytes` untouched, when `utf8` is not valid UTF-8 or holds a character
-// that cp1252 does not have: such a text is refused rather than garbled.
-bool bytes_from_utf8(std::string_view utf8, std::string& bytes);
+// Library text as desktop text. Every byte has a character (the five bytes the code
+// page leaves undefined stand for the control characters of the same number), so
+// this always succeeds and converts back exactly.
+std::string to_desktop_text(const std::string& library_text);
+
+// Desktop text as library text. False, with `library_text` unchanged, when the text
+// is not valid UTF-8 or holds a character that Windows-1252 does not have.
+bool from_desktop_text(const std::string& desktop_text, std::string& library_text);
+
+// The desktop text for showing in a message: characters the library cannot hold
+// become "?" (for telling the user which name was refused).
+std::string printable_library_text(const std::string& desktop_text);
 
 }  // namespace platform

@@ -284,7 +284,7 @@ TextExtent get_text_extent(Hdc dc, std::string_view text) {
 
 std::int32_t get_device_caps(Hdc, int index) {
     std::int32_t w = 0, h = 0;
-    if (backend().screen_size) backend().screen_size(w, h);
+    backend().screen_size(w, h);
     if (index == HORZRES) return w;
     if (index == VERTRES) return h;
     return 0;

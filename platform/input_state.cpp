@@ -12,6 +12,8 @@ struct InputState {
     std::array<bool, 256> pressed_since_query{};
     bool caps_toggled = false;
     std::int32_t pointer_x = 0, pointer_y = 0;
+    bool pointer_asked = false;  // the answer below is still good
+    std::int32_t asked_x = 0, asked_y = 0;
 };
 InputState input;
 
@@ -20,13 +22,19 @@ bool valid_key(int vk) { return vk >= 0 && vk < 256; }
 }  // namespace
 
 void get_cursor_pos(std::int32_t& x, std::int32_t& y) {
-    if (backend().pointer_position) backend().pointer_position(x, y);
-    else recorded_pointer(x, y);
+    if (!input.pointer_asked) {
+        backend().pointer_position(input.asked_x, input.asked_y);
+        input.pointer_asked = true;
+    }
+    x = input.asked_x;
+    y = input.asked_y;
 }
 
+void forget_pointer_query() { input.pointer_asked = false; }
+
 void set_cursor_pos(std::int32_t x, std::int32_t y) {
-    if (backend().warp_pointer) backend().warp_pointer(x, y);
-    else input_pointer_moved(x, y);
+    forget_pointer_query();
+    backend().warp_pointer(x, y);
 }
 
 std::int16_t get_key_state(int vk) {
@@ -44,10 +52,7 @@ std::int16_t get_async_key_state(int vk) {
     return static_cast<std::int16_t>(v);
 }
 
-std::string keyboard_layout_name() {
-    if (backend().keyboard_layout_name) return backend().keyboard_layout_name();
-    return "00000409";
-}
+std::string keyboard_layout_name() { return backend().keyboard_layout_name(); }
 
 void input_key_changed(int vk, bool down) {
     if (!valid_key(vk)) return;
@@ -60,6 +65,7 @@ void input_caps_lock(bool toggled) { input.caps_toggled = toggled; }
 void input_pointer_moved(std::int32_t x, std::int32_t y) {
     input.pointer_x = x;
     input.pointer_y = y;
+    forget_pointer_query();
 }
 
 void recorded_pointer(std::int32_t& x, std::int32_t& y) {

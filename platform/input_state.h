@@ -22,8 +22,12 @@ inline constexpr int VK_ESCAPE = 0x1B;
 inline constexpr int VK_SPACE = 0x20;
 inline constexpr int VK_F10 = 0x79;
 
-// Pointer position in screen coordinates.
+// Pointer position in screen coordinates. The desktop is asked once; the answer holds
+// until the program next looks at its messages, sleeps or waits (or moves the pointer), so
+// reading x and then y costs one question and both come from the same moment.
 void get_cursor_pos(std::int32_t& x, std::int32_t& y);
+// Makes the next get_cursor_pos ask the desktop again.
+void forget_pointer_query();
 void set_cursor_pos(std::int32_t x, std::int32_t y);
 
 // High bit (the value is negative) while down; low bit when toggled (Caps Lock).
@@ -35,7 +39,7 @@ std::int16_t get_async_key_state(int vk);
 // Eight hexadecimal digits naming the active keyboard layout, e.g. "00000409".
 std::string keyboard_layout_name();
 
-// Written by backends.
+// Written by the input layer and the backends.
 void input_key_changed(int vk, bool down);
 void input_caps_lock(bool toggled);
 void input_pointer_moved(std::int32_t x, std::int32_t y);

@@ -35,6 +35,9 @@ inline constexpr std::uint32_t WM_RBUTTONUP = 0x0205;
 inline constexpr std::uint32_t WM_MBUTTONDOWN = 0x0207;
 inline constexpr std::uint32_t WM_MBUTTONUP = 0x0208;
 
+// WM_SETCURSOR's hit-test code for the client area.
+inline constexpr std::intptr_t HTCLIENT = 1;
+
 inline constexpr std::uintptr_t WA_INACTIVE = 0;
 inline constexpr std::uintptr_t WA_ACTIVE = 1;
 
@@ -67,6 +70,17 @@ std::intptr_t dispatch_message(const Msg& msg);
 bool post_message(Hwnd hwnd, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam);
 std::intptr_t send_message(Hwnd hwnd, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam);
 void post_quit_message(int exit_code);
+
+// Posts a message that came from the user's input (platform/desktop_input.cpp). A mouse
+// message gets WM_SETCURSOR sent to its window when it is taken from the queue, as the
+// desktop does. A pointer move replaces a move that is the newest message waiting, so
+// at most one waits at the end of the queue, carrying the latest position; every
+// other message is added in order. False when the queue is full.
+bool post_input_message(Hwnd hwnd, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam);
+
+// Waits until a message waits or `timeout_ms` has passed: the desktop's "wait for a
+// message or a time-out". True when a message (or new input) is there.
+bool wait_message(std::uint32_t timeout_ms);
 
 // The number of posted messages waiting (for tests and backends).
 int queued_message_count();

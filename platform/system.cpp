@@ -7,19 +7,21 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/desktop_text.h"
+#include "platform/input_state.h"
 #include "platform/machine_facts.h"
 
 namespace platform {
 
 int message_box(Hwnd, const std::string& text, const std::string& caption, std::uint32_t style) {
-    return backend().message_box ? backend().message_box(text, caption, style) : IDOK;
+    return backend().message_box(to_desktop_text(text), to_desktop_text(caption), style);
 }
 
-bool choose_font(LogFont& lf) { return backend().choose_font ? backend().choose_font(lf) : false; }
+bool choose_font(LogFont& lf) { return backend().choose_font(lf); }
 
 std::int32_t get_system_metrics(int index) {
     std::int32_t w = 0, h = 0;
-    if (backend().screen_size) backend().screen_size(w, h);
+    backend().screen_size(w, h);
     switch (index) {
         case SM_CXSCREEN: return w;
         case SM_CYSCREEN: return h;
@@ -32,10 +34,11 @@ std::int32_t get_system_metrics(int index) {
 }
 
 void sleep_ms(std::uint32_t ms) {
-    if (backend().sleep_ms) backend().sleep_ms(ms);
+    forget_pointer_query();  // the pointer may move while we sleep
+    backend().sleep_ms(ms);
 }
 
-std::uint64_t tick_count() { return backend().now_ms ? backend().now_ms() : 0; }
+std::uint64_t tick_count() { return backend().now_ms(); }
 
 LocalTime local_time() {
     timespec ts{};
@@ -49,7 +52,11 @@ LocalTime local_time() {
 std::string current_directory() {
     std::vector<char> buf(PATH_MAX + 1);
     if (!getcwd(buf.data(), buf.size())) return std::string();
-    return std::string(buf.data());
+    std::string library;
+    // A folder name the library's texts cannot hold: "." names the same folder, and
+    // paths made from it reach the same files.
+    if (!from_desktop_text(buf.data(), library)) return ".";
+    return library;
 }
 
 bool set_current_directory(const std::string& path) { return chdir(native_path(path).c_str()) == 0; }
@@ -58,7 +65,7 @@ std::string native_path(const std::string& path) {
     std::string p = path;
     for (char& ch : p)
         if (ch == '\\') ch = '/';
-    return p;
+    return to_desktop_text(p);
 }
 
 }  // namespace platform

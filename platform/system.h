@@ -54,11 +54,13 @@ struct LocalTime {
 };
 LocalTime local_time();
 
-// The working directory, without a trailing separator (except for "/").
+// The working directory as library text, without a trailing separator (except for
+// "/"); "." when its name does not fit the library's code page.
 std::string current_directory();
 bool set_current_directory(const std::string& path);
 
-// A path as the file system takes it: backslashes become the platform separator.
+// A path as the file system takes it: backslashes become the platform separator and
+// the library's text becomes the desktop's.
 std::string native_path(const std::string& path);
 
 }  // namespace platform

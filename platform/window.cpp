@@ -61,7 +61,7 @@ void resize_framebuffer(Window& w) {
 }
 
 void notify(Hwnd hwnd, WindowChange change) {
-    if (backend().window_changed) backend().window_changed(hwnd, change);
+    backend().window_changed(hwnd, change);
 }
 
 }  // namespace

@@ -161,8 +161,12 @@ sleep 0.3
 shot escaped
 expect_pixel escaped 100 210 "$want" "after Escape the swatch shows the colour before the pick"
 
-# ---- Exit ends the program with 0 -------------------------------------------------------
-click 93 281
+# ---- Exit ends the program with 0, promptly even after 500 quick strokes ----------------
+strokes=()
+for ((i = 0; i < 500; i++)); do strokes+=(mousemove $((5 + i * 37 % 190)) $((5 + i * 53 % 290))); done
+xdotool "${strokes[@]}" mousemove 150 60
+t_click=${EPOCHREALTIME/./}
+xdotool mousemove 93 281 click 1
 rc=timeout
 for _ in $(seq 60); do
     if ! kill -0 "$APP_PID" 2>/dev/null; then
@@ -172,7 +176,11 @@ for _ in $(seq 60); do
     fi
     sleep 0.05
 done
+ms=$(( (${EPOCHREALTIME/./} - t_click) / 1000 ))
 if [[ "$rc" == 0 ]]; then pass "Exit ends hueprobe with exit code 0"; else fail "after Exit: $rc"; fi
+# The button's 100 ms pressed look and two passes of the loop are in there; without
+# merged motion it took seconds. The bound is generous: the polling above adds 50 ms.
+if ((ms <= 800)); then pass "Exit after 500 strokes ended the program in $ms ms"; else fail "Exit after 500 strokes took $ms ms"; fi
 APP_PID=""
 
 if ((failures)); then

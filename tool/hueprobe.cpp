@@ -11,9 +11,10 @@ namespace {
 using namespace diridodur;
 
 constexpr std::int32_t SPACE = 32;
-// Between two looks at the space bar while picking: short enough that the swatch
-// follows the pointer smoothly, long enough that picking does not keep a core busy.
-constexpr std::int32_t PICK_POLL_MS = 10;
+// The longest rest between two looks at the space bar and the pointer while picking.
+// Any key or pointer motion ends the rest at once; the time-out only matters for a
+// pointer moving outside the window, which sends the window nothing.
+constexpr std::int32_t PICK_WAIT_MS = 20;
 
 std::int32_t palette_x() {
     const std::int32_t w = screen_width(), size = picture_info("palette", "sizex");
@@ -24,7 +25,7 @@ bool window_gone() { return !main_window_open(); }
 
 // Waits, looking at the space bar now and then, while it is held down.
 void wait_for_space_release() {
-    while (key_down(SPACE) == 1 && !window_gone()) sleep_ms(PICK_POLL_MS);
+    while (key_down(SPACE) == 1 && !window_gone()) wait_for_message(PICK_WAIT_MS);
 }
 
 // The space-bar picker: after the bar is released the swatch follows the colour under
@@ -48,7 +49,7 @@ void pick() {
             draw_swatch(before);
             return;
         } else {
-            sleep_ms(PICK_POLL_MS);
+            wait_for_message(PICK_WAIT_MS);
         }
     } while (!picking && !window_gone());
     wait_for_space_release();

@@ -4,6 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/cursor.h"
+#include "platform/desktop_input.h"
 #include "platform/device_context.h"
 #include "platform/input_state.h"
 #include "platform/messages.h"
@@ -21,6 +22,7 @@ struct Action {
     ActionKind kind;
     std::int32_t a = 0;
     std::int32_t b = 0;
+    bool with_previous = false;  // happens at the same moment as the action before it
 };
 
 struct HeadlessState {
@@ -45,6 +47,8 @@ struct HeadlessState {
     bool console = false;
     bool caps = false;
     std::string layout = "00000409";
+    bool in_burst = false;
+    bool burst_started = false;  // the burst's first action is scripted
 };
 HeadlessState hs;
 
@@ -59,46 +63,12 @@ void check_idle() {
                                 std::to_string(IDLE_LIMIT_MS) + " ms of virtual time after the script ran out");
 }
 
-std::intptr_t pack(std::int32_t x, std::int32_t y) {
-    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
-                                      static_cast<std::uint32_t>(x & 0xFFFF));
-}
-
-// Mouse messages go to the window under the pointer, after WM_SETCURSOR.
-void mouse_message(std::uint32_t message, std::uintptr_t keys) {
-    std::int32_t x, y;
-    recorded_pointer(x, y);
-    Hwnd hwnd = window_at(x, y);
-    if (!hwnd) return;
-    std::int32_t ox, oy;
-    client_origin(hwnd, ox, oy);
-    send_message(hwnd, WM_SETCURSOR, static_cast<std::uintptr_t>(hwnd),
-                 static_cast<std::intptr_t>(1 | (message << 16)));  // 1: the client area
-    post_message(hwnd, message, keys, pack(x - ox, y - oy));
-}
-
-const std::uint32_t DOWN[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
-const std::uint32_t UP[] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
-const int BUTTON_VK[] = {VK_LBUTTON, VK_MBUTTON, VK_RBUTTON};
-
-bool alt_down() { return get_key_state(VK_MENU) < 0; }
-
-Hwnd key_target() {
-    Hwnd focus = get_focus();
-    return focus ? focus : get_active_window();
-}
-
-void key_message(int vk, bool down) {
+void key_action(int vk, bool down) {
     if (vk == VK_CAPITAL && down) {
         hs.caps = !hs.caps;
         input_caps_lock(hs.caps);
     }
-    input_key_changed(vk, down);
-    Hwnd target = key_target();
-    if (!target) return;
-    const bool system = vk == VK_MENU || vk == VK_F10 || alt_down();
-    std::uint32_t msg = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    post_message(target, msg, static_cast<std::uintptr_t>(vk), 0);
+    report_key(vk, down);
 }
 
 Hwnd first_window() {
@@ -110,35 +80,34 @@ Hwnd first_window() {
 void apply(const Action& act) {
     hs.last_input_us = hs.clock_us;
     switch (act.kind) {
-        case ActionKind::move:
-            input_pointer_moved(act.a, act.b);
-            mouse_message(WM_MOUSEMOVE, 0);
-            break;
+        case ActionKind::move: report_pointer_moved(act.a, act.b); break;
         case ActionKind::button_down:
-        case ActionKind::button_up: {
-            int i = (act.a >= 1 && act.a <= 3) ? act.a - 1 : 0;
-            const bool down = act.kind == ActionKind::button_down;
-            input_key_changed(BUTTON_VK[i], down);
-            mouse_message(down ? DOWN[i] : UP[i], 0);
+        case ActionKind::button_up:
+            report_button((act.a >= 1 && act.a <= 3) ? act.a : 1, act.kind == ActionKind::button_down);
             break;
-        }
-        case ActionKind::key_down: key_message(act.a, true); break;
-        case ActionKind::key_up: key_message(act.a, false); break;
-        case ActionKind::deactivate: set_active_window(0); break;
-        case ActionKind::activate: set_active_window(first_window()); break;
+        case ActionKind::key_down: key_action(act.a, true); break;
+        case ActionKind::key_up: key_action(act.a, false); break;
+        case ActionKind::deactivate: report_activation(get_active_window(), false); break;
+        case ActionKind::activate: report_activation(first_window(), true); break;
         case ActionKind::hide: show_window(first_window(), SW_HIDE); break;
         case ActionKind::show: show_window(first_window(), SW_SHOW); break;
-        case ActionKind::close:
-            if (Hwnd h = first_window()) post_message(h, WM_CLOSE, 0, 0);
-            break;
+        case ActionKind::close: report_close(first_window()); break;
         case ActionKind::capture: hs.captures.push_back(window_pixels()); break;
         case ActionKind::wait: break;
     }
 }
 
-bool next_input(bool wait) {
+// Delivers the next action that is due, with every action of its burst. With a
+// deadline (virtual microseconds) it waits at most until then; `wait` without one
+// waits for as long as the script's pauses say.
+bool deliver(bool wait, std::optional<std::uint64_t> deadline) {
     for (;;) {
         if (hs.script.empty()) {
+            if (deadline) {
+                if (hs.clock_us < *deadline) hs.clock_us = *deadline;
+                check_idle();
+                return false;
+            }
             if (wait)
                 throw ScenarioExhausted("the program waits for input but the script has no more actions");
             hs.clock_us += POLL_COST_US;
@@ -153,7 +122,11 @@ bool next_input(bool wait) {
             }
             std::uint64_t due = hs.wait_started_us + std::uint64_t{static_cast<std::uint32_t>(act.a)} * 1000;
             if (hs.clock_us < due) {
-                if (!wait) {
+                if (deadline && *deadline < due) {
+                    if (hs.clock_us < *deadline) hs.clock_us = *deadline;
+                    return false;
+                }
+                if (!wait && !deadline) {
                     hs.clock_us += POLL_COST_US;
                     return false;
                 }
@@ -166,9 +139,18 @@ bool next_input(bool wait) {
         }
         hs.script.pop_front();
         apply(act);
+        while (!hs.script.empty() && hs.script.front().with_previous) {
+            act = hs.script.front();
+            hs.script.pop_front();
+            apply(act);
+        }
         return true;
     }
 }
+
+bool next_input(bool wait) { return deliver(wait, std::nullopt); }
+
+bool wait_input(std::uint32_t timeout_ms) { return deliver(true, hs.clock_us + std::uint64_t{timeout_ms} * 1000); }
 
 void sleep(std::uint32_t ms) {
     hs.clock_us += std::uint64_t{ms} * 1000;
@@ -265,7 +247,11 @@ bool free_console() {
 
 std::string layout_name() { return hs.layout; }
 
-void push(ActionKind kind, std::int32_t a = 0, std::int32_t b = 0) { hs.script.push_back(Action{kind, a, b}); }
+void push(ActionKind kind, std::int32_t a = 0, std::int32_t b = 0) {
+    const bool together = hs.in_burst && hs.burst_started && kind != ActionKind::wait;
+    hs.script.push_back(Action{kind, a, b, together});
+    if (hs.in_burst) hs.burst_started = true;
+}
 
 }  // namespace
 
@@ -281,15 +267,15 @@ void install(std::int32_t screen_width, std::int32_t screen_height) {
     hs.screen_h = screen_height < 0 ? 0 : screen_height;
     Backend b;
     b.next_input = next_input;
+    b.wait_input = wait_input;
     b.sleep_ms = sleep;
     b.now_ms = now;
     b.screen_size = screen_size;
-    b.pointer_position = nullptr;  // the recorded position is the truth here
+    // The pointer position: the default, the position last recorded, is the truth here.
     b.warp_pointer = warp;
     b.show_cursor = show_cursor;
     b.message_box = box;
     b.choose_font = font_dialog;
-    b.window_changed = nullptr;
     b.end_program = end_program;
     b.keyboard_layout_name = layout_name;
     b.open_file = open_file;
@@ -321,6 +307,11 @@ void show() { push(ActionKind::show); }
 void close_window() { push(ActionKind::close); }
 void wait_ms(std::uint32_t ms) { push(ActionKind::wait, static_cast<std::int32_t>(ms)); }
 void capture() { push(ActionKind::capture); }
+void start_burst() {
+    hs.in_burst = true;
+    hs.burst_started = false;
+}
+void end_burst() { hs.in_burst = false; }
 int pending_actions() { return static_cast<int>(hs.script.size()); }
 
 void set_keyboard_layout(const std::string& identifier) { hs.layout = identifier; }

@@ -34,7 +34,8 @@ inline constexpr std::uint64_t IDLE_LIMIT_MS = 60'000;
 // script and the records, resets the clock, and makes this the platform's backend.
 void install(std::int32_t screen_width = 1024, std::int32_t screen_height = 768);
 
-// Script of user actions, each happening when the program next looks for input.
+// Script of user actions, each happening when the program next looks for input (or
+// waits for a message, which lets the script's pauses run out).
 void move_pointer(std::int32_t x, std::int32_t y);
 void press_button(int button);  // 1 left, 2 middle, 3 right
 void release_button(int button);
@@ -50,6 +51,11 @@ void show();
 void close_window();
 void wait_ms(std::uint32_t ms);  // the next action happens only once this much time has passed
 void capture();                  // keeps a copy of the first window's pixels, see captures()
+// The actions scripted between these two happen at the same moment: all of them reach
+// the program together when it next looks for input, as on a desktop while the
+// program is busy or asleep. (A wait inside a burst starts a new moment.)
+void start_burst();
+void end_burst();
 int pending_actions();
 
 // The keyboard layout the desktop reports (default "00000409", US English).

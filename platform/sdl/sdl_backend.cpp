@@ -7,6 +7,8 @@
 #include <ctime>
 
 #include "platform/backend.h"
+#include "platform/desktop_input.h"
+#include "platform/desktop_text.h"
 #include "platform/device_context.h"
 #include "platform/input_state.h"
 #include "platform/messages.h"
@@ -20,6 +22,9 @@ namespace {
 
 struct SdlState {
     std::array<SDL_Window*, MAX_WINDOWS + 1> windows{};  // by window handle, slot 0 unused
+    // What each window showed at its last present: drawing the same pixels again (a
+    // swatch redrawn in its own colour) then costs no present.
+    std::array<Bitmap, MAX_WINDOWS + 1> shown{};
     // Set while a change that came from SDL is applied to the platform window, so that
     // it is not sent back to SDL.
     bool from_sdl = false;
@@ -56,16 +61,23 @@ int at_least_one(std::int32_t v) { return v < 1 ? 1 : v; }
 // ---- presenting ----------------------------------------------------------------------
 
 // With DIRIDODUR_FRAME_LOG set, the first present is reported on stderr as
-// "first frame <wall-clock ns> <CPU ns used so far>", for start-up measurements.
-void log_first_frame() {
+// "first frame <wall-clock ns> <CPU ns used so far>", for start-up measurements; with
+// it set to "all", every later present as "frame <wall-clock ns> <CPU ns>" too.
+void log_frame() {
+    static int mode = -1;  // 0: no log, 1: the first frame, 2: every frame
     static bool logged = false;
-    if (logged || !std::getenv("DIRIDODUR_FRAME_LOG")) return;
-    logged = true;
+    if (mode < 0) {
+        const char* v = std::getenv("DIRIDODUR_FRAME_LOG");
+        mode = !v ? 0 : std::string(v) == "all" ? 2 : 1;
+    }
+    if (mode == 0 || (logged && mode == 1)) return;
     timespec wall{}, cpu{};
     clock_gettime(CLOCK_REALTIME, &wall);
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::fprintf(stderr, "first frame %lld %lld\n", static_cast<long long>(wall.tv_sec) * 1000000000LL + wall.tv_nsec,
+    std::fprintf(stderr, "%s %lld %lld\n", logged ? "frame" : "first frame",
+                 static_cast<long long>(wall.tv_sec) * 1000000000LL + wall.tv_nsec,
                  static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
+    logged = true;
 }
 
 // Framebuffer colours are 0x00BBGGRR; the usual surface is 0x..RRGGBB.
@@ -87,10 +99,18 @@ void copy_to_surface(const Bitmap& fb, SDL_Surface* s, int w, int h) {
     }
 }
 
-void present_window(Hwnd hwnd) {
+bool same_as_shown(Hwnd hwnd, const Bitmap& fb) {
+    const Bitmap& shown = st.shown[hwnd];
+    return shown.width == fb.width && shown.height == fb.height && shown.pixels == fb.pixels;
+}
+
+// `always`: even when the pixels are those of the last present (the window was
+// uncovered or shown).
+void present_window(Hwnd hwnd, bool always) {
     SDL_Window* window = sdl_window(hwnd);
     const Bitmap* fb = window_framebuffer(hwnd);
     if (!window || !fb || !is_visible(hwnd)) return;
+    if (!always && same_as_shown(hwnd, *fb)) return;
     SDL_Surface* s = SDL_GetWindowSurface(window);
     if (!s) return;
     // The two sizes differ for a moment while a window is being resized.
@@ -108,30 +128,55 @@ void present_window(Hwnd hwnd) {
         SDL_FillRect(s, &below, 0);
     }
     SDL_UpdateWindowSurface(window);
-    log_first_frame();
+    st.shown[hwnd] = *fb;
+    log_frame();
 }
 
 void present_changed() {
     const bool changed = take_window_pixels_changed();
     if (!changed && !st.present_all) return;
+    const bool always = st.present_all;
     st.present_all = false;
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (st.windows[h]) present_window(h);
+        if (st.windows[h]) present_window(h, always);
 }
 
 // ---- windows -------------------------------------------------------------------------
 
+// A window created maximised covers the screen's usable area with its client area
+// (its frame, if any, lies just outside), as the desktop would place it; without a
+// window manager nobody else would.
+void maximise(Hwnd hwnd) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w < 1 || usable.h < 1) return;
+    const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
+    std::int32_t ox = 0, oy = 0;
+    client_origin(hwnd, ox, oy);
+    const std::int64_t frame_w = std::int64_t{outer.right} - outer.left - client.right;
+    const std::int64_t frame_h = std::int64_t{outer.bottom} - outer.top - client.bottom;
+    const std::int64_t w = frame_w + usable.w, h = frame_h + usable.h;
+    if (w > MAX_BITMAP_SIDE || h > MAX_BITMAP_SIDE) return;
+    st.from_sdl = true;
+    move_window(hwnd, screen_coord(std::int64_t{usable.x} - (ox - outer.left)),
+                screen_coord(std::int64_t{usable.y} - (oy - outer.top)), static_cast<std::int32_t>(w),
+                static_cast<std::int32_t>(h), false);
+    st.from_sdl = false;
+}
+
 void create(Hwnd hwnd) {
     if (hwnd <= 0 || hwnd > MAX_WINDOWS) return;
+    const bool maximised = (window_style(hwnd) & WS_MAXIMIZE) != 0;
+    if (maximised) maximise(hwnd);
     const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
     const bool framed = outer.right - outer.left != client.right || outer.bottom - outer.top != client.bottom;
     std::uint32_t flags = SDL_WINDOW_HIDDEN;
     if (!framed) flags |= SDL_WINDOW_BORDERLESS;
     if (window_style(hwnd) & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
     if (window_ex_style(hwnd) & WS_EX_TOOLWINDOW) flags |= SDL_WINDOW_UTILITY;
+    if (maximised) flags |= SDL_WINDOW_MAXIMIZED;
     // A window manager puts the frame's corner where a new window asks to be; SDL
     // windows are sized by their client area.
-    SDL_Window* w = SDL_CreateWindow(utf8_from_bytes(get_window_text(hwnd)).c_str(), screen_coord(outer.left),
+    SDL_Window* w = SDL_CreateWindow(to_desktop_text(get_window_text(hwnd)).c_str(), screen_coord(outer.left),
                                      screen_coord(outer.top), at_least_one(client.right),
                                      at_least_one(client.bottom), flags);
     if (!w) {
@@ -167,6 +212,7 @@ void window_changed(Hwnd hwnd, WindowChange change) {
         case WindowChange::destroyed:
             SDL_DestroyWindow(w);
             st.windows[hwnd] = nullptr;
+            st.shown[hwnd] = Bitmap{};
             break;
         case WindowChange::moved:
             if (!st.from_sdl) place(hwnd, w);
@@ -178,7 +224,7 @@ void window_changed(Hwnd hwnd, WindowChange change) {
         case WindowChange::hidden:
             if (!st.from_sdl) SDL_HideWindow(w);
             break;
-        case WindowChange::title: SDL_SetWindowTitle(w, utf8_from_bytes(get_window_text(hwnd)).c_str()); break;
+        case WindowChange::title: SDL_SetWindowTitle(w, to_desktop_text(get_window_text(hwnd)).c_str()); break;
         default: break;
     }
 }
@@ -195,9 +241,12 @@ void follow_move(Hwnd hwnd, int x, int y) {
     st.from_sdl = false;
 }
 
-// The user resized a resizable window to a client area of w x h.
+// The user resized a resizable window, or the window manager a maximised one, to a
+// client area of w x h.
 void follow_resize(Hwnd hwnd, SDL_Window* window, int w, int h) {
-    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE)) return;
+    if (!(SDL_GetWindowFlags(window) & (SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED)) &&
+        !(window_style(hwnd) & WS_MAXIMIZE))
+        return;
     const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
     if (client.right == w && client.bottom == h) return;
     const std::int64_t frame_w = std::int64_t{outer.right} - outer.left - client.right;
@@ -211,12 +260,7 @@ void follow_resize(Hwnd hwnd, SDL_Window* window, int w, int h) {
 
 // ---- input ---------------------------------------------------------------------------
 
-std::intptr_t pack(std::int32_t x, std::int32_t y) {
-    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
-                                      static_cast<std::uint32_t>(x & 0xFFFF));
-}
-
-// Records the pointer at client point (x, y) of the window; false for no window of ours.
+// Reports the pointer at client point (x, y) of the window; false for no window of ours.
 bool pointer_at(Hwnd hwnd, int x, int y) {
     if (!is_window(hwnd)) return false;
     std::int32_t ox = 0, oy = 0;
@@ -225,24 +269,21 @@ bool pointer_at(Hwnd hwnd, int x, int y) {
     return true;
 }
 
-// As the desktop does: WM_SETCURSOR is sent first, then the mouse message is posted.
-void mouse_message(Hwnd hwnd, std::uint32_t message, int x, int y) {
-    send_message(hwnd, WM_SETCURSOR, static_cast<std::uintptr_t>(hwnd),
-                 static_cast<std::intptr_t>(1 | (message << 16)));  // 1: the client area
-    post_message(hwnd, message, 0, pack(x, y));
+bool motion_event(const SDL_MouseMotionEvent& m) {
+    const Hwnd hwnd = hwnd_of(m.windowID);
+    if (!pointer_at(hwnd, m.x, m.y)) return false;
+    std::int32_t x = 0, y = 0;
+    recorded_pointer(x, y);
+    report_pointer_moved(x, y, hwnd);
+    return true;
 }
 
 bool button_event(const SDL_MouseButtonEvent& b) {
-    static constexpr std::uint32_t DOWN[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
-    static constexpr std::uint32_t UP[] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
-    static constexpr int VK[] = {VK_LBUTTON, VK_MBUTTON, VK_RBUTTON};
     if (b.button < SDL_BUTTON_LEFT || b.button > SDL_BUTTON_RIGHT) return false;  // side buttons: nothing
-    const int i = b.button - SDL_BUTTON_LEFT;
     const Hwnd hwnd = hwnd_of(b.windowID);
     if (!pointer_at(hwnd, b.x, b.y)) return false;
-    const bool down = b.state == SDL_PRESSED;
-    input_key_changed(VK[i], down);
-    mouse_message(hwnd, down ? DOWN[i] : UP[i], b.x, b.y);
+    // SDL numbers left, middle, right as the desktop does.
+    report_button(b.button - SDL_BUTTON_LEFT + 1, b.state == SDL_PRESSED, hwnd);
     return true;
 }
 
@@ -263,14 +304,7 @@ bool key_event(const SDL_KeyboardEvent& k) {
     const int vk = virtual_key(k.keysym.scancode, k.keysym.sym, (k.keysym.mod & KMOD_NUM) != 0);
     if (vk == 0) return false;
     const bool down = k.state == SDL_PRESSED;
-    input_key_changed(vk, key_held(vk, k.keysym.scancode, down));
-    const Hwnd focus = get_focus();
-    const Hwnd target = focus ? focus : get_active_window();
-    if (!target) return true;
-    // Alt and F10 are system keys, and so is any key while Alt is held.
-    const bool system = vk == VK_MENU || vk == VK_F10 || get_key_state(VK_MENU) < 0;
-    const std::uint32_t message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    post_message(target, message, static_cast<std::uintptr_t>(vk), 0);
+    report_key(vk, down, key_held(vk, k.keysym.scancode, down));
     return true;
 }
 
@@ -285,12 +319,11 @@ bool window_event(const SDL_WindowEvent& e) {
     SDL_Window* window = sdl_window(hwnd);
     if (!window || !is_window(hwnd)) return false;
     switch (e.event) {
-        case SDL_WINDOWEVENT_CLOSE: return post_message(hwnd, WM_CLOSE, 0, 0);
+        case SDL_WINDOWEVENT_CLOSE: report_close(hwnd); return true;
         case SDL_WINDOWEVENT_EXPOSED:
-            present_window(hwnd);
-            // Uncovered: the program gets WM_PAINT once nothing else waits, as on any
-            // desktop, so a program waiting for input learns its window is on screen.
-            invalidate(hwnd, false);
+            present_window(hwnd, true);
+            // A program waiting for input so learns its window is on screen.
+            report_exposed(hwnd);
             return true;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_HIDDEN: {
@@ -304,11 +337,11 @@ bool window_event(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             refresh_caps_lock();
             if (get_active_window() == hwnd) return false;
-            set_active_window(hwnd);
+            report_activation(hwnd, true);
             return true;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (get_active_window() != hwnd) return false;
-            set_active_window(0);
+            report_activation(hwnd, false);
             return true;
         case SDL_WINDOWEVENT_TAKE_FOCUS: SDL_SetWindowInputFocus(window); return false;
         case SDL_WINDOWEVENT_MOVED: follow_move(hwnd, e.data1, e.data2); return false;
@@ -319,16 +352,22 @@ bool window_event(const SDL_WindowEvent& e) {
 
 // A request to end (a signal, the session ending): each window is asked to close.
 bool quit_event() {
-    bool posted = false;
+    bool any = false;
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (is_window(h)) posted = post_message(h, WM_CLOSE, 0, 0) || posted;
-    return posted;
+        if (is_window(h)) {
+            report_close(h);
+            any = true;
+        }
+    return any;
 }
 
 // Another program destroyed a window of ours: to the program that is a close.
 bool destroyed_event(const SDL_Event& e) {
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (st.windows[h] && x11_destroyed(e, st.windows[h]) && is_window(h)) return post_message(h, WM_CLOSE, 0, 0);
+        if (st.windows[h] && x11_destroyed(e, st.windows[h]) && is_window(h)) {
+            report_close(h);
+            return true;
+        }
     return false;
 }
 
@@ -338,12 +377,7 @@ bool deliver(const SDL_Event& e) {
         case SDL_QUIT: return quit_event();
         case SDL_SYSWMEVENT: return destroyed_event(e);
         case SDL_WINDOWEVENT: return window_event(e.window);
-        case SDL_MOUSEMOTION: {
-            const Hwnd hwnd = hwnd_of(e.motion.windowID);
-            if (!pointer_at(hwnd, e.motion.x, e.motion.y)) return false;
-            mouse_message(hwnd, WM_MOUSEMOVE, e.motion.x, e.motion.y);
-            return true;
-        }
+        case SDL_MOUSEMOTION: return motion_event(e.motion);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return button_event(e.button);
         case SDL_KEYDOWN:
@@ -354,20 +388,44 @@ bool deliver(const SDL_Event& e) {
 
 // ---- backend entry points ------------------------------------------------------------
 
+// Everything that has happened by now is reported in one look, so that pointer motion
+// merges and a click is never left behind a backlog of motion; the bound keeps one
+// look short even when events keep coming.
+constexpr int MAX_EVENTS_PER_LOOK = 1024;
+
+// Reports `first` and then every event already waiting.
+bool deliver_waiting(const SDL_Event* first) {
+    bool reported = first && deliver(*first);
+    SDL_Event e;
+    for (int n = 0; n < MAX_EVENTS_PER_LOOK && SDL_PollEvent(&e); ++n) reported = deliver(e) || reported;
+    return reported;
+}
+
 bool next_input(bool wait) {
+    present_changed();
+    apply_program_shows(any_window());
+    if (!wait) return deliver_waiting(nullptr);
     for (;;) {
-        present_changed();
-        apply_program_shows(any_window());
         SDL_Event e;
-        if (wait) {
-            if (!SDL_WaitEvent(&e)) {
-                SDL_Delay(10);  // SDL failed to wait; never turn that into a spin
-                return false;
-            }
-        } else if (!SDL_PollEvent(&e)) {
+        if (!SDL_WaitEvent(&e)) {
+            SDL_Delay(10);  // SDL failed to wait; never turn that into a spin
             return false;
         }
-        if (deliver(e)) return true;
+        if (deliver_waiting(&e)) return true;
+        present_changed();
+    }
+}
+
+bool wait_input(std::uint32_t timeout_ms) {
+    present_changed();
+    const std::uint64_t end = SDL_GetTicks64() + timeout_ms;
+    for (;;) {
+        const std::uint64_t now = SDL_GetTicks64();
+        if (now >= end) return false;
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, static_cast<int>(end - now))) return deliver_waiting(nullptr);
+        if (deliver_waiting(&e)) return true;
+        present_changed();
     }
 }
 
@@ -469,6 +527,7 @@ bool install(std::string& error) {
     reset_program_windows();
     Backend b;
     b.next_input = next_input;
+    b.wait_input = wait_input;
     b.sleep_ms = sleep;
     b.now_ms = now;
     b.screen_size = screen_size;

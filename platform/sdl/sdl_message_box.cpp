@@ -44,7 +44,9 @@ std::int32_t message_box(const std::string& text, const std::string& caption, st
         if (i == 0) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
         if (b.ids[i] == b.escape) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     }
-    const std::string utf8_text = utf8_from_bytes(text), utf8_caption = utf8_from_bytes(caption);
+    // The platform hands over the desktop's own (UTF-8) texts.
+    const std::string& utf8_text = text;
+    const std::string& utf8_caption = caption;
     SDL_MessageBoxData data{};
     data.flags = icon_flag(style) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
     data.window = nullptr;
@@ -54,10 +56,11 @@ std::int32_t message_box(const std::string& text, const std::string& caption, st
     data.buttons = buttons;
     int pressed = -1;
     if (SDL_ShowMessageBox(&data, &pressed) != 0) {
-        // No box could be shown: keep the message where someone may see it and take
-        // the default button, as Enter would.
+        // No box could be shown: keep the message where someone may see it, and answer
+        // that no button was pressed. Taking a button here would agree to a question
+        // nobody saw.
         std::fprintf(stderr, "%s: %s\n", utf8_caption.c_str(), utf8_text.c_str());
-        return b.ids[0];
+        return 0;
     }
     return pressed < 0 ? b.dismiss : pressed;
 }

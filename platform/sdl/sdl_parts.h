@@ -12,13 +12,11 @@
 
 namespace platform::sdl {
 
-// Text bytes (the library's 8-bit characters, cp1252) as UTF-8 for SDL.
-std::string utf8_from_bytes(const std::string& text);
-
 // Pointer shapes: the arrow, a cursor-file image, or none (an invisible pointer over
 // our windows only). Shapes are cached, so showing one again creates nothing.
 void show_cursor(const CursorImage* image, bool arrow);
 
+// Texts given to and answered by these are the desktop's (UTF-8).
 std::int32_t message_box(const std::string& text, const std::string& caption, std::uint32_t style);
 
 // The desktop's clipboard; the text is converted to UTF-8 on the way.

@@ -9,9 +9,12 @@
 //   M  asks an OK / Cancel question, Y a Yes / No one; prints "answer <id>"
 //   W  moves the window far off the screen, Q back to (0, 0)
 //   F2 prints "layout <keyboard layout name>"
-// Usage: sdl_probe [cursor file]
+// With --style N it opens the window with that style code instead and, after the
+// ready line, prints "surface <width> <height>" as the surface is after a refresh.
+// Usage: sdl_probe [--style N] [cursor file]
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -111,6 +114,13 @@ void report(const platform::Msg& msg) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::int32_t style = 0;
+    const bool styled = argc > 2 && std::string(argv[1]) == "--style";
+    if (styled) {
+        style = std::atoi(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     const std::string cursor_file = argc > 1 ? argv[1] : "";
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::string error;
@@ -118,7 +128,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    if (!open_main_window("probe", 200, 300, 0)) {
+    if (!open_main_window("probe", 200, 300, style)) {
         std::fprintf(stderr, "sdl_probe: could not open the window\n");
         return 3;
     }
@@ -129,6 +139,10 @@ int main(int argc, char** argv) {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
     std::printf("ready %lld %lld\n", static_cast<long long>(wall.tv_sec) * 1000000000LL + wall.tv_nsec,
                 static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
+    if (styled) {
+        refresh_surface();
+        std::printf("surface %d %d\n", screen_width(), screen_height());
+    }
 
     platform::Msg msg;
     while (platform::get_message(msg)) {

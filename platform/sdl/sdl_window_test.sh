@@ -370,6 +370,21 @@ expect_line "WM_CLOSE"
 probe_exit
 [[ "$rc" == 0 ]] && pass "SIGTERM: exit code 0" || fail "SIGTERM: exit code $rc; stderr: $(cat "$WORK/probe.err")"
 
+# ---- maximised styles: the client area covers the screen, and the surface follows --------
+for style in 6 7; do
+    : >"$OUT"
+    consumed=0
+    "$PROBE" --style "$style" "$CURSOR_FILE" >"$OUT" 2>"$WORK/probe.err" &
+    PROBE_PID=$!
+    wait_ready
+    expect_line "surface $SCREEN_W $SCREEN_H"
+    geometry=$(xwininfo -id "$(window_id)" 2>/dev/null | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
+    [[ "$geometry" == "${SCREEN_W}x${SCREEN_H}" ]] && pass "style $style: the window is ${geometry}" ||
+        fail "style $style: the window is $geometry, not ${SCREEN_W}x${SCREEN_H}"
+    kill -TERM "$PROBE_PID"
+    probe_exit
+done
+
 if ((failures)); then
     echo "$failures check(s) failed"
     exit 1

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# hueprobe in a real window under Xvfb, used with quick pointer strokes as a hand
+# makes them (xdotool), started from its resource folder:
+#   - resident memory after start,
+#   - CPU at rest over 10 s, the pointer outside the window and resting on the palette,
+#   - CPU over 10 s of picking while the pointer moves over the palette,
+#   - second space press after 500 strokes: time from the press to the first present
+#     after it (the swatch and read-outs updated; a present is made only when pixels
+#     changed), median of 5 runs,
+#   - how long the program keeps redrawing after 500 strokes end (the backlog), median,
+#   - click on Exit after 500 strokes: time from the click to the end of the process,
+#     median of 5 runs.
+# Both times start just before xdotool is started, so they include its start-up.
+# Usage: bench/hueprobe_strokes_xvfb_bench.sh [path/to/hueprobe] [resource folder]
+# Targets: <= 14 MB, <= 0.2 %, <= 3 %, <= 50 ms, <= 100 ms.
+set -eu
+source "$(dirname "$0")/../scripts/xvfb.sh"
+
+APP=$(realpath "${1:-build/hueprobe}")
+RESOURCES=$(realpath "${2:-resources}")
+RUNS=5
+SECONDS_MEASURED=10
+STROKES=500
+[[ -x "$APP" ]] || { echo "no hueprobe at $APP (build the hueprobe target)"; exit 2; }
+for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)"; exit 2; }; done
+
+WORK=$(mktemp -d /tmp/hueprobe_strokes.XXXXXX)
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+start_xvfb "$WORK" || exit 1
+
+launch() {
+    xdotool mousemove 600 600
+    (cd "$RESOURCES" && DIRIDODUR_FRAME_LOG=all exec "$APP") >"$WORK/out" 2>"$WORK/err" &
+    APP_PID=$!
+    for _ in $(seq 400); do
+        grep -q '^first frame ' "$WORK/err" && break
+        sleep 0.005
+    done
+    sleep 0.5  # the first pass repaints with the read-outs
+}
+stop() {
+    kill -TERM "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+    APP_PID=""
+}
+now_us() { echo "${EPOCHREALTIME/./}"; }
+# One xdotool run of quick strokes over the window, ending at (x, y).
+strokes() {
+    local args=() i
+    for ((i = 0; i < STROKES; i++)); do args+=(mousemove $((5 + i * 37 % 190)) $((5 + i * 53 % 290))); done
+    xdotool "${args[@]}" mousemove "$1" "$2"
+}
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+ticks() { awk '{print $14 + $15}' "/proc/$APP_PID/stat"; }
+hz=$(getconf CLK_TCK)
+cpu_percent() { awk -v d="$1" -v hz="$hz" -v s=$SECONDS_MEASURED 'BEGIN{printf "%.2f %% of a core (%d ticks)", 100 * d / hz / s, d}'; }
+measure_cpu() { local t0 t1; t0=$(ticks); sleep $SECONDS_MEASURED; t1=$(ticks); echo $((t1 - t0)); }
+
+launch
+rss_kb=$(awk '/^VmRSS:/{print $2}' "/proc/$APP_PID/status")
+xdotool mousemove 700 500
+sleep 0.3
+rest_outside=$(measure_cpu)
+xdotool mousemove 60 245
+sleep 0.3
+rest_palette=$(measure_cpu)
+xdotool key space
+sleep 0.3
+t0=$(ticks)
+end=$((SECONDS + SECONDS_MEASURED))
+x=30
+while ((SECONDS < end)); do  # the pointer wanders over the palette while picking
+    x=$(((x + 7) % 150 + 25))
+    xdotool mousemove "$x" 245
+    sleep 0.05
+done
+picking=$(($(ticks) - t0))
+xdotool key space
+sleep 0.3
+stop
+
+space_ms=()
+settle_ms=()
+exit_ms=()
+for _ in $(seq $RUNS); do
+    launch
+    xdotool mousemove 60 250 key space
+    sleep 0.3
+    strokes 120 240
+    t_strokes=$(now_us)
+    # The swatch follows the strokes; wait until it has stopped (100 ms without a frame).
+    for _ in $(seq 500); do
+        last=$(awk '/^frame /{print $2}' "$WORK/err" | tail -n1)
+        (( $(now_us) - ${last:-0} / 1000 > 100000 )) && break
+        sleep 0.01
+    done
+    settle_ms+=("$(awk -v f="$last" -v t="$t_strokes" 'BEGIN{d = (f / 1000 - t) / 1000; printf "%.1f", d < 0 ? 0 : d}')")
+    t_press=$(now_us)
+    xdotool key --delay 0 space
+    sleep 1
+    space_ms+=("$(awk -v t="$t_press" '/^frame /{ if ($2 / 1000 > t) { printf "%.1f", ($2 / 1000 - t) / 1000; exit } }' "$WORK/err")")
+    strokes 150 60
+    t_click=$(now_us)
+    xdotool mousemove 93 281 click 1
+    wait "$APP_PID" || true
+    t_end=$(now_us)
+    APP_PID=""
+    exit_ms+=("$(awk -v e="$t_end" -v t="$t_click" 'BEGIN{printf "%.1f", (e - t) / 1000}')")
+done
+
+echo "load average while measuring:   $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+awk -v k="$rss_kb" 'BEGIN{printf "resident memory after start:    %.1f MB (VmRSS %d kB)  [target <= 14 MB]\n", k / 1024, k}'
+echo "CPU at rest, pointer outside:    $(cpu_percent "$rest_outside") over $SECONDS_MEASURED s  [target <= 0.2 %]"
+echo "CPU at rest, pointer on palette: $(cpu_percent "$rest_palette") over $SECONDS_MEASURED s  [target <= 0.2 %]"
+echo "CPU while picking, pointer moving: $(cpu_percent "$picking") over $SECONDS_MEASURED s  [target <= 3 %]"
+echo "redrawing after $STROKES strokes ended: median $(median "${settle_ms[@]}") ms (${settle_ms[*]} ms)"
+echo "second space press after $STROKES strokes to update: median $(median "${space_ms[@]}") ms (${space_ms[*]} ms)  [target <= 50 ms]"
+echo "click on Exit after $STROKES strokes to process end: median $(median "${exit_ms[@]}") ms (${exit_ms[*]} ms)  [target <= 100 ms]"

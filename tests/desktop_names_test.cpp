@@ -1,0 +1,108 @@
+// Names and texts crossing the desktop boundary: a file chosen on the desktop as
+// UTF-8 is shown and loaded under its Windows-1252 name, texts shown by the desktop
+// arrive as UTF-8, and a name that does not fit is refused with a message.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "diridodur.h"
+#include "platform/desktop_text.h"
+#include "platform/file_dialog.h"
+#include "platform/headless/headless.h"
+#include "platform/system.h"
+#include "tests/support.h"
+
+namespace {
+
+namespace hl = platform::headless;
+namespace fs = std::filesystem;
+using namespace diridodur;
+
+class DesktopNames : public test_support::HeadlessTest {
+protected:
+    fs::path dir;
+    std::string previous;
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        previous = platform::current_directory();
+        dir = test_support::scratch_dir("names");
+    }
+    void TearDown() override { platform::set_current_directory(previous); }
+};
+
+TEST_F(DesktopNames, MessageBoxTextsReachTheDesktopAsUtf8) {
+    message_box("Caf\xE9", "5 \x80 for the caf\xE9", "OK", "", "");
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_EQ(hl::message_boxes()[0].caption, "Caf\xC3\xA9");
+    EXPECT_EQ(hl::message_boxes()[0].text, "5 \xE2\x82\xAC for the caf\xC3\xA9");
+}
+
+TEST_F(DesktopNames, AChosenCafeBmpIsShownAndLoadedUnderItsOwnName) {
+    fs::copy_file(test_support::source_path("tests/samples/bmp/random_37x23.bmp"), dir / "caf\xC3\xA9.bmp");
+    const std::string desktop_path = (dir / "caf\xC3\xA9.bmp").string();
+    std::string library_dir;
+    ASSERT_TRUE(platform::from_desktop_text(dir.string(), library_dir));
+    const std::string library_path = library_dir + "/caf\xE9.bmp";
+
+    // The chooser's answer arrives as library text.
+    hl::answer_open_file(desktop_path);
+    char buffer[300] = {};
+    std::uint32_t error = 1;
+    ASSERT_TRUE(platform::open_file_chooser(0, "Open File", buffer, sizeof buffer, error));
+    EXPECT_EQ(error, 0u);
+    EXPECT_EQ(std::string(buffer), library_path);
+
+    // The dialog shows it as the library draws its own text.
+    ASSERT_TRUE(open_main_window("names", 600, 100, 0));
+    clear_screen();
+    write_centered(library_path);
+    write_centered("????????");
+    const platform::Bitmap expected = hl::window_pixels();
+    clear_screen();
+    hl::answer_open_file(desktop_path);
+    EXPECT_EQ(open_file_dialog(), "");
+    EXPECT_EQ(hl::window_pixels().pixels, expected.pixels);
+
+    // And the library opens it by that name.
+    const std::size_t boxes = hl::message_boxes().size();
+    ASSERT_TRUE(platform::set_current_directory(library_dir));
+    load_bmp_picture("caf\xE9");
+    EXPECT_EQ(hl::message_boxes().size(), boxes);
+    EXPECT_EQ(bmp_width(), 37);
+    EXPECT_EQ(bmp_height(), 23);
+    EXPECT_GT(find_picture("caf\xE9"), 0);
+}
+
+TEST_F(DesktopNames, AChosenNameThatDoesNotFitIsRefusedWithAMessage) {
+    hl::answer_open_file((dir / "\xE7\x94\xA8\xE6\x88\xB7.bmp").string());
+    char buffer[300] = "keep";
+    std::uint32_t error = 0;
+    EXPECT_FALSE(platform::open_file_chooser(0, "Open File", buffer, sizeof buffer, error));
+    EXPECT_EQ(error, platform::FNERR_INVALIDFILENAME);
+    EXPECT_STREQ(buffer, "keep");
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_EQ(hl::message_boxes()[0].caption, "Open File");
+    EXPECT_NE(hl::message_boxes()[0].text.find("/??.bmp cannot be used"), std::string::npos)
+        << hl::message_boxes()[0].text;
+}
+
+TEST_F(DesktopNames, WorkingFolderNamesFollowTheSameRule) {
+    fs::create_directory(dir / "caf\xC3\xA9");
+    fs::create_directory(dir / "\xE7\x94\xA8");
+    fs::current_path(dir / "caf\xC3\xA9");
+    const std::string here = platform::current_directory();
+    EXPECT_EQ(here.substr(here.size() - 5), "/caf\xE9");
+    // A folder the code page cannot name is still reachable as ".".
+    fs::current_path(dir / "\xE7\x94\xA8");
+    EXPECT_EQ(platform::current_directory(), ".");
+    test_support::write_file(dir / "\xE7\x94\xA8" / "p.bmp",
+                             test_support::read_file(test_support::source_path("tests/samples/bmp/random_37x23.bmp")));
+    reset_objects(0);
+    EXPECT_EQ(base_directory(), "./");
+    load_bmp_picture(base_directory() + "p");
+    EXPECT_TRUE(hl::message_boxes().empty());
+    EXPECT_EQ(bmp_width(), 37);
+}
+
+}  // namespace
