@@ -55,7 +55,7 @@ bool font_from_chooser_answer(std::string_view answer, LogFont& lf) {
     double points = 0;
     if (!parse_points(answer.substr(size_bar + 1), points)) return false;
     std::string face;
-    if (!from_desktop_text(answer.substr(0, style_bar), face)) return false;
+    if (!from_desktop_text(std::string(answer.substr(0, style_bar)), face)) return false;
     const std::string style = squeezed_lower(answer.substr(style_bar + 1, size_bar - style_bar - 1));
 
     std::int32_t weight = NORMAL_WEIGHT;

@@ -1,3 +1,4 @@
+#include "platform/desktop_text.h"
 #include "platform/sdl/sdl_parts.h"
 
 namespace platform::sdl {
@@ -5,7 +6,7 @@ namespace platform::sdl {
 bool set_clipboard_text(const std::string& text) {
     // SDL owns the selection from now on and answers other programs' requests for it
     // whenever the program looks for input.
-    return SDL_SetClipboardText(utf8_from_bytes(text).c_str()) == 0;
+    return SDL_SetClipboardText(to_desktop_text(text).c_str()) == 0;
 }
 
 }  // namespace platform::sdl
