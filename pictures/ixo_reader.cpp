@@ -1,0 +1,347 @@
+#include "pictures/ixo_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <vector>
+
+#include "graphics/base_directory.h"
+#include "graphics/drawing.h"
+#include "graphics/message_box.h"
+#include "graphics/text_rules.h"
+#include "pictures/picture_store.h"
+#include "platform/system.h"
+
+namespace diridodur {
+namespace {
+
+constexpr std::size_t CHUNK = 64 * 1024;
+constexpr std::size_t MAX_IDENTIFIER = 40;
+
+// What the source gives once the file is used up; other markers of the pixel stream.
+constexpr int END = -1;
+constexpr int NONE = -2;      // no look-ahead character
+constexpr int TOO_MANY = -3;  // a command with more values than the token table holds
+
+struct IxoReaderState {
+    Color current = 0;                  // the colour pixels get; outlives every load
+    std::vector<unsigned char> buffer;  // one chunk of the file at a time
+    std::string statement;              // the statement being read
+};
+IxoReaderState ix;
+
+std::int32_t wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+
+// The open file, read a chunk at a time into the module's buffer and handed out one
+// character at a time.
+struct Source {
+    int fd = -1;
+    unsigned char* start = nullptr;
+    const unsigned char* p = nullptr;
+    const unsigned char* e = nullptr;
+
+    Source() = default;
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+    ~Source() {
+        if (fd >= 0) ::close(fd);
+    }
+
+    // The next chunk; false at the end of the file. A read error ends the file too.
+    [[gnu::noinline]] bool refill() {
+        while (fd >= 0) {
+            const ssize_t n = ::read(fd, start, CHUNK);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ::close(fd);
+                fd = -1;
+                break;
+            }
+            p = start;
+            e = start + n;
+            return true;
+        }
+        return false;
+    }
+    int get() { return (p != e || refill()) ? *p++ : END; }
+    bool at_end() { return p == e && !refill(); }
+};
+
+struct Load {
+    Source in;
+    std::int32_t lx = 0, ly = 0;  // the load position: pixel (x, y) is canvas (lx + x, ly + y)
+};
+
+void error_box(const std::string& text) { message_box("Error", text, "OK", "!", "application"); }
+
+void refuse_invalid_id(const std::string& name) {
+    error_box("Could not open file " + name + ".ixo,it contains an invalid id");
+}
+
+void put_pixel(const Load& load, std::uint32_t x, std::uint32_t y) {
+    // Coordinates are 32-bit and wrap as the canvas arithmetic does; the store skips
+    // pixels outside the canvas.
+    set_canvas_pixel(wrap(std::int64_t{load.lx} + static_cast<std::int32_t>(x)),
+                     wrap(std::int64_t{load.ly} + static_cast<std::int32_t>(y)), ix.current);
+}
+
+// Columns lx + 1 .. lx + W, rows ly + 1 .. ly + H in the background colour, as far as
+// they lie in the canvas.
+void fill_background(const Load& load) {
+    const std::int64_t x_lo = std::max<std::int64_t>(1, wrap(std::int64_t{load.lx} + 1));
+    const std::int64_t x_hi = std::min<std::int64_t>(CANVAS_WIDTH, wrap(std::int64_t{load.lx} + ixo_horizontal_size()));
+    const std::int64_t y_lo = std::max<std::int64_t>(1, wrap(std::int64_t{load.ly} + 1));
+    const std::int64_t y_hi = std::min<std::int64_t>(CANVAS_HEIGHT, wrap(std::int64_t{load.ly} + ixo_vertical_size()));
+    if (x_lo > x_hi) return;
+    const Color bk = ixo_background();
+    for (std::int64_t y = y_lo; y <= y_hi; ++y)
+        std::fill_n(canvas_row(static_cast<std::int32_t>(y)) + (x_lo - 1), x_hi - x_lo + 1, bk);
+}
+
+// Splits a statement with the store's token parser and carries it out. The header of
+// the compact versions understands only the picture's size and background.
+void apply_statement(const Load& load, const std::string& text, bool pixels_too) {
+    parse_tokens(text);
+    const std::string word = upper_ascii(token_text(1));
+    const std::int32_t v2 = token_value(2);
+    if (word == "BK") {
+        set_ixo_background(make_color(v2, token_value(3), token_value(4)));
+    } else if (word == "LENGTH") {
+        set_ixo_size(v2, ixo_vertical_size());
+    } else if (word == "WIDTH") {
+        set_ixo_size(ixo_horizontal_size(), v2);
+        fill_background(load);
+    } else if (pixels_too && word == "C") {
+        ix.current = make_color(v2, token_value(3), token_value(4));
+    } else if (pixels_too && word == "P") {
+        put_pixel(load, static_cast<std::uint32_t>(v2), static_cast<std::uint32_t>(token_value(3)));
+    }
+}
+
+// Version "ixo": a statement is what lies between the last "[" and the next "]", or
+// everything since the previous statement when no "[" came. "}" ends the body and drops
+// the statement being read; a file that ends inside a statement counts what it read.
+void read_statements(Load& load) {
+    std::string& s = ix.statement;
+    s.clear();
+    for (;;) {
+        const int ch = load.in.get();
+        if (ch == '}') return;
+        if (ch == END) {
+            if (!s.empty()) apply_statement(load, s, true);
+            return;
+        }
+        if (ch == '[') {
+            s.clear();
+        } else if (ch != ']') {
+            s.push_back(static_cast<char>(ch));
+        } else {
+            apply_statement(load, s, true);
+            s.clear();
+            if (load.in.at_end()) return;
+        }
+    }
+}
+
+// The header section of the compact versions: statements run from just after "[" up
+// to and including "]", so a value counts only when ")" closes it. True when "&"
+// starts the pixel stream, false when the file ends first.
+bool read_header_section(Load& load) {
+    std::string& s = ix.statement;
+    for (;;) {
+        int ch = load.in.get();
+        if (ch == END) return false;
+        if (ch == '&') return true;
+        if (ch != '[') continue;
+        s.clear();
+        for (;;) {
+            ch = load.in.get();
+            if (ch == END) {  // cut off: what was read of it counts
+                apply_statement(load, s, false);
+                return false;
+            }
+            s.push_back(static_cast<char>(ch));
+            if (ch == ']') break;
+        }
+        apply_statement(load, s, false);
+    }
+}
+
+using Values = std::array<std::uint32_t, TOKEN_SLOTS + 1>;  // the token value table, slot 0 unused
+
+template <bool Dense>
+bool ends_command(int ch) {
+    return ch == 'c' || ch == 'p' || ch == '}' || ch == END || (Dense && ch == 'i');
+}
+
+// Decimal values of a c or p command into v[2], v[3], ...: digits only, "," moves on
+// to the next value, everything else is passed over. Answers the character that ended
+// the command, or TOO_MANY when a value beyond the table would start.
+template <bool Dense>
+int collect_numbers(Source& in, Values& v) {
+    std::size_t k = 2;
+    std::uint32_t value = v[k];
+    for (;;) {
+        const int ch = in.get();
+        const unsigned digit = static_cast<unsigned>(ch) - '0';
+        if (digit < 10) {
+            value = value * 10 + digit;
+        } else if (ch == ',') {
+            v[k] = value;
+            if (++k > TOKEN_SLOTS) return TOO_MANY;
+            value = v[k];
+        } else if (ends_command<Dense>(ch)) {
+            v[k] = value;
+            return ch;
+        }
+    }
+}
+
+// The values of an i command: every character but "," and the command's ends adds its
+// code, so a coordinate above 255 takes several characters.
+int collect_sums(Source& in, Values& v) {
+    std::size_t k = 2;
+    std::uint32_t value = v[k];
+    for (;;) {
+        const int ch = in.get();
+        if (ch == ',') {
+            v[k] = value;
+            if (++k > TOKEN_SLOTS) return TOO_MANY;
+            value = v[k];
+        } else if (ends_command<true>(ch)) {
+            v[k] = value;
+            return ch;
+        } else {
+            value += static_cast<std::uint32_t>(ch);
+        }
+    }
+}
+
+// The pixel stream of the compact versions. A command ends at the next command letter,
+// which is kept as the next character to handle, or at "}" or the end of the file;
+// either way it is carried out with the values it has. The values live in the store's
+// token value table (taken here, given back at the end).
+template <bool Dense>
+void read_pixel_stream(Load& load, const std::string& name) {
+    Values v{};
+    for (std::size_t k = 1; k <= TOKEN_SLOTS; ++k) v[k] = static_cast<std::uint32_t>(token_value(static_cast<std::int32_t>(k)));
+    int look = NONE;
+    for (;;) {
+        const int ch = look != NONE ? look : load.in.get();
+        look = NONE;
+        int ended = NONE;
+        if (ch == 'c') {
+            v[2] = v[3] = v[4] = 0;
+            ended = collect_numbers<Dense>(load.in, v);
+            if (ended != TOO_MANY)
+                ix.current = make_color(static_cast<std::int32_t>(v[2]), static_cast<std::int32_t>(v[3]),
+                                        static_cast<std::int32_t>(v[4]));
+        } else if (ch == 'p' || (Dense && ch == 'i')) {
+            v[2] = v[3] = 0;
+            ended = ch == 'p' ? collect_numbers<Dense>(load.in, v) : collect_sums(load.in, v);
+            if (ended != TOO_MANY) put_pixel(load, v[2], v[3]);
+        } else if (ch == '}' || ch == END) {
+            break;
+        }
+        if (ended == TOO_MANY) {
+            refuse_invalid_id(name);
+            break;
+        }
+        if (ended == '}') break;
+        if (ended >= 0) look = ended;
+        if (load.in.at_end()) break;
+    }
+    for (std::size_t k = 1; k <= TOKEN_SLOTS; ++k)
+        set_token_value(static_cast<std::int32_t>(k), static_cast<std::int32_t>(v[k]));
+}
+
+// Preamble, header and the body of the identified version.
+void read_file(Load& load, const std::string& name) {
+    Source& in = load.in;
+    int ch;
+    do ch = in.get();
+    while (ch != '*' && ch != '}' && ch != END);
+    if (ch == '}') return;  // no picture data
+    if (ch == END) {        // not even a header
+        refuse_invalid_id(name);
+        return;
+    }
+    do ch = in.get();
+    while (ch != '=' && ch != END);
+    std::string id;
+    if (ch == '=') {
+        for (ch = in.get(); ch != '*' && ch != END; ch = in.get()) {
+            if (id.size() == MAX_IDENTIFIER) break;  // longer than any identifier may be
+            id.push_back(static_cast<char>(ch));
+        }
+    }
+    if (ch != '*') {
+        refuse_invalid_id(name);
+    } else if (id == "ixo") {
+        read_statements(load);
+    } else if (id == "ixo1" || id == "ixo2") {
+        if (!read_header_section(load)) return;
+        if (id == "ixo1")
+            read_pixel_stream<false>(load, name);
+        else
+            read_pixel_stream<true>(load, name);
+    } else {
+        refuse_invalid_id(name);
+    }
+}
+
+// Opens a plain file for reading; -1 for anything else (a folder is not a picture).
+int open_plain_file(const std::string& path) {
+    const int fd = ::open(platform::native_path(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void register_loaded(const std::string& name, const Load& load) {
+    const std::int32_t x2 = wrap(std::int64_t{load.lx} + ixo_horizontal_size());
+    const std::int32_t y2 = wrap(std::int64_t{load.ly} + ixo_vertical_size());
+    register_picture_descriptor(name, "Picture(" + name + "," + std::to_string(load.lx) + "," + std::to_string(load.ly) +
+                                          "," + std::to_string(x2) + "," + std::to_string(y2) + ")");
+}
+
+}  // namespace
+
+void load_ixo_picture(const std::string& name) {
+    Load load;
+    load.lx = load_position_x();
+    load.ly = load_position_y();
+    // An unknown current directory leaves the path relative, which still means it.
+    std::string directory = platform::current_directory();
+    if (!directory.empty() && directory.back() != PATH_SEPARATOR && directory.back() != '\\')
+        directory.push_back(PATH_SEPARATOR);
+    load.in.fd = open_plain_file(directory + name + ".ixo");
+    if (load.in.fd < 0) {
+        error_box("Could not open file " + name + ".ixo");
+        error_box("This error might be caused by the patch to ixofiles! (" + directory + name + ".ixo)");
+    } else {
+        if (ix.buffer.size() != CHUNK) ix.buffer.resize(CHUNK);
+        load.in.start = ix.buffer.data();
+        read_file(load, name);
+    }
+    if (ix.statement.capacity() > CHUNK) std::string().swap(ix.statement);  // only a freak file needs that much
+    register_loaded(name, load);
+}
+
+Color ixo_current_color() { return ix.current; }
+
+void reset_ixo_reader_state() {
+    ix.current = 0;
+    std::vector<unsigned char>().swap(ix.buffer);
+    std::string().swap(ix.statement);
+}
+
+}  // namespace diridodur
