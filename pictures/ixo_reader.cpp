@@ -20,6 +20,9 @@ namespace diridodur {
 namespace {
 
 constexpr std::size_t CHUNK = 64 * 1024;
+// Written after the bytes of every chunk: the pixel stream's loops stop at a "," and
+// only then ask whether it is the end of the chunk, instead of asking at every byte.
+constexpr unsigned char SENTINEL = ',';
 constexpr std::size_t MAX_IDENTIFIER = 40;
 
 // What the source gives once the file is used up; other markers of the pixel stream.
@@ -29,8 +32,10 @@ constexpr int TOO_MANY = -3;  // a command with more values than the token table
 
 struct IxoReaderState {
     Color current = 0;                  // the colour pixels get; outlives every load
-    std::vector<unsigned char> buffer;  // one chunk of the file at a time
+    std::vector<unsigned char> buffer;  // one chunk of the file at a time, and the sentinel
     std::string statement;              // the statement being read
+    // The canvas rows, taken once: the canvas never moves, and a pixel then costs no call.
+    std::array<Color*, CANVAS_HEIGHT + 1> rows{};  // rows[0] unused
 };
 IxoReaderState ix;
 
@@ -63,6 +68,7 @@ struct Source {
             }
             p = start;
             e = start + n;
+            start[n] = SENTINEL;
             return true;
         }
         return false;
@@ -83,10 +89,11 @@ void refuse_invalid_id(const std::string& name) {
 }
 
 void put_pixel(const Load& load, std::uint32_t x, std::uint32_t y) {
-    // Coordinates are 32-bit and wrap as the canvas arithmetic does; the store skips
-    // pixels outside the canvas.
-    set_canvas_pixel(wrap(std::int64_t{load.lx} + static_cast<std::int32_t>(x)),
-                     wrap(std::int64_t{load.ly} + static_cast<std::int32_t>(y)), ix.current);
+    // Coordinates are 32-bit and wrap as the canvas arithmetic does; pixels outside
+    // the canvas are skipped.
+    const std::int32_t cx = wrap(std::int64_t{load.lx} + static_cast<std::int32_t>(x));
+    const std::int32_t cy = wrap(std::int64_t{load.ly} + static_cast<std::int32_t>(y));
+    if (cx >= 1 && cx <= CANVAS_WIDTH && cy >= 1 && cy <= CANVAS_HEIGHT) ix.rows[static_cast<std::size_t>(cy)][cx - 1] = ix.current;
 }
 
 // Columns lx + 1 .. lx + W, rows ly + 1 .. ly + H in the background colour, as far as
@@ -185,20 +192,77 @@ template <bool Dense>
 int collect_numbers(Source& in, Values& v) {
     std::size_t k = 2;
     std::uint32_t value = v[k];
+    const unsigned char* p = in.p;
     for (;;) {
-        const int ch = in.get();
-        const unsigned digit = static_cast<unsigned>(ch) - '0';
-        if (digit < 10) {
+        unsigned digit;
+        while ((digit = static_cast<unsigned>(*p) - '0') < 10) {  // the sentinel stops it
             value = value * 10 + digit;
-        } else if (ch == ',') {
+            ++p;
+        }
+        const unsigned char ch = *p;
+        if (ch == SENTINEL && p == in.e) {
+            in.p = p;
+            if (!in.refill()) {
+                v[k] = value;
+                return END;
+            }
+            p = in.p;
+            continue;
+        }
+        ++p;
+        if (ch == ',') {
             v[k] = value;
-            if (++k > TOKEN_SLOTS) return TOO_MANY;
+            if (++k > TOKEN_SLOTS) {
+                in.p = p;
+                return TOO_MANY;
+            }
             value = v[k];
         } else if (ends_command<Dense>(ch)) {
             v[k] = value;
+            in.p = p;
             return ch;
         }
     }
+}
+
+// The usual p command, digits "," digits and the next command's letter, read in one
+// go into v[2] and v[3]; NONE, with nothing read, for any other shape.
+template <bool Dense>
+int plain_pixel(Source& in, Values& v) {
+    const unsigned char* p = in.p;
+    std::uint32_t x = 0, y = 0;
+    unsigned digit;
+    for (; (digit = static_cast<unsigned>(*p) - '0') < 10; ++p) x = x * 10 + digit;
+    if (*p != ',' || p == in.e) return NONE;
+    for (++p; (digit = static_cast<unsigned>(*p) - '0') < 10; ++p) y = y * 10 + digit;
+    const unsigned char next = *p;  // the sentinel is no command letter
+    if (next != 'p' && next != 'c' && next != '}' && !(Dense && next == 'i')) return NONE;
+    in.p = p + 1;
+    v[2] = x;
+    v[3] = y;
+    return next;
+}
+
+// Characters that end a value of the i command: ",", the command letters and "}".
+constexpr std::array<bool, 256> SUM_STOPS = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char ch : {',', 'c', 'i', 'p', '}'}) t[ch] = true;
+    return t;
+}();
+
+// The usual i command, two sums and the next command's letter, as plain_pixel.
+int plain_sums(Source& in, Values& v) {
+    const unsigned char* p = in.p;
+    std::uint32_t x = 0, y = 0;
+    for (; !SUM_STOPS[*p]; ++p) x += *p;
+    if (*p != ',' || p == in.e) return NONE;
+    for (++p; !SUM_STOPS[*p]; ++p) y += *p;
+    const unsigned char next = *p;
+    if (next == ',') return NONE;  // a third value, or the end of the chunk
+    in.p = p + 1;
+    v[2] = x;
+    v[3] = y;
+    return next;
 }
 
 // The values of an i command: every character but "," and the command's ends adds its
@@ -206,17 +270,34 @@ int collect_numbers(Source& in, Values& v) {
 int collect_sums(Source& in, Values& v) {
     std::size_t k = 2;
     std::uint32_t value = v[k];
+    const unsigned char* p = in.p;
     for (;;) {
-        const int ch = in.get();
+        const unsigned char ch = *p;
         if (ch == ',') {
+            if (p == in.e) {  // the sentinel
+                in.p = p;
+                if (!in.refill()) {
+                    v[k] = value;
+                    return END;
+                }
+                p = in.p;
+                continue;
+            }
+            ++p;
             v[k] = value;
-            if (++k > TOKEN_SLOTS) return TOO_MANY;
+            if (++k > TOKEN_SLOTS) {
+                in.p = p;
+                return TOO_MANY;
+            }
             value = v[k];
-        } else if (ends_command<true>(ch)) {
-            v[k] = value;
-            return ch;
         } else {
-            value += static_cast<std::uint32_t>(ch);
+            ++p;
+            if (ends_command<true>(ch)) {
+                v[k] = value;
+                in.p = p;
+                return ch;
+            }
+            value += ch;
         }
     }
 }
@@ -240,6 +321,10 @@ void read_pixel_stream(Load& load, const std::string& name) {
             if (ended != TOO_MANY)
                 ix.current = make_color(static_cast<std::int32_t>(v[2]), static_cast<std::int32_t>(v[3]),
                                         static_cast<std::int32_t>(v[4]));
+        } else if (ch == 'p' && (ended = plain_pixel<Dense>(load.in, v)) != NONE) {
+            put_pixel(load, v[2], v[3]);
+        } else if (Dense && ch == 'i' && (ended = plain_sums(load.in, v)) != NONE) {
+            put_pixel(load, v[2], v[3]);
         } else if (ch == 'p' || (Dense && ch == 'i')) {
             v[2] = v[3] = 0;
             ended = ch == 'p' ? collect_numbers<Dense>(load.in, v) : collect_sums(load.in, v);
@@ -328,7 +413,9 @@ void load_ixo_picture(const std::string& name) {
         error_box("Could not open file " + name + ".ixo");
         error_box("This error might be caused by the patch to ixofiles! (" + directory + name + ".ixo)");
     } else {
-        if (ix.buffer.size() != CHUNK) ix.buffer.resize(CHUNK);
+        if (ix.buffer.size() != CHUNK + 1) ix.buffer.resize(CHUNK + 1);
+        if (ix.rows[1] == nullptr)
+            for (std::int32_t y = 1; y <= CANVAS_HEIGHT; ++y) ix.rows[static_cast<std::size_t>(y)] = canvas_row(y);
         load.in.start = ix.buffer.data();
         read_file(load, name);
     }
@@ -342,6 +429,7 @@ void reset_ixo_reader_state() {
     ix.current = 0;
     std::vector<unsigned char>().swap(ix.buffer);
     std::string().swap(ix.statement);
+    ix.rows.fill(nullptr);
 }
 
 }  // namespace diridodur

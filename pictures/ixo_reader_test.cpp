@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -280,6 +281,48 @@ TEST_F(IxoReader, StreamValuesEndUpInTheTokenTable) {
     EXPECT_EQ(token_value(3), 6);
     EXPECT_EQ(token_value(4), 5);  // the colour left 0 there, the pixel's third value added 5
     EXPECT_EQ(token_value(5), 4);          // never touched by the stream
+}
+
+// Files far larger than one read: whatever byte a read ends on, every pixel lands.
+TEST_F(IxoReader, LargeFilesReadAcrossManyChunks) {
+    constexpr int W = 300, H = 100;
+    auto colour_of = [](int x, int y) { return make_color(x / 7, y, (x / 7 + y) % 256); };
+    auto code_sum = [](int v) {
+        std::string out;
+        for (; v > 0; v -= static_cast<unsigned char>(out.back())) {
+            int b = std::min(v, 250);
+            while (b == ',' || b == 'c' || b == 'i' || b == 'p' || b == '}') --b;
+            out.push_back(static_cast<char>(b));
+        }
+        return out;
+    };
+    for (bool dense : {false, true})
+        for (int pad = 0; pad < 9; ++pad) {
+            SCOPED_TRACE(testing::Message() << (dense ? "ixo2" : "ixo1") << ", " << pad << " bytes before");
+            std::string text = std::string(static_cast<std::size_t>(pad), ' ') + (dense ? "{*k=ixo2*" : "{*k=ixo1*") +
+                               "[BK(1,1,1)][LENGTH(300)][WIDTH(100)]&";
+            for (int y = 1; y <= H; ++y)
+                for (int x = 1; x <= W; ++x) {
+                    if (x % 7 == 0 || x == 1) {
+                        const Color c = colour_of(x, y);
+                        text += "c" + std::to_string(c & 0xFF) + "," + std::to_string((c >> 8) & 0xFF) + "," +
+                                std::to_string(c >> 16);
+                    }
+                    if (dense && (x + y) % 3 != 0)
+                        text += "i" + code_sum(x) + "," + code_sum(y);
+                    else
+                        text += (x + y) % 5 == 0 ? "p " + std::to_string(x) + " ,\n" + std::to_string(y)
+                                                 : "p" + std::to_string(x) + "," + std::to_string(y);
+                }
+            ASSERT_GT(text.size(), 150'000u);  // the reader takes 64 KiB at a time
+            load(text + "}", 0, 0);
+            int wrong = 0;
+            for (int y = 1; y <= H; ++y)
+                for (int x = 1; x <= W; ++x)
+                    if (get_canvas_pixel(x, y) != colour_of(x, y) && wrong++ < 3)
+                        ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
+            EXPECT_EQ(wrong, 0);
+        }
 }
 
 TEST_F(IxoReader, PixelsOutsideTheCanvasAreSkipped) {
