@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <string_view>
 #include <vector>
 
 #include "graphics/base_directory.h"
@@ -34,6 +35,8 @@ struct IxoReaderState {
     Color current = 0;                  // the colour pixels get; outlives every load
     std::vector<unsigned char> buffer;  // one chunk of the file at a time, and the sentinel
     std::string statement;              // the statement being read
+    std::string last_statement;         // owed to the store's token tables
+    bool tokens_owed = false;
     // The canvas rows, taken once: the canvas never moves, and a pixel then costs no call.
     std::array<Color*, CANVAS_HEIGHT + 1> rows{};  // rows[0] unused
 };
@@ -109,24 +112,48 @@ void fill_background(const Load& load) {
         std::fill_n(canvas_row(static_cast<std::int32_t>(y)) + (x_lo - 1), x_hi - x_lo + 1, bk);
 }
 
-// Splits a statement with the store's token parser and carries it out. The header of
-// the compact versions understands only the picture's size and background.
+// Tokens 1 to 4 of a statement, split at "(", ",", "." and ")" as the store's token
+// parser splits; tokens beyond the fourth change nothing a statement does.
+std::array<std::string_view, 5> head_tokens(std::string_view text) {
+    std::array<std::string_view, 5> t{};  // t[0] unused
+    std::size_t k = 1, start = 0;
+    for (std::size_t i = 0; i < text.size() && k <= 4; ++i) {
+        const char ch = text[i];
+        if (ch != '(' && ch != ',' && ch != '.' && ch != ')') continue;
+        t[k++] = text.substr(start, i - start);
+        start = i + 1;
+    }
+    if (k <= 4) t[k] = text.substr(start);
+    return t;
+}
+
+// Carries out a statement. The header of the compact versions understands only the
+// picture's size and background. The store's token tables get the last statement
+// once the statements are read (settle_tokens), not every one of them.
 void apply_statement(const Load& load, const std::string& text, bool pixels_too) {
-    parse_tokens(text);
-    const std::string word = upper_ascii(token_text(1));
-    const std::int32_t v2 = token_value(2);
-    if (word == "BK") {
-        set_ixo_background(make_color(v2, token_value(3), token_value(4)));
-    } else if (word == "LENGTH") {
+    ix.last_statement.assign(text);
+    ix.tokens_owed = true;
+    const std::array<std::string_view, 5> t = head_tokens(text);
+    const std::int32_t v2 = text_to_integer(t[2]);
+    if (same_word(t[1], "BK")) {
+        set_ixo_background(make_color(v2, text_to_integer(t[3]), text_to_integer(t[4])));
+    } else if (same_word(t[1], "LENGTH")) {
         set_ixo_size(v2, ixo_vertical_size());
-    } else if (word == "WIDTH") {
+    } else if (same_word(t[1], "WIDTH")) {
         set_ixo_size(ixo_horizontal_size(), v2);
         fill_background(load);
-    } else if (pixels_too && word == "C") {
-        ix.current = make_color(v2, token_value(3), token_value(4));
-    } else if (pixels_too && word == "P") {
-        put_pixel(load, static_cast<std::uint32_t>(v2), static_cast<std::uint32_t>(token_value(3)));
+    } else if (pixels_too && same_word(t[1], "C")) {
+        ix.current = make_color(v2, text_to_integer(t[3]), text_to_integer(t[4]));
+    } else if (pixels_too && same_word(t[1], "P")) {
+        put_pixel(load, static_cast<std::uint32_t>(v2), static_cast<std::uint32_t>(text_to_integer(t[3])));
     }
+}
+
+// The token tables as parse_tokens leaves them after the last statement.
+void settle_tokens() {
+    if (!ix.tokens_owed) return;
+    ix.tokens_owed = false;
+    parse_tokens(ix.last_statement);
 }
 
 // Version "ixo": a statement is what lies between the last "[" and the next "]", or
@@ -308,6 +335,7 @@ int collect_sums(Source& in, Values& v) {
 // token value table (taken here, given back at the end).
 template <bool Dense>
 void read_pixel_stream(Load& load, const std::string& name) {
+    settle_tokens();
     Values v{};
     for (std::size_t k = 1; k <= TOKEN_SLOTS; ++k) v[k] = static_cast<std::uint32_t>(token_value(static_cast<std::int32_t>(k)));
     int look = NONE;
@@ -418,8 +446,12 @@ void load_ixo_picture(const std::string& name) {
             for (std::int32_t y = 1; y <= CANVAS_HEIGHT; ++y) ix.rows[static_cast<std::size_t>(y)] = canvas_row(y);
         load.in.start = ix.buffer.data();
         read_file(load, name);
+        settle_tokens();
     }
-    if (ix.statement.capacity() > CHUNK) std::string().swap(ix.statement);  // only a freak file needs that much
+    if (ix.statement.capacity() > CHUNK) {  // only a freak file needs that much
+        std::string().swap(ix.statement);
+        std::string().swap(ix.last_statement);
+    }
     register_loaded(name, load);
 }
 
@@ -429,6 +461,8 @@ void reset_ixo_reader_state() {
     ix.current = 0;
     std::vector<unsigned char>().swap(ix.buffer);
     std::string().swap(ix.statement);
+    std::string().swap(ix.last_statement);
+    ix.tokens_owed = false;
     ix.rows.fill(nullptr);
 }
 

@@ -254,6 +254,8 @@ TEST_F(IxoReader, StatementPixels) {
     EXPECT_EQ(get_canvas_pixel(12, 22), make_color(8, 8, 8));
     EXPECT_EQ(get_canvas_pixel(13, 23), MARK);  // dropped by "}"
     EXPECT_EQ(get_canvas_pixel(14, 24), MARK);  // after the body
+    EXPECT_EQ(token_text(1), "p");               // the token tables hold the last statement
+    EXPECT_EQ(token_value(3), 2);
     load("{*x=ixo*[C(7,7,7)][P(1,1)][P(5,6");    // the file ends inside a statement
     EXPECT_EQ(get_canvas_pixel(15, 26), make_color(7, 7, 7));
     load("{*x=ixo1*[LENGTH(3)][WIDTH(3)][BK(4,4,4");  // and inside the header section
