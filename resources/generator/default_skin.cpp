@@ -1,8 +1,8 @@
 // The "Slate" skin. One palette for every piece: a dark slate outline, light steel
 // faces, and a blue accent that marks the active window's title tab and left edge
 // (grey on other windows). Corners are rounded by the colour key (123, 123, 0), which
-// the library does not draw. Every piece is plain pixels, no blending, so it is crisp
-// at 1:1.
+// the library does not draw (picture buttons and check boxes excepted, see there).
+// Every piece is plain pixels, no blending, so it is crisp at 1:1.
 //
 // The window pieces are sized for the frame painter's arithmetic: a piece of w pixels
 // is placed w - 1 further on, so tiles overlap by one column or row. Tiles two pixels
