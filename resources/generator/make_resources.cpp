@@ -1,7 +1,8 @@
-// Writes the colour tool's palette picture and its thirteen pointer files into the
-// folder given as the first argument (default: the current directory):
+// Writes the colour tool's palette picture, its thirteen pointer files and the default skin
+// into the folder given as the first argument (default: the current directory):
 //   palette.bmp                      uncompressed 24-bit, bottom-up
 //   Resources/Pointers/<Name>.cur    32 x 32, 32-bit with alpha and an AND mask
+//   Resources/Slate/...              the default skin (default_skin.cpp)
 // Everything is drawn from fixed geometry with integer or plain double arithmetic, so
 // every run writes the same bytes.
 
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "default_skin.h"
 
 namespace {
 
@@ -458,5 +461,6 @@ int main(int argc, char** argv) {
     bool ok = write_file(base / "palette.bmp", make_palette());
     for (const NamedPointer& np : POINTERS)
         ok = write_file(pointers / (std::string(np.name) + ".cur"), make_cursor(np.make())) && ok;
+    ok = skin_maker::write_default_skin(base) && ok;
     return ok ? 0 : 1;
 }
