@@ -38,6 +38,7 @@
 #include "pictures/jpeg_reader.h"
 #include "pictures/offscreen_buffer.h"
 #include "pictures/picture_editing.h"
+#include "pictures/picture_file.h"
 #include "pictures/picture_path.h"
 #include "pictures/picture_placement.h"
 #include "pictures/picture_store.h"
