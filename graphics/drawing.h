@@ -35,4 +35,6 @@ void paint_desktop();
 void read_window_rect();
 bool beyond_all_edges(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 
+void reset_drawing_state();
+
 }  // namespace diridodur

@@ -295,6 +295,11 @@ void sleep_ms(std::int32_t ms) {
 
 const char* to_c_string(const std::string& text) { return text.c_str(); }
 
+void reset_main_window_state() {
+    release_saved_copy();
+    win = WindowState{};
+}
+
 std::int32_t last_key_code() { return win.last_key_code; }
 void set_last_key_code(std::int32_t code) { win.last_key_code = code; }
 

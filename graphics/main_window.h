@@ -51,6 +51,8 @@ const char* to_c_string(const std::string& text);
 std::int32_t last_key_code();
 void set_last_key_code(std::int32_t code);
 
+void reset_main_window_state();
+
 std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std::uintptr_t wparam,
                                std::intptr_t lparam);
 

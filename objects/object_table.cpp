@@ -166,6 +166,17 @@ void create_object(const std::string& name, const std::string& type, const std::
     enter_in_layer_map(slot, o);
 }
 
+void reset_object_table() {
+    // In place: the layer map is too large for a temporary on the stack.
+    for (GuiObject& o : ot.slots) o = GuiObject{};
+    for (auto& column : ot.layers) column.fill(0);
+    ot.column_top.fill(0);
+    ot.count = 0;
+    ot.highest = 0;
+    for (std::string& t : ot.parameter_texts) t.clear();
+    ot.parameter_values.fill(0);
+}
+
 std::int32_t object_count() { return ot.count; }
 
 const GuiObject* object_at(std::int32_t slot) { return valid_slot(slot) ? &ot.slots[slot] : nullptr; }

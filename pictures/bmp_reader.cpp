@@ -258,6 +258,16 @@ void set_bmp_pixel(std::int32_t x, std::int32_t y, Color colour) {
     if (bs.top_used) top_row(y)[x - 1] = top;
 }
 
+void reset_bmp_reader() {
+    // Cleared in place: the staging areas are too large for a temporary on the stack.
+    bs.header.fill(0);
+    bs.staging.fill(0);
+    bs.top.fill(0);
+    bs.top_used = false;
+    bs.pad_sink.fill(0);
+    bs.reading = false;
+}
+
 void load_bmp_picture(const std::string& name) {
     const CanvasTarget target{load_position_x(), load_position_y()};
     const bool copied = read_file(name + ".bmp", &target);

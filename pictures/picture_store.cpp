@@ -301,6 +301,16 @@ void set_token_value(std::int32_t k, std::int32_t value) {
     if (k >= 1 && k <= TOKEN_SLOTS) st.tokens.value[k] = value;
 }
 
+void reset_picture_store() {
+    // The canvas is 10 MB: cleared in place rather than through a temporary state.
+    clear_pictures();
+    st.tokens = TokenTables{};
+    st.tokens_owed_by = 0;
+    st.transparency = false;
+    st.transparent = 0;
+    st.scratch.clear();
+}
+
 PictureRect current_picture_rect() { return st.current; }
 
 void set_ixo_size(std::int32_t horizontal, std::int32_t vertical) {

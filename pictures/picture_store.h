@@ -69,4 +69,8 @@ Color ixo_background();
 // readers that fill whole rows; nullptr for any other y.
 Color* canvas_row(std::int32_t y);
 
+// Everything back to program start: no pictures, a black canvas, empty token tables,
+// transparency off.
+void reset_picture_store();
+
 }  // namespace diridodur

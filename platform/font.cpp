@@ -587,6 +587,15 @@ FontHandle system_font() {
     return s.slots[SYSTEM_SLOT].used ? SYSTEM_SLOT + 1 : 0;
 }
 
+void reset_fonts() {
+    FontState& s = state();
+    for (FontSlot& f : s.slots) {
+        if (f.face != nullptr) FT_Done_Face(f.face);
+        f = FontSlot{};
+    }
+    s.system_tried = false;
+}
+
 LogFont font_description(FontHandle font) {
     const FontSlot* f = slot_of(font);
     return f != nullptr ? f->lf : LogFont{};
