@@ -8,8 +8,6 @@
 
 namespace diridodur {
 
-inline constexpr Color CLR_INVALID = 0xFFFFFFFFu;
-
 Color make_color(std::int32_t r, std::int32_t g, std::int32_t b);
 std::int32_t red_of(Color c);
 std::int32_t green_of(Color c);
