@@ -32,7 +32,11 @@ void reset_library() {
     reset_bmp_reader();
 
     // graphics
+    reset_saved_surface();
     reset_main_window_state();
+    reset_input_records();
+    reset_line_style();
+    reset_pointer_state();
     reset_drawing_state();
     reset_text_state();
     reset_keyboard_state();
