@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diridodur.h"
+#include "objects/event_state.h"
 #include "platform/headless/headless.h"
 
 namespace diridodur {
