@@ -23,6 +23,16 @@ install(FILES ${PROJECT_BINARY_DIR}/diridodurConfig.cmake ${PROJECT_BINARY_DIR}/
         DESTINATION ${DIRIDODUR_CMAKEDIR})
 
 # pkg-config: diridodur (the library), diridodur-sdl and diridodur-headless (a display each).
+# The files find their prefix from where they lie, so cmake --install --prefix <any>
+# gives working files.
+set(DIRIDODUR_PC_PREFIX "\${pcfiledir}")
+string(REPLACE "/" ";" libdir_parts "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+foreach(part IN LISTS libdir_parts)
+  string(APPEND DIRIDODUR_PC_PREFIX "/..")
+endforeach()
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(DIRIDODUR_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+endif()
 set(DIRIDODUR_PC_X11 "")
 if(X11_FOUND)
   set(DIRIDODUR_PC_X11 " x11")
