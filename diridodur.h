@@ -1,5 +1,7 @@
 #pragma once
-// The whole public interface of the diridodur library.
+// The whole public interface of the diridodur library. A program also includes the
+// header of the display it runs on: platform/sdl/sdl_backend.h or
+// platform/headless/headless.h.
 
 #include "graphics/base_directory.h"
 #include "graphics/command_line.h"
@@ -19,11 +21,10 @@
 #include "graphics/text.h"
 #include "graphics/text_entry.h"
 #include "graphics/text_memory.h"
-#include "graphics/text_rules.h"
 #include "objects/button_painters.h"
 #include "objects/event_pass.h"
-#include "objects/event_state.h"
 #include "objects/hit_testing.h"
+#include "objects/library_reset.h"
 #include "objects/object_table.h"
 #include "objects/pointer_words.h"
 #include "objects/redraw.h"

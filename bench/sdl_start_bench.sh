@@ -5,12 +5,12 @@
 #     machine hardly changes),
 #   - resident memory once the window is up,
 #   - CPU used over 10 s while the window waits for input.
-# Usage: bench/sdl_start_bench.sh [path/to/sdl_probe]   (default: build/platform/sdl/sdl_probe)
+# Usage: bench/sdl_start_bench.sh [path/to/sdl_probe]   (default: build/tests/sdl_window/sdl_probe)
 # Targets: <= 60 ms, <= 20 MB, <= 0.3 % of a core.
 set -eu
 source "$(dirname "$0")/../scripts/xvfb.sh"
 
-PROBE=${1:-build/platform/sdl/sdl_probe}
+PROBE=${1:-build/tests/sdl_window/sdl_probe}
 RUNS=10
 IDLE_SECONDS=10
 [[ -x "$PROBE" ]] || { echo "no probe at $PROBE (build the sdl_probe target)"; exit 2; }

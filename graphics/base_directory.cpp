@@ -20,6 +20,8 @@ void set_base_directory(std::string directory) {
     bd.directory = std::move(directory);
 }
 
+void reset_base_directory() { bd = BaseDirectoryState{}; }
+
 std::string resource_directory() { return bd.directory + "Resources" + PATH_SEPARATOR; }
 
 }  // namespace diridodur

@@ -20,4 +20,7 @@ void set_base_directory(std::string directory);
 // base_directory() + "Resources/": where skins and pointer files live.
 std::string resource_directory();
 
+// Back to no base directory at all, as before the first reset of the object unit.
+void reset_base_directory();
+
 }  // namespace diridodur

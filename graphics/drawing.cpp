@@ -107,6 +107,8 @@ void paint_desktop() {
     if (target) platform::fill_solid(surface_dc(), platform::Rect{0, 0, target->width, target->height}, 0);
 }
 
+void reset_drawing_state() { ds = DrawingState{}; }
+
 void read_window_rect() {
     const platform::Rect r = platform::get_window_rect(main_window_handle());
     set_surface_rect(r.left, r.top, r.right, r.bottom);

@@ -8,8 +8,6 @@
 
 namespace diridodur {
 
-inline constexpr Color CLR_INVALID = 0xFFFFFFFFu;
-
 Color make_color(std::int32_t r, std::int32_t g, std::int32_t b);
 std::int32_t red_of(Color c);
 std::int32_t green_of(Color c);
@@ -34,5 +32,7 @@ void clear_to_color(Color c);
 void paint_desktop();
 void read_window_rect();
 bool beyond_all_edges(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+void reset_drawing_state();
 
 }  // namespace diridodur

@@ -160,6 +160,8 @@ void set_keyboard_language(const std::string& word) { ks.language = same_word(wo
 
 void store_keyboard_language(const std::string& text) { ks.language = text; }
 
+void reset_keyboard_state() { ks = KeyboardState{}; }
+
 std::string system_keyboard_language() {
     const std::string id = platform::keyboard_layout_name();
     const std::string last3 = id.size() >= 8 ? id.substr(5, 3) : std::string();

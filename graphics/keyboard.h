@@ -25,4 +25,6 @@ void store_keyboard_language(const std::string& text);
 // stop waiting and answer as if Escape had been pressed.
 bool keyboard_closed();
 
+void reset_keyboard_state();
+
 }  // namespace diridodur

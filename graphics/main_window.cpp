@@ -1,7 +1,6 @@
 #include "graphics/main_window.h"
 
 #include <algorithm>
-#include <array>
 
 #include "graphics/drawing.h"
 #include "graphics/text.h"
@@ -16,12 +15,6 @@
 namespace diridodur {
 namespace {
 
-struct SavedCopy {
-    platform::Hdc dc = 0;
-    platform::HBitmap bitmap = 0;
-    platform::HBitmap replaced = 0;
-};
-
 struct WindowState {
     std::string title;
     std::int32_t requested_width = 0, requested_height = 0;
@@ -30,12 +23,6 @@ struct WindowState {
     platform::Hwnd window = 0;
     platform::Hdc surface = 0;
     platform::Rect surface_rect;
-    std::int32_t line_style = 0, line_pattern = 0, line_width = 0;
-    std::int32_t last_key_code = 0;
-    KeyPress last_press;
-    std::array<std::int32_t, 3> slots{};  // left, middle, right
-    platform::HCursor pointer = 0;
-    SavedCopy saved;
     bool closing = false;
 };
 WindowState win;
@@ -62,53 +49,6 @@ StyleMapping map_style(std::int32_t code) {
     }
 }
 
-void release_saved_copy() {
-    if (!win.saved.dc) return;
-    platform::select_bitmap(win.saved.dc, win.saved.replaced);
-    platform::delete_bitmap(win.saved.bitmap);
-    platform::delete_dc(win.saved.dc);
-    win.saved = SavedCopy{};
-}
-
-// A copy of the whole surface, held while the window is covered or inactive.
-void save_surface() {
-    release_saved_copy();
-    platform::Hdc mem = platform::create_compatible_dc(win.surface);
-    platform::HBitmap bmp = platform::create_compatible_bitmap(win.surface, platform::get_device_caps(win.surface, platform::HORZRES),
-                                                               platform::get_device_caps(win.surface, platform::VERTRES));
-    if (!mem || !bmp) {
-        platform::delete_bitmap(bmp);
-        platform::delete_dc(mem);
-        return;
-    }
-    win.saved = SavedCopy{mem, bmp, platform::select_bitmap(mem, bmp)};
-    platform::bit_blt(mem, 0, 0, screen_width(), screen_height(), win.surface, 0, 0, platform::SRCCOPY);
-}
-
-void restore_saved(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
-    if (!win.saved.dc) return;
-    platform::bit_blt(win.surface, x, y, w, h, win.saved.dc, 0, 0, platform::SRCCOPY);
-    release_saved_copy();
-}
-
-// One blocking pass: wait for a message, translate and dispatch it.
-void message_pass() {
-    platform::Msg msg;
-    platform::get_message(msg);
-    platform::translate_message(msg);
-    platform::dispatch_message(msg);
-}
-
-// The modifiers as the desktop has them while this press is handled: a quick hand may
-// let go of Ctrl before a program that polls gets round to looking.
-KeyPress key_press(std::uintptr_t code) {
-    using namespace platform;
-    return KeyPress{static_cast<std::int32_t>(code), get_key_state(VK_CONTROL) < 0, get_key_state(VK_SHIFT) < 0,
-                    get_key_state(VK_MENU) < 0};
-}
-
-int slot_index(std::int32_t button) { return (button <= 0 || button >= 4) ? 0 : button - 1; }
-
 }  // namespace
 
 std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std::uintptr_t wparam,
@@ -121,24 +61,12 @@ std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std
         case WM_ACTIVATE:
         case WM_SHOWWINDOW:
             if (wparam == 0) save_surface();
-            else restore_saved(0, 0, screen_width(), screen_height());
+            else restore_surface_at(0, 0, screen_width(), screen_height());
             break;
         case WM_CLOSE:
             destroy_window(win.window);
             break;
-        case WM_SETCURSOR: win.slots.fill(POINTER_MOVED); break;
-        case WM_KEYDOWN:
-            win.last_key_code = static_cast<std::int32_t>(wparam);
-            win.last_press = key_press(wparam);
-            break;
-        case WM_SYSKEYDOWN: win.last_press = key_press(wparam); break;
-        case WM_LBUTTONDOWN: win.slots[0] = BUTTON_DOWN; break;
-        case WM_LBUTTONUP: win.slots[0] = BUTTON_UP; break;
-        case WM_MBUTTONDOWN: win.slots[1] = BUTTON_DOWN; break;
-        case WM_MBUTTONUP: win.slots[1] = BUTTON_UP; break;
-        case WM_RBUTTONDOWN: win.slots[2] = BUTTON_DOWN; break;
-        case WM_RBUTTONUP: win.slots[2] = BUTTON_UP; break;
-        default: break;
+        default: record_input_message(message, wparam); break;
     }
     return def_window_proc(window, message, wparam, lparam);
 }
@@ -189,11 +117,10 @@ bool open_main_window(const std::string& title, std::int32_t width, std::int32_t
     set_line_style(1, 1, 1);
     win.surface_rect = get_window_rect(win.window);
     set_back_mode("TRANSPARENT");
-    set_text_color(make_color(255, 255, 255));
+    set_text_color(palette::WHITE);
     set_rop2(win.surface, R2_COPYPEN);
     reset_mouse_events();
-    win.pointer = load_arrow_cursor();
-    set_cursor(win.pointer);
+    set_pointer_shape("ARROW");
     return true;
 }
 
@@ -211,16 +138,14 @@ void close_main_window() {
     invalidate(win.window, true);
     release_dc(win.window, win.surface);
     destroy_window(win.window);
-    release_saved_copy();
+    release_saved_surface();
     win.surface = 0;
     win.requested_width = win.requested_height = 0;
     win.style_code = 0;
     win.extended_style = 0;
     move_text_to(0, 0);
-    win.last_key_code = 0;
-    win.last_press = KeyPress{};
+    clear_input_records();
     win.closing = true;
-    win.slots.fill(0);
     win.window = 0;
 }
 
@@ -247,7 +172,7 @@ void refresh_surface() {
 
 void clear_screen() {
     refresh_surface();
-    const std::int32_t remembered = win.line_width;
+    const std::int32_t remembered = line_width();
     const std::int32_t h = screen_height();
     // A line twice the surface height thick, centred on the middle row, covers it all.
     set_line_style(1, 1, static_cast<std::int32_t>(std::min<std::int64_t>(2 * std::int64_t{h}, INT32_MAX)));
@@ -256,64 +181,8 @@ void clear_screen() {
     move_text_to(0, 0);
 }
 
-void set_line_style(std::int32_t style, std::int32_t pattern, std::int32_t width) {
-    win.line_style = style;
-    win.line_pattern = pattern;
-    win.line_width = width;
-}
-
-std::int32_t line_width() { return win.line_width; }
-
-void restore_surface_at(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) { restore_saved(x, y, w, h); }
-
-std::int32_t mouse_button_event(std::int32_t button) {
-    const int i = slot_index(button);
-    std::int32_t result = win.slots[i];
-    if (result == NO_EVENT) {
-        message_pass();
-        result = win.slots[i];
-    }
-    win.slots[i] = NO_EVENT;
-    return result;
-}
-
-void reset_mouse_events() { win.slots.fill(NO_EVENT); }
-
-std::int32_t pointer_x() {
-    std::int32_t x, y;
-    platform::get_cursor_pos(x, y);
-    return x;
-}
-
-std::int32_t pointer_y() {
-    std::int32_t x, y;
-    platform::get_cursor_pos(x, y);
-    return y;
-}
-
-void set_pointer_position(std::int32_t x, std::int32_t y) { platform::set_cursor_pos(x, y); }
-
-void set_pointer_shape(const std::string& name) {
-    win.pointer = same_word(name, "ARROW") ? platform::load_arrow_cursor() : platform::load_cursor_from_file(name);
-    platform::set_cursor(win.pointer);
-}
-
-void pump_messages(std::int32_t n) {
-    for (std::int32_t i = 0; i < n; ++i) message_pass();
-}
-
-void sleep_ms(std::int32_t ms) {
-    // A negative time would wrap to weeks of sleep; it means no sleep.
-    platform::sleep_ms(ms < 0 ? 0 : static_cast<std::uint32_t>(ms));
-}
-
 const char* to_c_string(const std::string& text) { return text.c_str(); }
 
-std::int32_t last_key_code() { return win.last_key_code; }
-void set_last_key_code(std::int32_t code) {
-    win.last_key_code = code;
-    win.last_press = KeyPress{};
-}
-KeyPress last_key_press() { return win.last_press; }
+void reset_main_window_state() { win = WindowState{}; }
 
 }  // namespace diridodur

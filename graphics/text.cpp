@@ -127,4 +127,6 @@ void choose_font() {
 
 const platform::LogFont& font_record() { return ts.font; }
 
+void reset_text_state() { ts = TextState{}; }
+
 }  // namespace diridodur

@@ -33,4 +33,6 @@ void choose_font();
 // The description the current font was made from.
 const platform::LogFont& font_record();
 
+void reset_text_state();
+
 }  // namespace diridodur

@@ -10,8 +10,7 @@
 namespace diridodur {
 namespace {
 
-constexpr Color BLACK = 0x000000;
-constexpr Color RED = 0x0000FF;
+using namespace palette;
 
 std::string fold(char c) { return greek_upper_case(std::string(1, c)); }
 

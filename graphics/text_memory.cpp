@@ -32,6 +32,8 @@ void text_memory(const std::string& command, const std::string& line) {
     }
 }
 
+void reset_text_memory() { tm = TextMemory{}; }
+
 std::int32_t text_memory_count() { return tm.count; }
 
 const std::string& text_memory_entry(std::int32_t k) {

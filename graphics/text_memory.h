@@ -16,4 +16,6 @@ std::int32_t text_memory_count();
 // Entry k (1..count); the empty text outside that range.
 const std::string& text_memory_entry(std::int32_t k);
 
+void reset_text_memory();
+
 }  // namespace diridodur

@@ -9,14 +9,7 @@
 namespace diridodur {
 namespace {
 
-const Color FACE = make_color(192, 192, 192);
-const Color HIGHLIGHT = make_color(255, 255, 255);
-const Color LIGHT = make_color(223, 223, 223);
-const Color SHADOW = make_color(128, 128, 128);
-const Color DARK = make_color(0, 0, 0);
-const Color HOVER_CAPTION = make_color(255, 230, 23);
-const Color BLACK = make_color(0, 0, 0);
-const Color WHITE = make_color(255, 255, 255);
+using namespace palette;
 
 // "l" or "s"; a word that is neither size is reported and taken as small.
 char size_letter(const std::string& size_word, const char* report) {
@@ -44,25 +37,25 @@ void paint_drawn_button(const std::string& value, const std::string& caption, st
     const std::int32_t xa = add32(x1, 1), xb = sub32(x2, 1), xc = sub32(x2, 2);
     const std::int32_t ya = add32(y1, 1), yb = sub32(y2, 1), yc = sub32(y2, 2);
     if (state == '3') {
-        draw_line(x1, y1, x2, y1, DARK);
+        draw_line(x1, y1, x2, y1, BLACK);
         draw_line(x1, ya, x2, ya, SHADOW);
         draw_line(x1, yb, x2, yb, SHADOW);
-        draw_line(x1, y2, x2, y2, DARK);
-        draw_line(x1, y1, x1, y2, DARK);
+        draw_line(x1, y2, x2, y2, BLACK);
+        draw_line(x1, y1, x1, y2, BLACK);
         draw_line(xa, ya, xa, yb, SHADOW);
         draw_line(xb, ya, xb, yb, SHADOW);
-        draw_line(x2, y1, x2, y2, DARK);
+        draw_line(x2, y1, x2, y2, BLACK);
     } else {
-        draw_line(x1, y1, x2, y1, HIGHLIGHT);
+        draw_line(x1, y1, x2, y1, WHITE);
         draw_line(xa, ya, xc, ya, LIGHT);
         draw_line(xa, yb, xb, yb, SHADOW);
-        draw_line(x1, y2, x2, y2, DARK);
-        draw_line(x1, y1, x1, yb, HIGHLIGHT);
+        draw_line(x1, y2, x2, y2, BLACK);
+        draw_line(x1, y1, x1, yb, WHITE);
         draw_line(xa, ya, xa, yc, LIGHT);
         draw_line(xb, ya, xb, yc, SHADOW);
-        draw_line(x2, y1, x2, y2, DARK);
+        draw_line(x2, y1, x2, y2, BLACK);
     }
-    set_text_color(state == '2' ? HOVER_CAPTION : DARK);
+    set_text_color(state == '2' ? HOVER_CAPTION : BLACK);
     std::int32_t d = sub32(sub32(x2, x1), text_width(caption));
     d = d > 0 ? d / 2 : 0;
     draw_text(add32(add32(x1, d), state == '3' ? 1 : 0), add32(y1, 2), caption);

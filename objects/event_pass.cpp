@@ -16,14 +16,7 @@
 namespace diridodur {
 namespace {
 
-constexpr Color RED = 0x0000FF;
-constexpr Color GREEN = 0x00FF00;
-constexpr Color BLUE = 0xFF0000;
-constexpr Color WHITE = 0xFFFFFF;
-constexpr Color BLACK = 0x000000;
-constexpr Color YELLOW = 0x00FFFF;
-constexpr Color PINK = 0xF039FF;        // (255, 57, 240): a window became active while none was
-constexpr Color LEMON = 0x27FFFC;       // (252, 255, 39): the active window changed
+using namespace palette;
 constexpr std::int32_t PRESS_MS = 100;  // how long a caption button shows its pressed look
 
 void pointer(const char* file) { set_pointer_shape(base_directory() + "Resources/Pointers/" + file); }

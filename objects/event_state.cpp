@@ -45,6 +45,8 @@ void set_active_window_name(const std::string& name) { es.active_window = name; 
 const std::string& previous_active_window_name() { return es.previous_active_window; }
 void set_previous_active_window_name(const std::string& name) { es.previous_active_window = name; }
 
+void reset_event_state() { es = EventState{}; }
+
 void clear_event_state() {
     es.last_x = es.last_y = 0;
     es.hover = es.previous_hover = 0;

@@ -40,4 +40,7 @@ void set_previous_active_window_name(const std::string& name);
 // navigation switch and the previous active window name survive a reset.
 void clear_event_state();
 
+// Everything back to program start, what survives reset_objects too.
+void reset_event_state();
+
 }  // namespace diridodur

@@ -6,6 +6,7 @@
 #include "graphics/base_directory.h"
 #include "graphics/drawing.h"
 #include "graphics/main_window.h"
+#include "graphics/separator_split.h"
 #include "graphics/text.h"
 #include "graphics/text_rules.h"
 #include "objects/event_state.h"
@@ -15,6 +16,8 @@
 
 namespace diridodur {
 namespace {
+
+static_assert(PARAMETER_SLOTS == SPLIT_PIECES, "a parameter is one piece of the separator split");
 
 struct ObjectTableState {
     std::array<GuiObject, OBJECT_SLOTS + 1> slots;  // slot 0 unused
@@ -166,6 +169,17 @@ void create_object(const std::string& name, const std::string& type, const std::
     enter_in_layer_map(slot, o);
 }
 
+void reset_object_table() {
+    // In place: the layer map is too large for a temporary on the stack.
+    for (GuiObject& o : ot.slots) o = GuiObject{};
+    for (auto& column : ot.layers) column.fill(0);
+    ot.column_top.fill(0);
+    ot.count = 0;
+    ot.highest = 0;
+    for (std::string& t : ot.parameter_texts) t.clear();
+    ot.parameter_values.fill(0);
+}
+
 std::int32_t object_count() { return ot.count; }
 
 const GuiObject* object_at(std::int32_t slot) { return valid_slot(slot) ? &ot.slots[slot] : nullptr; }
@@ -277,22 +291,12 @@ ObjectKind object_kind_of(const std::string& type) {
 }
 
 void split_parameters(const std::string& text) {
+    SplitPieces pieces;
+    split_at_separators(std::string_view(text).substr(0, PARAMETER_TEXT_LIMIT), pieces);
     for (std::int32_t k = 1; k <= PARAMETER_SLOTS; ++k) {
-        ot.parameter_texts[k].clear();
-        ot.parameter_values[k] = 0;
+        ot.parameter_texts[k].assign(pieces[k]);
+        ot.parameter_values[k] = text_to_integer(pieces[k]);
     }
-    const std::size_t length = std::min<std::size_t>(text.size(), PARAMETER_TEXT_LIMIT);
-    std::int32_t k = 1;
-    for (std::size_t i = 0; i < length; ++i) {
-        const char c = text[i];
-        if (c == '(' || c == ')' || c == ',' || c == '.') {
-            if (k == PARAMETER_SLOTS) break;
-            ++k;
-        } else {
-            ot.parameter_texts[k].push_back(c);
-        }
-    }
-    for (std::int32_t k2 = 1; k2 <= PARAMETER_SLOTS; ++k2) ot.parameter_values[k2] = text_to_integer(ot.parameter_texts[k2]);
 }
 
 const std::string& parameter_text(std::int32_t k) {
@@ -311,7 +315,7 @@ std::int32_t column_top_layer(std::int32_t x) { return x < 1 || x > MAP_COLUMNS 
 std::int32_t highest_layer() { return ot.highest; }
 
 void draw_layer_map() {
-    const Color red = make_color(255, 0, 0);
+    const Color red = palette::RED;
     for (std::int32_t x = 1; x <= MAP_COLUMNS; ++x)
         for (std::int32_t layer = 1; layer <= MAP_LAYERS; ++layer)
             if (ot.layers[x][layer] != 0) draw_line(x, (layer - 1) * 7, x, layer * 7, red);

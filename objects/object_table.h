@@ -83,4 +83,8 @@ std::int32_t highest_layer();
 const std::string& parameter_text(std::int32_t k);
 std::int32_t parameter_value(std::int32_t k);
 
+// The table as at program start: no objects, an empty layer map and parameter table.
+// Unlike reset_objects it touches nothing outside the table.
+void reset_object_table();
+
 }  // namespace diridodur

@@ -17,7 +17,7 @@
 namespace diridodur {
 namespace {
 
-const Color MARKER = make_color(255, 255, 50);
+using palette::MARKER;
 
 bool can_take_focus(const GuiObject& o) {
     static constexpr const char* passive[] = {"LABEL", "COMMENT", "WINDOW", "LAYER", "PROGRESSBAR", "DATA"};

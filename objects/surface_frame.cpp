@@ -7,7 +7,7 @@ namespace diridodur {
 
 void draw_surface_frame() {
     const std::int32_t w = screen_width(), h = screen_height();
-    const Color blue = make_color(0, 0, 255);
+    const Color blue = palette::BLUE;
     set_line_style(5, 5, 5);
     draw_line(1, 1, w, 1, blue);
     draw_line(w - 4, 1, w - 4, h, blue);

@@ -12,7 +12,7 @@
 namespace diridodur {
 namespace {
 
-const Color PANEL = make_color(208, 219, 241);
+using palette::PANEL;
 
 // The pieces of one look, in the roles of FramePieces.
 struct LookNames {

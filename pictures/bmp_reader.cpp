@@ -19,6 +19,7 @@
 #include "graphics/message_box.h"
 #include "pictures/picture_store.h"
 #include "platform/byte_reader.h"
+#include "platform/page_memory.h"
 #include "platform/system.h"
 
 namespace diridodur {
@@ -271,6 +272,17 @@ void set_bmp_pixel(std::int32_t x, std::int32_t y, Color colour) {
     const std::uint8_t top = static_cast<std::uint8_t>(colour >> 24);
     if (top != 0) bs.top_used = true;
     if (bs.top_used) top_row(y)[x - 1] = top;
+}
+
+void reset_bmp_reader() {
+    // Cleared in place, the large areas by giving their pages back: they are too large
+    // for a temporary, and writing zeros would make every page resident.
+    bs.header.fill(0);
+    platform::zero_memory(bs.staging.data(), sizeof bs.staging);
+    platform::zero_memory(bs.top.data(), sizeof bs.top);
+    bs.top_used = false;
+    bs.pad_sink.fill(0);
+    bs.reading = false;
 }
 
 void load_bmp_picture(const std::string& name) {

@@ -7,12 +7,15 @@
 #include <utility>
 
 #include "graphics/drawing.h"
+#include "graphics/separator_split.h"
 #include "graphics/text.h"
 #include "graphics/text_rules.h"
 #include "platform/page_memory.h"
 
 namespace diridodur {
 namespace {
+
+static_assert(TOKEN_SLOTS == SPLIT_PIECES, "a token is one piece of the separator split");
 
 struct TokenTables {
     std::array<std::string, TOKEN_SLOTS + 1> text{};  // slot 0 unused
@@ -52,26 +55,10 @@ alignas(4096) std::array<Color, std::size_t{CANVAS_WIDTH} * CANVAS_HEIGHT> canva
 // 32-bit signed arithmetic that wraps instead of overflowing.
 std::int32_t wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
-bool is_separator(char ch) { return ch == '(' || ch == ',' || ch == '.' || ch == ')'; }
-
-// Token k is the text between separator k - 1 and separator k; the fifteenth
-// separator ends the split. The whole text is split, however long it is.
-void split(std::string_view text, std::array<std::string_view, TOKEN_SLOTS + 1>& spans) {
-    spans.fill(std::string_view{});
-    std::int32_t k = 1;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!is_separator(text[i])) continue;
-        spans[k] = text.substr(start, i - start);
-        if (++k > TOKEN_SLOTS) return;
-        start = i + 1;
-    }
-    spans[k] = text.substr(start);
-}
-
+// The whole text is split, however long it is.
 void fill_tables(TokenTables& t, std::string_view text) {
-    std::array<std::string_view, TOKEN_SLOTS + 1> spans;
-    split(text, spans);
+    SplitPieces spans;
+    split_at_separators(text, spans);
     for (std::int32_t k = 1; k <= TOKEN_SLOTS; ++k) {
         t.text[k].assign(spans[k]);
         t.value[k] = text_to_integer(spans[k]);
@@ -118,8 +105,8 @@ void add_entry(const std::string& name, const std::string& descriptor) {
     slot.name = name;
     slot.upper_name = upper_ascii(name);
     slot.descriptor = descriptor;
-    std::array<std::string_view, TOKEN_SLOTS + 1> spans;
-    split(slot.descriptor, spans);
+    SplitPieces spans;
+    split_at_separators(slot.descriptor, spans);
     slot.v3 = text_to_integer(spans[3]);
     slot.v4 = text_to_integer(spans[4]);
     slot.v5 = text_to_integer(spans[5]);
@@ -320,6 +307,16 @@ std::int32_t token_value(std::int32_t k) {
 void set_token_value(std::int32_t k, std::int32_t value) {
     settle_tokens();
     if (k >= 1 && k <= TOKEN_SLOTS) st.tokens.value[k] = value;
+}
+
+void reset_picture_store() {
+    // The canvas is 10 MB: cleared in place rather than through a temporary state.
+    clear_pictures();
+    st.tokens = TokenTables{};
+    st.tokens_owed_by = 0;
+    st.transparency = false;
+    st.transparent = 0;
+    st.scratch.clear();
 }
 
 PictureRect current_picture_rect() { return st.current; }

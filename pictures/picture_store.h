@@ -77,4 +77,8 @@ bool transparency_enabled();
 // freed slot is the next one handed out. False when no entry matches.
 bool remove_picture_entry(const std::string& name);
 
+// Everything back to program start: no pictures, a black canvas, empty token tables,
+// transparency off.
+void reset_picture_store();
+
 }  // namespace diridodur

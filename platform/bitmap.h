@@ -5,11 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/color.h"
+
 namespace platform {
-
-using Color = std::uint32_t;  // red bits 0-7, green 8-15, blue 16-23
-
-inline constexpr Color CLR_INVALID = 0xFFFFFFFFu;
 
 struct Bitmap {
     std::int32_t width = 0;

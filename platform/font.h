@@ -74,4 +74,7 @@ TextExtent text_extent(FontHandle font, std::string_view text);
 void render_text(Bitmap& target, FontHandle font, std::int32_t x, std::int32_t y,
                  std::string_view text, Color fore, bool opaque, Color back);
 
+// Releases every font, the system font too (it is made again when next asked for).
+void reset_fonts();
+
 }  // namespace platform

@@ -59,9 +59,11 @@ LogFont describe(const char* face, std::int32_t height, std::int32_t weight = 40
     return lf;
 }
 
-// Fonts made by a test are released when it ends, so the table starts empty for the next.
+// The font table starts empty (other tests' fonts released), and fonts made by a test
+// are released when it ends.
 class FontTest : public ::testing::Test {
 protected:
+    void SetUp() override { reset_fonts(); }
     FontHandle make(const LogFont& lf) {
         const FontHandle f = create_font_indirect(lf);
         if (f != 0) made.push_back(f);

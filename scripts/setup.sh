@@ -1,34 +1,81 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages the project builds, runs and tests with are there.
-# Run as root it installs what is missing; otherwise it says what to install.
+# Makes sure the Debian packages for a task are there:
+#   scripts/setup.sh build   what building the library and hueprobe needs
+#   scripts/setup.sh run     that, and what running hueprobe needs (./run)
+#   scripts/setup.sh test    that, and what the tests and benchmarks need (./test)
+# Run as root it installs what is missing with apt-get; otherwise it says what to
+# install. Where dpkg is not there (another distribution, a hand-made toolchain) each
+# need is checked by looking for what the package provides instead.
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkg-config make
-  libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra libpng-dev libjpeg62-turbo-dev
-  libturbojpeg0-dev libjpeg-turbo-progs
-  libsdl2-dev libx11-dev libxfixes-dev
-  yad
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xfonts-base xdotool xclip x11-utils x11-xkb-utils imagemagick procps
+task=${1:-test}
+
+# Debian package, then a check that its content is present (used without dpkg).
+build_needs=(
+  "g++|command -v g++"
+  "cmake|command -v cmake"
+  "ninja-build|command -v ninja"
+  "pkg-config|command -v pkg-config"
+  "libfreetype-dev|pkg-config --exists freetype2"
+  "libfontconfig-dev|pkg-config --exists fontconfig"
+  "libpng-dev|pkg-config --exists libpng"
+  "libturbojpeg0-dev|pkg-config --exists libturbojpeg"
+  "libsdl2-dev|pkg-config --exists sdl2"
+  "libx11-dev|pkg-config --exists x11"
+)
+run_needs=(
+  "fonts-dejavu-core|fc-list | grep -q DejaVuSans-Bold"
+  "xfonts-base|test -d /usr/share/fonts/X11/misc"  # SDL's message boxes on X11 need core fonts
+)
+test_needs=(
+  "fonts-dejavu-extra|fc-list | grep -q DejaVuSans-BoldOblique"  # the italic faces of the reference images
+  "libgtest-dev|test -f /usr/include/gtest/gtest.h"
+  "libgmock-dev|test -f /usr/include/gmock/gmock.h"
+  "libbenchmark-dev|test -f /usr/include/benchmark/benchmark.h"
+  "libxfixes-dev|pkg-config --exists xfixes"
+  "xvfb|command -v Xvfb"
+  "xauth|command -v xauth"
+  "x11-xkb-utils|command -v setxkbmap"
+  "x11-utils|command -v xwininfo"
+  "xdotool|command -v xdotool"
+  "imagemagick|command -v import"
+  "xclip|command -v xclip"
+  "yad|command -v yad"  # the desktop font chooser; the library does without it
+  "procps|command -v ps"
+  "libjpeg-turbo-progs|command -v djpeg"  # remakes and checks the JPEG samples
 )
 
+case "$task" in
+  build) needs=("${build_needs[@]}") ;;
+  run) needs=("${build_needs[@]}" "${run_needs[@]}") ;;
+  test) needs=("${build_needs[@]}" "${run_needs[@]}" "${test_needs[@]}") ;;
+  *) echo "usage: scripts/setup.sh [build|run|test]" >&2; exit 2 ;;
+esac
+
+have_dpkg=0
+command -v dpkg-query >/dev/null 2>&1 && have_dpkg=1
+
 missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
+for need in "${needs[@]}"; do
+  package=${need%%|*}
+  check=${need#*|}
+  if ((have_dpkg)); then
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" && continue
+  else
+    bash -c "$check" >/dev/null 2>&1 && continue
   fi
+  missing+=("$package")
 done
 
-if ((${#missing[@]})); then
-  if [[ $(id -u) -eq 0 ]]; then
-    echo "setup: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
-  else
-    echo "setup: missing packages: ${missing[*]}" >&2
-    echo "setup: run as root, or: sudo apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
+((${#missing[@]} == 0)) && exit 0
+
+if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+else
+  echo "setup: missing (Debian package names): ${missing[*]}" >&2
+  echo "setup: run as root, or: sudo apt-get install ${missing[*]}" >&2
+  exit 1
 fi

@@ -8,6 +8,7 @@
 #include "platform/input_state.h"
 #include "platform/system.h"
 #include "tests/support.h"
+#include "tool/colour_notations.h"
 #include "tool/hueprobe.h"
 
 namespace {
@@ -22,6 +23,7 @@ class Hueprobe : public test_support::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
+        hueprobe::reset_colour_notations();
         ASSERT_TRUE(platform::set_current_directory(test_support::source_path("resources")));
     }
     // A press and, a little later, its release: one click as a hand makes it.

@@ -7,12 +7,19 @@
 #include <iterator>
 #include <sstream>
 
+#include "objects/library_reset.h"
 #include "platform/headless/headless.h"
 #include "platform/png_file.h"
 
 namespace test_support {
 
-void HeadlessTest::SetUp() { platform::headless::install(); }
+void HeadlessTest::SetUp() {
+    // Tests that change the working directory must not change it for the next one.
+    static const std::filesystem::path start_directory = std::filesystem::current_path();
+    std::filesystem::current_path(start_directory);
+    diridodur::reset_library();
+    platform::headless::install();
+}
 
 std::string source_path(const std::string& relative) { return std::string(DIRIDODUR_SOURCE_DIR) + "/" + relative; }
 

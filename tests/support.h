@@ -13,7 +13,8 @@
 
 namespace test_support {
 
-// Installs the headless backend on a 1024 x 768 screen.
+// Puts the library back to program start (and the working directory back to where the
+// test program started), then installs the headless backend on a 1024 x 768 screen.
 class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override;

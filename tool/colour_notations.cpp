@@ -34,6 +34,8 @@ std::string two_decimals(double v) {
 
 }  // namespace
 
+void reset_colour_notations() { ns = NotationState{}; }
+
 bool update_colour_notations() {
     using namespace diridodur;
     const std::string red = object_value("RED"), green = object_value("GREEN"), blue = object_value("BLUE");

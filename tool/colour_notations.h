@@ -20,4 +20,6 @@ void set_current_colour(diridodur::Color c);
 // Forgets the last texts, so the next update rewrites the read-outs.
 void release_colour_texts();
 
+void reset_colour_notations();
+
 }  // namespace hueprobe

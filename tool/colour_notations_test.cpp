@@ -14,6 +14,7 @@ class ColourNotations : public test_support::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
+        reset_colour_notations();
         ASSERT_TRUE(open_main_window("notations", 200, 300, 0));
         reset_objects(0);
         for (const char* box : {"RED", "GREEN", "BLUE"}) create_object(box, "textbox", "0", "no", "", "", 30, 17, 180, 42);

@@ -1,0 +1,43 @@
+# cmake --install: headers under include/diridodur/ (each folder's public headers, in
+# the same layout as the source tree), the static libraries, the exported targets
+# diridodur::diridodur, diridodur::sdl and diridodur::headless with a package
+# configuration for find_package(diridodur), and pkg-config files.
+include(CMakePackageConfigHelpers)
+
+set(DIRIDODUR_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/diridodur)
+set(DIRIDODUR_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/diridodur)
+
+install(TARGETS diridodur diridodur_objects diridodur_pictures diridodur_graphics diridodur_platform
+                diridodur_headless diridodur_sdl
+        EXPORT diridodurTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        FILE_SET HEADERS DESTINATION ${DIRIDODUR_INSTALL_INCLUDEDIR})
+install(EXPORT diridodurTargets NAMESPACE diridodur:: DESTINATION ${DIRIDODUR_CMAKEDIR})
+
+set(DIRIDODUR_WITH_X11 ${X11_FOUND})
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/diridodurConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/diridodurConfig.cmake INSTALL_DESTINATION ${DIRIDODUR_CMAKEDIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/diridodurConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/diridodurConfig.cmake ${PROJECT_BINARY_DIR}/diridodurConfigVersion.cmake
+        DESTINATION ${DIRIDODUR_CMAKEDIR})
+
+# pkg-config: diridodur (the library), diridodur-sdl and diridodur-headless (a display each).
+# The files find their prefix from where they lie, so cmake --install --prefix <any>
+# gives working files.
+set(DIRIDODUR_PC_PREFIX "\${pcfiledir}")
+string(REPLACE "/" ";" libdir_parts "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+foreach(part IN LISTS libdir_parts)
+  string(APPEND DIRIDODUR_PC_PREFIX "/..")
+endforeach()
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(DIRIDODUR_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+endif()
+set(DIRIDODUR_PC_X11 "")
+if(X11_FOUND)
+  set(DIRIDODUR_PC_X11 " x11")
+endif()
+foreach(pc diridodur diridodur-sdl diridodur-headless)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()

@@ -1,0 +1,78 @@
+#include "graphics/input_records.h"
+
+#include <array>
+
+#include "graphics/message_pump.h"
+#include "platform/input_state.h"
+#include "platform/messages.h"
+
+namespace diridodur {
+namespace {
+
+struct InputRecords {
+    std::array<std::int32_t, 3> slots{};  // left, middle, right
+    std::int32_t last_key_code = 0;
+    KeyPress last_press;
+};
+InputRecords ir;
+
+int slot_index(std::int32_t button) { return (button <= 0 || button >= 4) ? 0 : button - 1; }
+
+// The modifiers as the desktop has them while this press is handled: a quick hand may
+// let go of Ctrl before a program that polls gets round to looking.
+KeyPress key_press(std::uintptr_t code) {
+    using namespace platform;
+    return KeyPress{static_cast<std::int32_t>(code), get_key_state(VK_CONTROL) < 0, get_key_state(VK_SHIFT) < 0,
+                    get_key_state(VK_MENU) < 0};
+}
+
+}  // namespace
+
+void record_input_message(std::uint32_t message, std::uintptr_t wparam) {
+    using namespace platform;
+    switch (message) {
+        case WM_SETCURSOR: ir.slots.fill(POINTER_MOVED); break;
+        case WM_KEYDOWN:
+            ir.last_key_code = static_cast<std::int32_t>(wparam);
+            ir.last_press = key_press(wparam);
+            break;
+        case WM_SYSKEYDOWN: ir.last_press = key_press(wparam); break;
+        case WM_LBUTTONDOWN: ir.slots[0] = BUTTON_DOWN; break;
+        case WM_LBUTTONUP: ir.slots[0] = BUTTON_UP; break;
+        case WM_MBUTTONDOWN: ir.slots[1] = BUTTON_DOWN; break;
+        case WM_MBUTTONUP: ir.slots[1] = BUTTON_UP; break;
+        case WM_RBUTTONDOWN: ir.slots[2] = BUTTON_DOWN; break;
+        case WM_RBUTTONUP: ir.slots[2] = BUTTON_UP; break;
+        default: break;
+    }
+}
+
+std::int32_t mouse_button_event(std::int32_t button) {
+    const int i = slot_index(button);
+    std::int32_t result = ir.slots[i];
+    if (result == NO_EVENT) {
+        message_pass();
+        result = ir.slots[i];
+    }
+    ir.slots[i] = NO_EVENT;
+    return result;
+}
+
+void reset_mouse_events() { ir.slots.fill(NO_EVENT); }
+
+std::int32_t last_key_code() { return ir.last_key_code; }
+void set_last_key_code(std::int32_t code) {
+    ir.last_key_code = code;
+    ir.last_press = KeyPress{};
+}
+KeyPress last_key_press() { return ir.last_press; }
+
+void clear_input_records() {
+    ir.slots.fill(0);
+    ir.last_key_code = 0;
+    ir.last_press = KeyPress{};
+}
+
+void reset_input_records() { ir = InputRecords{}; }
+
+}  // namespace diridodur

@@ -1,0 +1,40 @@
+#pragma once
+// What the main window's procedure records of the user's input for the library's
+// readers: one slot per mouse button and the code of the last key pressed.
+
+#include <cstdint>
+
+namespace diridodur {
+
+// Mouse-button slot values.
+inline constexpr std::int32_t BUTTON_DOWN = 1;
+inline constexpr std::int32_t BUTTON_UP = 2;
+inline constexpr std::int32_t NO_EVENT = 608265;
+inline constexpr std::int32_t POINTER_MOVED = 6082650;
+
+// The slot of button 1 (left), 2 (middle) or 3 (right; other numbers read the left
+// slot). An empty slot (NO_EVENT) first waits for one message. The slot is emptied.
+std::int32_t mouse_button_event(std::int32_t button);
+void reset_mouse_events();
+
+// The virtual-key code of the last key press; NO_EVENT once a reader took it.
+std::int32_t last_key_code();
+void set_last_key_code(std::int32_t code);
+
+// The last key press the window saw, system keys (those pressed with Alt held)
+// included, with the modifier keys as they were at that press. set_last_key_code
+// forgets it too, so a reader that takes a key takes its whole press.
+struct KeyPress {
+    std::int32_t code = NO_EVENT;
+    bool ctrl = false, shift = false, alt = false;
+};
+KeyPress last_key_press();
+
+// Notes a message of the main window's procedure (mouse buttons, pointer, keys).
+void record_input_message(std::uint32_t message, std::uintptr_t wparam);
+// Every slot and the key code as when the window closed: 0.
+void clear_input_records();
+
+void reset_input_records();
+
+}  // namespace diridodur

@@ -1,0 +1,17 @@
+#pragma once
+// The pointer: where it is on the screen, moving it, and its shape over the window.
+
+#include <cstdint>
+#include <string>
+
+namespace diridodur {
+
+std::int32_t pointer_x();
+std::int32_t pointer_y();
+void set_pointer_position(std::int32_t x, std::int32_t y);
+// "ARROW" (any case) is the system's arrow; any other text names a cursor file.
+void set_pointer_shape(const std::string& name);
+
+void reset_pointer_state();
+
+}  // namespace diridodur
