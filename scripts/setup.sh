@@ -41,6 +41,7 @@ test_needs=(
   "imagemagick|command -v import"
   "xclip|command -v xclip"
   "yad|command -v yad"  # the desktop font chooser; the library does without it
+  "zenity|command -v zenity"  # the desktop file chooser; likewise
   "procps|command -v ps"
   "libjpeg-turbo-progs|command -v djpeg"  # remakes and checks the JPEG samples
 )
