@@ -325,11 +325,14 @@ std::int32_t pressed_mouse_button() {
 }
 
 void draw_status_square(Color c) {
-    const std::int32_t w = screen_width(), h = screen_height();
-    set_pixel(w - 6, h - 6, c);
-    set_pixel(w - 5, h - 6, c);
-    set_pixel(w - 6, h - 5, c);
-    set_pixel(w - 5, h - 5, c);
+    // Worked out wide: a corner that falls outside 32 bits is nowhere on the surface.
+    const std::int64_t w = screen_width(), h = screen_height();
+    if (w - 6 < INT32_MIN || h - 6 < INT32_MIN) return;
+    const auto x = static_cast<std::int32_t>(w - 6), y = static_cast<std::int32_t>(h - 6);
+    set_pixel(x, y, c);
+    set_pixel(x + 1, y, c);
+    set_pixel(x, y + 1, c);
+    set_pixel(x + 1, y + 1, c);
 }
 
 void set_textbox_auto_advance(std::int32_t v) { set_auto_advance_flag(v == 1 ? 1 : 0); }
