@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -109,6 +110,38 @@ TEST_F(BoundedWork, WindowFrameCostFollowsTheSurfaceNotTheWindowPosition) {
         EXPECT_EQ(pixels(), shown) << w << "x" << h;
         EXPECT_LE(near, 20u * W * H) << w << "x" << h;
     }
+}
+
+}  // namespace
+}  // namespace diridodur
+
+namespace diridodur {
+namespace {
+
+// Narrowed to the surface, the columns paint exactly what one line per column paints.
+TEST_F(BoundedWork, ColumnsOfDotsPaintWhatOneLinePerColumnPaints) {
+    for (std::int32_t width : {1, 3, 4, 9})
+        for (auto [x1, x2] : {std::pair{-40, 20}, {-40, -3}, {W - 3, W + 40}, {W + 2, W + 9}, {-9, W + 9}, {5, 4}}) {
+            set_line_style(1, 1, width);
+            clear_screen();
+            for (std::int32_t x = x1; x <= x2; ++x) draw_line(x, 50, x, 50, RED);
+            const std::vector<Color> expected = pixels();
+            if (width > 1 && x1 <= x2 && x2 >= 0 && x1 < W)
+                EXPECT_NE(std::count(expected.begin(), expected.end(), RED), 0) << width << ": " << x1 << ".." << x2;
+            clear_screen();
+            draw_columns(x1, x2, 50, 50, RED);
+            EXPECT_EQ(pixels(), expected) << width << ": " << x1 << ".." << x2;
+        }
+}
+
+TEST_F(BoundedWork, ScanLinesBelowTheSurfacePixelsChangeNothing) {
+    clear_to_color(RED);
+    scan_lines("SCREEN", 3);
+    const std::vector<Color> near = pixels();
+    clear_to_color(RED);
+    set_surface_rect(0, 0, W, INT32_MAX);
+    scan_lines("SCREEN", 3);
+    EXPECT_EQ(pixels(), near);
 }
 
 }  // namespace
