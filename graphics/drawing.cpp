@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "graphics/drawable_area.h"
 #include "platform/device_context.h"
 #include "platform/window.h"
 
@@ -79,16 +78,6 @@ void fill_rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
 }
 
 void draw_columns(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2, Color c) {
-    if (y1 == y2 && line_width() > 1) {
-        // A wide pen paints a dot for a line of no length. Every dot has the same shape,
-        // so columns beyond the surface add nothing that the one nearest the edge does
-        // not paint already.
-        std::int64_t lo = x1, hi = x2;
-        if (lo > hi) return;
-        if (!narrow_to_drawable(lo, hi, drawable_width(), 2)) lo = hi = hi < 0 ? x2 : x1;
-        for (std::int64_t x = lo; x <= hi; ++x) draw_line(static_cast<std::int32_t>(x), y1, static_cast<std::int32_t>(x), y2, c);
-        return;
-    }
     PenScope pen(c);
     platform::stroke_columns(pen.dc, x1, x2, y1, y2);
 }

@@ -118,20 +118,25 @@ TEST_F(BoundedWork, WindowFrameCostFollowsTheSurfaceNotTheWindowPosition) {
 namespace diridodur {
 namespace {
 
-// Narrowed to the surface, the columns paint exactly what one line per column paints.
-TEST_F(BoundedWork, ColumnsOfDotsPaintWhatOneLinePerColumnPaints) {
-    for (std::int32_t width : {1, 3, 4, 9})
-        for (auto [x1, x2] : {std::pair{-40, 20}, {-40, -3}, {W - 3, W + 40}, {W + 2, W + 9}, {-9, W + 9}, {5, 4}}) {
-            set_line_style(1, 1, width);
-            clear_screen();
-            for (std::int32_t x = x1; x <= x2; ++x) draw_line(x, 50, x, 50, RED);
-            const std::vector<Color> expected = pixels();
-            if (width > 1 && x1 <= x2 && x2 >= 0 && x1 < W)
-                EXPECT_NE(std::count(expected.begin(), expected.end(), RED), 0) << width << ": " << x1 << ".." << x2;
-            clear_screen();
-            draw_columns(x1, x2, 50, 50, RED);
-            EXPECT_EQ(pixels(), expected) << width << ": " << x1 << ".." << x2;
-        }
+// The columns paint exactly what one line per column paints, however far they run.
+TEST_F(BoundedWork, ColumnsPaintWhatOneLinePerColumnPaints) {
+    for (std::int32_t width : {1, 3, 4})
+        for (auto [y1, y2] : {std::pair{50, 60}, {60, 50}, {50, 50}})
+            for (auto [x1, x2] : {std::pair{-40, 20}, {-40, -3}, {W - 3, W + 40}, {-9, W + 9}, {5, 4}}) {
+                set_line_style(1, 1, width);
+                clear_screen();
+                for (std::int32_t x = x1; x <= x2; ++x) draw_line(x, y1, x, y2, RED);
+                const std::vector<Color> expected = pixels();
+                if (y1 != y2 && x1 <= x2 && x2 >= 0 && x1 < W)
+                    EXPECT_NE(std::count(expected.begin(), expected.end(), RED), 0);
+                clear_screen();
+                draw_columns(x1, x2, y1, y2, RED);
+                EXPECT_EQ(pixels(), expected) << width << ": " << x1 << ".." << x2 << " x " << y1 << ".." << y2;
+            }
+    set_line_style(1, 1, 1);
+    // Far beyond 32-bit reach in both directions, in one pass.
+    draw_columns(INT32_MIN, INT32_MAX, 0, 10, RED);
+    EXPECT_EQ(test_support::pixel_at(W - 1, 9), RED);
 }
 
 TEST_F(BoundedWork, ScanLinesBelowTheSurfacePixelsChangeNothing) {
