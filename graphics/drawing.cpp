@@ -73,12 +73,13 @@ void draw_rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
 
 void fill_rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Color border, Color fill) {
     if (beyond_all_edges(x1, y1, x2, y2)) return;
-    {
-        // One vertical line per column, drawn in one pass.
-        PenScope pen(fill);
-        platform::stroke_columns(pen.dc, x1, x2, y1, y2);
-    }
+    draw_columns(x1, x2, y1, y2, fill);
     draw_rectangle(x1, y1, x2, y2, border);
+}
+
+void draw_columns(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2, Color c) {
+    PenScope pen(c);
+    platform::stroke_columns(pen.dc, x1, x2, y1, y2);
 }
 
 void draw_circle(std::int32_t x, std::int32_t y, std::int32_t r, Color c) {

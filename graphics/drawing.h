@@ -26,6 +26,9 @@ void draw_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y
 void draw_line_current(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 void draw_rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Color c);
 void fill_rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Color border, Color fill);
+// draw_line(x, y1, x, y2, c) for every column x from x1 to x2, in one pass whose cost
+// follows the pixels it can change.
+void draw_columns(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2, Color c);
 void draw_circle(std::int32_t x, std::int32_t y, std::int32_t r, Color c);
 void draw_circle_current(std::int32_t x, std::int32_t y, std::int32_t r);
 void clear_to_color(Color c);

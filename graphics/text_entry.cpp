@@ -1,5 +1,7 @@
 #include "graphics/text_entry.h"
 
+#include <algorithm>
+
 #include "graphics/drawing.h"
 #include "graphics/keyboard.h"
 #include "graphics/main_window.h"
@@ -13,6 +15,13 @@ namespace {
 using namespace palette;
 
 std::string fold(char c) { return greek_upper_case(std::string(1, c)); }
+
+// The typing position runs on in a wide integer, so no amount of text can overflow it;
+// drawing takes it clamped, where beyond 32 bits nothing shows anyway.
+std::int32_t clamp32(std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// The text position one line below y, stopping at the largest position.
+std::int32_t line_below(std::int32_t y, const std::string& text) { return clamp32(std::int64_t{y} + text_height(text) + 1); }
 
 // Where `text` (all but its last character) runs inside `candidate`, compared as the
 // editor always has: a mismatch restarts at the first typed character without looking
@@ -30,7 +39,7 @@ std::size_t completion_end(const std::string& text, const std::string& candidate
 
 // Offers the first completion the text memory has; returns the key that answered the
 // offer ("" when there was no offer or Enter took it).
-std::string offer_completion(std::string& text, std::int32_t& cx, std::int32_t cy, Color saved) {
+std::string offer_completion(std::string& text, std::int64_t& cx, std::int32_t cy, Color saved) {
     for (std::int32_t k = 1; k <= text_memory_count(); ++k) {
         if (text.size() <= 3) return "";
         const std::string& candidate = text_memory_entry(k);
@@ -42,17 +51,17 @@ std::string offer_completion(std::string& text, std::int32_t& cx, std::int32_t c
         if (i == 0) continue;
         const std::string suggestion = i + 1 < candidate.size() ? candidate.substr(i + 1) : std::string();
         set_text_color(RED);
-        draw_text(cx, cy, suggestion);
+        draw_text(clamp32(cx), cy, suggestion);
         std::string key = wait_key();
         if (upper_ascii(key) == "ENTER") {
             set_text_color(saved);
             text += suggestion;
-            draw_text(cx, cy, suggestion);
+            draw_text(clamp32(cx), cy, suggestion);
             cx += text_width(suggestion);
             key.clear();
         } else {
             set_text_color(BLACK);  // wipes the offer off the black box
-            draw_text(cx, cy, suggestion);
+            draw_text(clamp32(cx), cy, suggestion);
         }
         set_text_color(saved);
         return key;
@@ -70,7 +79,7 @@ void toggle_language(const std::string& english, const std::string& greek) {
 std::string edit_text_box(const std::string& initial) {
     const Color saved = get_text_color();
     set_text_color(saved);
-    std::int32_t cx = text_x() + text_width(initial);
+    std::int64_t cx = std::int64_t{text_x()} + text_width(initial);
     const std::int32_t cy = text_y();
     std::string text = initial;
     draw_text(text_x(), text_y(), initial);
@@ -90,26 +99,26 @@ std::string edit_text_box(const std::string& initial) {
         } else if (word == "BACKSPACE") {
             if (!text.empty()) {
                 const std::int32_t w = text_width(text.substr(text.size() - 1));
-                const std::int32_t bottom = cy + text_height(text);
-                for (std::int32_t x = cx - w; x <= cx; ++x) draw_line(x, cy, x, bottom, BLACK);
+                const std::int32_t bottom = clamp32(std::int64_t{cy} + text_height(text));
+                draw_columns(clamp32(cx - w), clamp32(cx), cy, bottom, BLACK);
                 cx -= w;
                 text.pop_back();
             }
         } else {
-            draw_text(cx, cy, key);
+            draw_text(clamp32(cx), cy, key);
             cx += text_width(key);
             text += key;
         }
     } while (word != "ENTER" && word != "ESCAPE");
     if (word == "ESCAPE") text = initial;
-    move_text_to(text_x(), text_y() + text_height(text) + 1);
+    move_text_to(text_x(), line_below(text_y(), text));
     return text;
 }
 
 std::string read_line() {
     set_text_color(get_text_color());
     const std::int32_t y = text_y();
-    std::int32_t cx = text_x();
+    std::int64_t cx = text_x();
     std::string text, last;
     std::int32_t count = 0;
     std::string word;
@@ -130,19 +139,20 @@ std::string read_line() {
                 text.pop_back();
                 --count;
             }
-            const std::int32_t right = cx + text_width(last), bottom = y + text_height(last);
-            for (std::int32_t x = cx; x <= right; ++x) draw_line(x, y, x, bottom, background_color_record());
+            const std::int64_t right = cx + text_width(last);
+            const std::int32_t bottom = clamp32(std::int64_t{y} + text_height(last));
+            draw_columns(clamp32(cx), clamp32(right), y, bottom, background_color_record());
             last = text.empty() ? std::string() : text.substr(text.size() - 1);
             cx -= text_width(last);
         } else {
             cx += text_width(last);
-            draw_text(cx, y, key);
+            draw_text(clamp32(cx), y, key);
             text += key;
             ++count;
             last = key;
         }
     } while (word != "ENTER");
-    move_text_to(text_x(), y + text_height(text) + 1);
+    move_text_to(text_x(), line_below(y, text));
     return text;
 }
 

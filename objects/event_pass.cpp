@@ -26,6 +26,39 @@ bool is_window_slot(std::int32_t slot) {
     return o && upper_ascii(o->type) == "WINDOW";
 }
 
+bool pointer_inside(const GuiObject& o) {
+    return object_contains(o, pointer_x(), pointer_y());
+}
+
+// Takes the object under (x, y) as the new hover object, showing the result in the
+// status square.
+void take_pointer_at(std::int32_t x, std::int32_t y) {
+    set_previous_hover_slot(hover_slot());
+    // The square shows what the search found: a window passed over on the way leaves
+    // nothing to see, as the square is painted again at once.
+    const std::int32_t hover = object_in_column_at(x, y);
+    draw_status_square(hover ? RED : GREEN);
+    set_hover_slot(hover);
+    set_last_pointer(x, y);
+}
+
+void react(std::int32_t slot, bool press_taken, bool& stray_press);
+
+// Step 3 on: the look of what the pointer left, then the hover object's reaction.
+void react_to_hover(bool press_taken, bool& stray_press) {
+    const std::int32_t hover = hover_slot(), prev = previous_hover_slot();
+    if (hover == 0) {
+        if (prev != 0) {
+            if (!is_window_slot(prev)) draw_object(prev);
+            pointer("Arrow.cur");
+        }
+        set_previous_hover_slot(0);
+    } else {
+        if (prev != 0 && prev != hover) draw_object(prev);
+        if (object_at(hover)) react(hover, press_taken, stray_press);
+    }
+}
+
 // Paints a button or check box with the given state, in the look its kind has.
 void paint_pressable(const GuiObject& o, const std::string& state) {
     switch (o.kind) {
@@ -117,10 +150,23 @@ void activate_window(std::int32_t slot) {
 //   WINDOW                   Arrow pointer                          activate the window
 //   LAYER                    -                                      "1" <-> "4"
 //   ICON                     repainted                              "1" <-> "4"
-void react(std::int32_t slot) {
+//
+// A press taken while the pointer is outside the hover object's rectangle (it moved
+// along one axis only, which does not count as a movement) is not this object's: react
+// then reports it through `stray_press`, and the pass tracks the pointer again and hands
+// the press to what is under it. `press_taken` says such a press is already in hand.
+void react(std::int32_t slot, bool press_taken, bool& stray_press) {
     GuiObject o = *object_at(slot);
     const bool entered = previous_hover_slot() != slot;
-    auto clicked = [] { return pressed_mouse_button() == 1 || keyboard_activated_slot() != 0; };
+    auto clicked = [&] {
+        if (press_taken) return true;
+        if (pressed_mouse_button() == 1) {
+            if (keyboard_activated_slot() != 0 || pointer_inside(o)) return true;
+            stray_press = true;
+            return false;
+        }
+        return keyboard_activated_slot() != 0;
+    };
     switch (o.kind) {
         case KIND_BUTTON:
         case KIND_BUTTONL:
@@ -219,14 +265,8 @@ bool track_pointer() {
     const std::int32_t x = pointer_x(), y = pointer_y();
     // A movement counts only when both coordinates changed.
     if (x == last_pointer_x() || y == last_pointer_y()) return false;
-    set_previous_hover_slot(hover_slot());
-    // The square shows what the search found: a window passed over on the way leaves
-    // nothing to see, as the square is painted again at once.
-    const std::int32_t hover = object_in_column_at(x, y);
-    draw_status_square(hover ? RED : GREEN);
-    set_hover_slot(hover);
-    set_last_pointer(x, y);
-    if (hover == 0) mouse_button_event(1);  // a press on empty space is dropped
+    take_pointer_at(x, y);
+    if (hover_slot() == 0) mouse_button_event(1);  // a press on empty space is dropped
     return true;
 }
 
@@ -237,16 +277,13 @@ void run_event_pass() {
         if (key == "TAB") focus_next_object();
         else if (key == " " || key == "ENTER") activate_object(focus_name());
     }
-    const std::int32_t hover = hover_slot(), prev = previous_hover_slot();
-    if (hover == 0) {
-        if (prev != 0) {
-            if (!is_window_slot(prev)) draw_object(prev);
-            pointer("Arrow.cur");
-        }
-        set_previous_hover_slot(0);
-    } else {
-        if (prev != 0 && prev != hover) draw_object(prev);
-        if (object_at(hover)) react(hover);
+    bool stray_press = false;
+    react_to_hover(false, stray_press);
+    if (stray_press) {
+        // The click goes to what is under the pointer now, or to nothing.
+        take_pointer_at(pointer_x(), pointer_y());
+        bool again = false;
+        react_to_hover(true, again);
     }
     set_keyboard_activated_slot(0);
 }
@@ -288,11 +325,14 @@ std::int32_t pressed_mouse_button() {
 }
 
 void draw_status_square(Color c) {
-    const std::int32_t w = screen_width(), h = screen_height();
-    set_pixel(w - 6, h - 6, c);
-    set_pixel(w - 5, h - 6, c);
-    set_pixel(w - 6, h - 5, c);
-    set_pixel(w - 5, h - 5, c);
+    // Worked out wide: a corner that falls outside 32 bits is nowhere on the surface.
+    const std::int64_t w = screen_width(), h = screen_height();
+    if (w - 6 < INT32_MIN || h - 6 < INT32_MIN) return;
+    const auto x = static_cast<std::int32_t>(w - 6), y = static_cast<std::int32_t>(h - 6);
+    set_pixel(x, y, c);
+    set_pixel(x + 1, y, c);
+    set_pixel(x, y + 1, c);
+    set_pixel(x + 1, y + 1, c);
 }
 
 void set_textbox_auto_advance(std::int32_t v) { set_auto_advance_flag(v == 1 ? 1 : 0); }

@@ -143,6 +143,30 @@ TEST_F(EventPass, MovingAlongOneAxisKeepsTheHoverObject) {
     EXPECT_EQ(hover_name(), "b");
 }
 
+TEST_F(EventPass, AClickGoesToWhatIsUnderThePointerAfterAMoveAlongOneAxis) {
+    create_object("a", "buttonc", "A", "", "", "", 10, 20, 0, 0);
+    create_object("b", "buttonc", "B", "", "", "", 100, 20, 0, 0);
+    enter(20, 30);
+    move(110, 30);  // only x changed: "a" stays the hover object
+    click_here();
+    EXPECT_EQ(object_value("a"), "1");
+    EXPECT_EQ(object_value("b"), "4");
+    EXPECT_EQ(hover_name(), "b");
+    EXPECT_EQ(focus_name(), "b");
+    // Straight on into empty space: the click goes to nothing.
+    enter(21, 31);
+    move(180, 31);
+    click_here();
+    EXPECT_EQ(object_value("a"), "1");
+    EXPECT_EQ(hover_name(), "");
+    EXPECT_EQ(status_square(), GREEN);
+    // Moving along one axis within the object keeps the click on it.
+    enter(22, 32);
+    move(23, 32);
+    click_here();
+    EXPECT_EQ(object_value("a"), "4");
+}
+
 TEST_F(EventPass, AButtonInsideAWindowWinsAndTheWindowElsewhere) {
     create_object("win", "window", "Title", "", "", "", 0, 0, 190, 190);
     create_object("ok", "buttonc", "OK", "win", "", "", 20, 40, 0, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphics/drawable_area.h"
 #include "graphics/drawing.h"
 #include "graphics/main_window.h"
 #include "graphics/text.h"
@@ -57,14 +58,15 @@ void keep_steps_within(std::int64_t start, std::int64_t step, std::int64_t lo, s
 }
 
 // Draws `piece` at (x + j * dx, y + j * dy) for j = 0 .. count - 1. Tiles that cannot
-// reach the surface are skipped (a picture is never wider or higher than the canvas),
+// reach the surface's pixels are skipped (a picture is never wider or higher than the
+// canvas; the surface rectangle may be far larger than the pixels, after a window move),
 // so a huge count costs no more than the tiles on the surface; tiles of no step all land
 // on one spot, and drawing one picture again on the same spot changes nothing, so they
 // are drawn once.
 void draw_tiles(const char* piece, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy, std::int64_t count) {
     std::int64_t first = 0, last = count - 1;
-    keep_steps_within(x, dx, -2 - CANVAS_WIDTH, std::int64_t{screen_width()} + CANVAS_WIDTH, first, last);
-    keep_steps_within(y, dy, -2 - CANVAS_HEIGHT, std::int64_t{screen_height()} + CANVAS_HEIGHT, first, last);
+    keep_steps_within(x, dx, -2 - CANVAS_WIDTH, std::int64_t{drawable_width()} + CANVAS_WIDTH, first, last);
+    keep_steps_within(y, dy, -2 - CANVAS_HEIGHT, std::int64_t{drawable_height()} + CANVAS_HEIGHT, first, last);
     if (dx == 0 && dy == 0) last = std::min(last, first);
     for (std::int64_t j = first; j <= last; ++j)
         draw_picture(piece, static_cast<std::int32_t>(x + j * dx), static_cast<std::int32_t>(y + j * dy));

@@ -204,7 +204,10 @@ void scan_lines(const std::string& target, std::int32_t gap) {
         const platform::Hdc dc = in_buffer ? offscreen_dc() : surface_dc();
         const platform::Pen previous = platform::select_pen(dc, platform::Pen{0, gap, 0});
         const std::int32_t w = screen_width();
-        for (std::int64_t y = 1; y <= screen_height(); y += step) {
+        // Bands further below than the pen reaches leave the pixels as they are, however
+        // far down the surface rectangle says it goes.
+        const std::int64_t last = std::min<std::int64_t>(screen_height(), std::int64_t{platform::dc_extent(dc).bottom} + gap);
+        for (std::int64_t y = 1; y <= last; y += step) {
             platform::move_to(dc, 1, static_cast<std::int32_t>(y));
             platform::line_to(dc, w, static_cast<std::int32_t>(y));
         }

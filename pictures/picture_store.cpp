@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "graphics/drawable_area.h"
 #include "graphics/drawing.h"
 #include "graphics/separator_split.h"
 #include "graphics/text.h"
@@ -166,9 +167,16 @@ void draw_picture(const std::string& name, std::int32_t x, std::int32_t y) {
     find_picture(name);
     const PictureRect r = st.current;
     // Only canvas columns and rows exist to be drawn.
-    const Span cols = clip(std::int64_t{r.x1} + 1, std::int64_t{r.x2} + 1, CANVAS_WIDTH);
-    const Span rows = clip(std::int64_t{r.y1} + 1, std::int64_t{r.y2} + 1, CANVAS_HEIGHT);
+    Span cols = clip(std::int64_t{r.x1} + 1, std::int64_t{r.x2} + 1, CANVAS_WIDTH);
+    Span rows = clip(std::int64_t{r.y1} + 1, std::int64_t{r.y2} + 1, CANVAS_HEIGHT);
     const std::int64_t ox = std::int64_t{x} - r.x1, oy = std::int64_t{y} - r.y1;
+    // And only those landing on the surface's pixels change anything. A destination
+    // beyond 32 bits would wrap far outside the surface, so it is dropped too.
+    std::int64_t dx_lo = cols.lo + ox, dx_hi = cols.hi + ox, dy_lo = rows.lo + oy, dy_hi = rows.hi + oy;
+    if (!narrow_to_drawable(dx_lo, dx_hi, drawable_width()) || !narrow_to_drawable(dy_lo, dy_hi, drawable_height()))
+        return;
+    cols = Span{dx_lo - ox, dx_hi - ox};
+    rows = Span{dy_lo - oy, dy_hi - oy};
     // put_picture_pixel for every pixel, its test written out here so that the loop
     // makes one call per pixel, not two.
     const bool skip = st.transparency;

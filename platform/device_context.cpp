@@ -32,6 +32,7 @@ struct DcState {
     std::array<BitmapSlot, MAX_BITMAPS + 1> bitmaps{};      // slot 0 unused
     Bitmap stock_bitmap = make_bitmap(1, 1);
     bool window_pixels_changed = false;
+    std::uint64_t set_pixel_calls = 0;
 };
 DcState st;
 
@@ -162,7 +163,16 @@ bool take_window_pixels_changed() {
     return changed;
 }
 
+Rect dc_extent(Hdc dc) {
+    const DeviceContext* d = find(dc);
+    if (!d || !d->target) return Rect{};
+    return Rect{0, 0, d->target->width, d->target->height};
+}
+
+std::uint64_t set_pixel_calls() { return st.set_pixel_calls; }
+
 bool set_pixel(Hdc dc, std::int32_t x, std::int32_t y, Color c) {
+    ++st.set_pixel_calls;
     Bitmap* b = draw_target(find(dc));
     if (!b || !contains(*b, x, y)) return false;
     b->pixels[static_cast<std::size_t>(y) * b->width + x] = c & 0xFFFFFF;

@@ -49,6 +49,12 @@ FontHandle current_font(Hdc dc);
 
 // The pixels a context draws into; nullptr for an unknown context.
 Bitmap* dc_target(Hdc dc);
+// Width and height of the pixels a context draws into (0 x 0 for an unknown context),
+// without marking anything as drawn: loops that draw pixel by pixel narrow themselves to
+// this first.
+Rect dc_extent(Hdc dc);
+// How many set_pixel calls all contexts have served, drawn or not: a work measure.
+std::uint64_t set_pixel_calls();
 // True when a window's pixels were drawn since the last call; backends present then.
 bool take_window_pixels_changed();
 // Frees the window's own context (when the window is destroyed).

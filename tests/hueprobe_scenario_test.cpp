@@ -77,6 +77,20 @@ TEST_F(Hueprobe, TypingIntoRedTurnsTheReadoutsAndTheSwatchRed) {
     EXPECT_EQ(at(hl::captures()[0], 21, 201), RED);
 }
 
+TEST_F(Hueprobe, AClickStraightUpFromExitEditsRedInsteadOfEnding) {
+    hl::move_pointer(93, 281);  // resting on Exit
+    hl::wait_ms(200);
+    click_at(93, 30);  // straight up onto the RED box
+    for (int vk : {platform::VK_BACK, int{'7'}, platform::VK_RETURN}) tap(vk);
+    hl::wait_ms(200);
+    hl::move_pointer(100, 25);
+    hl::wait_ms(60);
+    click_exit();
+    EXPECT_EQ(hueprobe::run(), 0);
+    EXPECT_EQ(object_value("RED"), "7");
+    EXPECT_EQ(object_value("RGB"), "7,0,0");
+}
+
 TEST_F(Hueprobe, SpaceBarPickTakesTheColourUnderThePointer) {
     hl::wait_ms(20);
     hl::capture();  // the palette as shown
