@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -43,8 +45,11 @@ protected:
     // Writes the text as t.ixo, marks the canvas around the load position and loads it.
     void load(const std::string& text, std::int32_t lx = 10, std::int32_t ly = 20) {
         write("t", text);
-        for (std::int32_t x = lx - 2; x <= lx + 60; ++x)
-            for (std::int32_t y = ly - 2; y <= ly + 60; ++y) set_canvas_pixel(x, y, MARK);
+        // Wide bounds: a load position near the 32-bit limits must not overflow them.
+        for (std::int64_t x = std::int64_t{lx} - 2; x <= std::int64_t{lx} + 60; ++x)
+            for (std::int64_t y = std::int64_t{ly} - 2; y <= std::int64_t{ly} + 60; ++y)
+                if (x >= INT32_MIN && x <= INT32_MAX && y >= INT32_MIN && y <= INT32_MAX)
+                    set_canvas_pixel(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), MARK);
         boxes_before = hl::message_boxes().size();
         set_load_position(lx, ly);
         load_ixo_picture("t");
