@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
