@@ -1,6 +1,6 @@
 # cmake --install: headers under include/diridodur/ (each folder's public headers, in
 # the same layout as the source tree), the static libraries, the exported targets
-# diridodur::diridodur, diridodur::sdl and diridodur::headless with a package
+# diridodur::diridodur, diridodur::sdl, diridodur::headless and diridodur::testing with a package
 # configuration for find_package(diridodur), and pkg-config files.
 include(CMakePackageConfigHelpers)
 
@@ -8,7 +8,7 @@ set(DIRIDODUR_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/diridodur)
 set(DIRIDODUR_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/diridodur)
 
 install(TARGETS diridodur diridodur_objects diridodur_pictures diridodur_graphics diridodur_platform
-                diridodur_headless diridodur_sdl
+                diridodur_headless diridodur_sdl diridodur_testing
         EXPORT diridodurTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         FILE_SET HEADERS DESTINATION ${DIRIDODUR_INSTALL_INCLUDEDIR})
@@ -22,7 +22,8 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/diridodurConfigVersion.cm
 install(FILES ${PROJECT_BINARY_DIR}/diridodurConfig.cmake ${PROJECT_BINARY_DIR}/diridodurConfigVersion.cmake
         DESTINATION ${DIRIDODUR_CMAKEDIR})
 
-# pkg-config: diridodur (the library), diridodur-sdl and diridodur-headless (a display each).
+# pkg-config: diridodur (the library), diridodur-sdl and diridodur-headless (a display
+# each), diridodur-testing (testing by object name, on the headless display).
 # The files find their prefix from where they lie, so cmake --install --prefix <any>
 # gives working files.
 set(DIRIDODUR_PC_PREFIX "\${pcfiledir}")
@@ -37,7 +38,7 @@ set(DIRIDODUR_PC_X11 "")
 if(X11_FOUND)
   set(DIRIDODUR_PC_X11 " x11")
 endif()
-foreach(pc diridodur diridodur-sdl diridodur-headless)
+foreach(pc diridodur diridodur-sdl diridodur-headless diridodur-testing)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()

@@ -16,13 +16,14 @@
 namespace platform::headless {
 namespace {
 
-enum class ActionKind { move, button_down, button_up, key_down, key_up, deactivate, activate, hide, show, close, wait, capture };
+enum class ActionKind { move, button_down, button_up, key_down, key_up, deactivate, activate, hide, show, close, wait, capture, call };
 
 struct Action {
     ActionKind kind;
     std::int32_t a = 0;
     std::int32_t b = 0;
     bool with_previous = false;  // happens at the same moment as the action before it
+    std::function<void()> step;  // what a call action runs
 };
 
 struct HeadlessState {
@@ -32,6 +33,7 @@ struct HeadlessState {
     std::uint64_t wait_started_us = 0;  // when the pending wait action began counting
     bool wait_running = false;
     std::uint64_t last_input_us = 0;
+    std::uint64_t last_look_us = 0;  // when the program last looked for input
     std::vector<MessageBoxRecord> boxes;
     std::deque<int> box_answers;
     std::deque<std::optional<LogFont>> font_answers;
@@ -57,6 +59,10 @@ constexpr std::uint64_t POLL_COST_US = 10;  // what one empty look for input cos
 std::uint64_t clock_ms() { return hs.clock_us / 1000; }
 
 void check_idle() {
+    // A program that sleeps on without looking for input never takes the actions left.
+    if (!hs.script.empty() && hs.clock_us - hs.last_look_us > IDLE_LIMIT_MS * 1000)
+        throw ScenarioExhausted("the program has not looked for input for over " + std::to_string(IDLE_LIMIT_MS) +
+                                " ms of virtual time while the script has actions left");
     if (!hs.script.empty()) return;
     if (hs.clock_us - hs.last_input_us > IDLE_LIMIT_MS * 1000)
         throw ScenarioExhausted("the program kept waiting for input for over " +
@@ -93,14 +99,34 @@ void apply(const Action& act) {
         case ActionKind::show: show_window(first_window(), SW_SHOW); break;
         case ActionKind::close: report_close(first_window()); break;
         case ActionKind::capture: hs.captures.push_back(window_pixels()); break;
-        case ActionKind::wait: break;
+        case ActionKind::wait:
+        case ActionKind::call: break;
     }
+}
+
+// Runs a call action's step with an empty script, so that what it scripts lands where
+// the call stood, then puts the rest of the script back behind it.
+void run_call(const Action& act) {
+    std::deque<Action> rest;
+    rest.swap(hs.script);
+    const bool was_in_burst = hs.in_burst;
+    hs.in_burst = false;
+    struct Rejoin {
+        std::deque<Action>& rest;
+        bool burst;
+        ~Rejoin() {
+            for (Action& a : rest) hs.script.push_back(std::move(a));
+            hs.in_burst = burst;
+        }
+    } rejoin{rest, was_in_burst};
+    if (act.step) act.step();
 }
 
 // Delivers the next action that is due, with every action of its burst. With a
 // deadline (virtual microseconds) it waits at most until then; `wait` without one
 // waits for as long as the script's pauses say.
 bool deliver(bool wait, std::optional<std::uint64_t> deadline) {
+    hs.last_look_us = hs.clock_us;
     for (;;) {
         if (hs.script.empty()) {
             if (deadline) {
@@ -137,12 +163,18 @@ bool deliver(bool wait, std::optional<std::uint64_t> deadline) {
             hs.last_input_us = hs.clock_us;
             continue;
         }
+        if (act.kind == ActionKind::call) {
+            hs.script.pop_front();
+            run_call(act);
+            continue;
+        }
         hs.script.pop_front();
         apply(act);
         while (!hs.script.empty() && hs.script.front().with_previous) {
             act = hs.script.front();
             hs.script.pop_front();
-            apply(act);
+            if (act.kind == ActionKind::call) run_call(act);
+            else apply(act);
         }
         return true;
     }
@@ -166,7 +198,7 @@ void screen_size(std::int32_t& w, std::int32_t& h) {
 
 void warp(std::int32_t x, std::int32_t y) {
     // Moving the pointer makes the desktop report a movement, as a hand would.
-    hs.script.push_front(Action{ActionKind::move, x, y});
+    hs.script.push_front(Action{ActionKind::move, x, y, false, {}});
     input_pointer_moved(x, y);
 }
 
@@ -247,9 +279,9 @@ bool free_console() {
 
 std::string layout_name() { return hs.layout; }
 
-void push(ActionKind kind, std::int32_t a = 0, std::int32_t b = 0) {
+void push(ActionKind kind, std::int32_t a = 0, std::int32_t b = 0, std::function<void()> step = {}) {
     const bool together = hs.in_burst && hs.burst_started && kind != ActionKind::wait;
-    hs.script.push_back(Action{kind, a, b, together});
+    hs.script.push_back(Action{kind, a, b, together, std::move(step)});
     if (hs.in_burst) hs.burst_started = true;
 }
 
@@ -307,6 +339,7 @@ void show() { push(ActionKind::show); }
 void close_window() { push(ActionKind::close); }
 void wait_ms(std::uint32_t ms) { push(ActionKind::wait, static_cast<std::int32_t>(ms)); }
 void capture() { push(ActionKind::capture); }
+void run_when_reached(std::function<void()> step) { push(ActionKind::call, 0, 0, std::move(step)); }
 void start_burst() {
     hs.in_burst = true;
     hs.burst_started = false;

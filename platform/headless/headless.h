@@ -4,6 +4,7 @@
 // Tests drive programs through it and read the window's pixels back.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,8 +16,9 @@
 
 namespace platform::headless {
 
-// Thrown when the program waits for input that the script will never give, or keeps
-// polling for longer than IDLE_LIMIT_MS of virtual time with the script used up.
+// Thrown when the program waits for input that the script will never give, keeps
+// polling for longer than IDLE_LIMIT_MS of virtual time with the script used up, or
+// sleeps that long without looking for input while the script has actions left.
 struct ScenarioExhausted : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -51,6 +53,11 @@ void show();
 void close_window();
 void wait_ms(std::uint32_t ms);  // the next action happens only once this much time has passed
 void capture();                  // keeps a copy of the first window's pixels, see captures()
+// Runs `step` when the program reaches this point of the script (as a wait ends there
+// and is no input). The actions `step` scripts happen next, before the rest of the
+// script, so an action can be worked out from what the program shows at that moment.
+// Exceptions from `step` reach whoever made the program look for input.
+void run_when_reached(std::function<void()> step);
 // The actions scripted between these two happen at the same moment: all of them reach
 // the program together when it next looks for input, as on a desktop while the
 // program is busy or asleep. (A wait inside a burst starts a new moment.)
