@@ -3,6 +3,7 @@
 #   scripts/setup.sh build   what building the library and hueprobe needs
 #   scripts/setup.sh run     that, and what running hueprobe needs (./run)
 #   scripts/setup.sh test    that, and what the tests and benchmarks need (./test)
+#   scripts/setup.sh fuzz    run's needs, and clang with libFuzzer (scripts/fuzz.sh)
 # Run as root it installs what is missing with apt-get; otherwise it says what to
 # install. Where dpkg is not there (another distribution, a hand-made toolchain) each
 # need is checked by looking for what the package provides instead.
@@ -45,12 +46,18 @@ test_needs=(
   "procps|command -v ps"
   "libjpeg-turbo-progs|command -v djpeg"  # remakes and checks the JPEG samples
 )
+fuzz_needs=(
+  "clang|command -v clang++"
+  # libFuzzer and the sanitizer runtimes; clang only recommends them
+  "libclang-rt-14-dev|find \"\$(clang++ -print-resource-dir)\" -name 'libclang_rt.fuzzer-*.a' | grep -q ."
+)
 
 case "$task" in
   build) needs=("${build_needs[@]}") ;;
   run) needs=("${build_needs[@]}" "${run_needs[@]}") ;;
   test) needs=("${build_needs[@]}" "${run_needs[@]}" "${test_needs[@]}") ;;
-  *) echo "usage: scripts/setup.sh [build|run|test]" >&2; exit 2 ;;
+  fuzz) needs=("${build_needs[@]}" "${run_needs[@]}" "${fuzz_needs[@]}") ;;
+  *) echo "usage: scripts/setup.sh [build|run|test|fuzz]" >&2; exit 2 ;;
 esac
 
 have_dpkg=0

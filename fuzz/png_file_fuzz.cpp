@@ -1,0 +1,47 @@
+// libFuzzer target for the PNG reader: the input's last bytes choose the largest side
+// the in-memory decoder accepts, the rest is the file. A decoded image keeps within
+// that side with one pixel per position; the file reader and the decoder at the file
+// reader's own limit agree on whether the file reads and on its size.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "fuzz/memory_file.h"
+#include "platform/bitmap.h"
+#include "platform/png_file.h"
+
+namespace {
+
+bool decode(const std::uint8_t* data, std::size_t size, std::int32_t max_side, std::int32_t& w, std::int32_t& h) {
+    std::vector<std::uint32_t> argb;
+    w = h = 0;
+    if (!platform::decode_png(data, size, max_side, w, h, argb)) return false;
+    if (w <= 0 || h <= 0 || w > max_side || h > max_side) std::abort();
+    if (argb.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) std::abort();
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzz_support::MemoryFile file("fuzz.png");
+    FuzzedDataProvider input(data, size);
+    const std::int32_t max_side = input.ConsumeIntegralInRange<std::int32_t>(-1, 300);
+    const std::size_t rest = input.remaining_bytes();
+    file.write(data, rest);  // the provider takes its integers from the end
+
+    std::int32_t w = 0, h = 0;
+    decode(data, rest, max_side, w, h);
+
+    const bool decoded = decode(data, rest, platform::MAX_BITMAP_SIDE, w, h);
+    platform::Bitmap bmp;
+    const bool read = platform::read_png("fuzz.png", bmp);
+    if (read != decoded) std::abort();
+    if (read && (bmp.width != w || bmp.height != h ||
+                 bmp.pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h)))
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The long soak under AddressSanitizer and UndefinedBehaviorSanitizer: builds
+# diridodur_soak in build-asan and runs CALLS (default 1,000,000) random public calls
+# and CALLS / 10 hueprobe actions, with SEED (default: a random one, printed).
+#   scripts/soak.sh [CALLS [SEED [api|hueprobe|both]]]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh test
+scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIRIDODUR_SANITIZE=ON -DDIRIDODUR_TESTS=ON \
+  -DDIRIDODUR_BENCH=OFF -DDIRIDODUR_HUEPROBE=ON \
+  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
+cmake --build build-asan --target diridodur_soak
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+calls=${1:-1000000}
+shift || true
+seed=${1:-}
+shift || true
+if [[ -n $seed ]]; then
+  exec build-asan/diridodur_soak "$calls" "$seed" "$@"
+fi
+exec build-asan/diridodur_soak "$calls"

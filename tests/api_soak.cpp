@@ -1,0 +1,219 @@
+// The random-API soak: random public calls with extreme arguments, interleaved with
+// scripted input and event passes. The headless display throws ScenarioExhausted
+// where a call waits for input the script will not give; the soak goes on from there,
+// as it does after a call that closed the window.
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "diridodur.h"
+#include "graphics/keyboard.h"
+#include "graphics/message_wait.h"
+#include "graphics/pointer.h"
+#include "platform/headless/headless.h"
+#include "platform/input_state.h"
+#include "tests/soak.h"
+
+namespace soak {
+namespace {
+
+namespace hl = platform::headless;
+using namespace diridodur;
+
+struct Random {
+    std::mt19937_64 engine;
+    explicit Random(std::uint64_t seed) : engine(seed) {}
+
+    std::int32_t in(std::int32_t lo, std::int32_t hi) {
+        return std::uniform_int_distribution<std::int32_t>(lo, hi)(engine);
+    }
+    bool chance(int percent) { return in(0, 99) < percent; }
+    // Mostly where things are, now and then an extreme.
+    std::int32_t coordinate() {
+        static constexpr std::array<std::int32_t, 10> extremes = {
+            INT32_MIN, INT32_MIN + 1, -1'000'000'000, -65536, -1, 0, 65535, 1'000'000'000, INT32_MAX - 1, INT32_MAX};
+        switch (in(0, 9)) {
+            case 0: return extremes[static_cast<std::size_t>(in(0, extremes.size() - 1))];
+            case 1: return in(INT32_MIN, INT32_MAX);
+            case 2: return in(-5000, 5000);
+            default: return in(-50, 1100);
+        }
+    }
+    // Stays within +-limit; for the calls whose known faults are still being mended.
+    std::int32_t bounded(std::int32_t limit) {
+        const std::int32_t c = coordinate();
+        return c < -limit ? -limit + in(0, 100) : c > limit ? limit - in(0, 100) : c;
+    }
+    Color colour() { return chance(10) ? static_cast<Color>(in(INT32_MIN, INT32_MAX)) : static_cast<Color>(in(0, 0xFFFFFF)); }
+    std::string text() {
+        static const std::array<std::string, 12> texts = {
+            "", "a", "Hello, world", "255", "-1", "0.5", std::string(300, 'w'), "\xc3\xa9t\xc3\xa9", "a\tb\nc",
+            "(1,2,3)", std::string("\0x", 2), "\xff\xfe\x80"};
+        return texts[static_cast<std::size_t>(in(0, texts.size() - 1))];
+    }
+    std::string name() {
+        static const std::array<std::string, 6> names = {"a", "b", "pic", "", "RED", "window1"};
+        return names[static_cast<std::size_t>(in(0, names.size() - 1))];
+    }
+    std::string type() {
+        static const std::array<std::string, 14> types = {"window",   "layer",    "textbox", "comment", "label",
+                                                          "progressbar", "checkboxl", "checkbox", "button", "buttonc",
+                                                          "buttonl",  "icon",     "nonsense", ""};
+        return types[static_cast<std::size_t>(in(0, types.size() - 1))];
+    }
+};
+
+// Scripted input the next calls that look for input will find.
+void script_input(Random& r) {
+    const int n = r.in(1, 6);
+    for (int i = 0; i < n; ++i) {
+        switch (r.in(0, 7)) {
+            case 0: hl::move_pointer(r.coordinate(), r.coordinate()); break;
+            case 1: hl::move_pointer(r.in(0, 1023), r.in(0, 767)); break;
+            case 2: hl::click(r.in(1, 3)); break;
+            case 3: hl::tap_key(r.in(0x08, 0x7A)); break;
+            case 4: hl::tap_key(r.chance(50) ? platform::VK_RETURN : platform::VK_ESCAPE); break;
+            case 5: hl::tap_key(platform::VK_BACK); break;
+            case 6: hl::wait_ms(static_cast<std::uint32_t>(r.in(0, 500))); break;
+            default: hl::tap_key(platform::VK_TAB); break;
+        }
+    }
+}
+
+// Where the four known faults live, arguments stay within bounds until their mends
+// land: the status square with a surface rectangle near INT32_MIN, the text position
+// after Enter and the Backspace erase loop near INT32_MAX (text boxes edit at their
+// own corner), and window frames whose work grows with their coordinates. Remove the
+// bounds (use coordinate()) once those are fixed.
+constexpr std::int32_t SURFACE_LIMIT = 1'000'000;
+constexpr std::int32_t TEXT_LIMIT = 1'000'000;
+constexpr std::int32_t WINDOW_LIMIT = 10'000;
+
+std::int32_t bound_for(ObjectKind kind) {
+    return kind == KIND_WINDOW ? WINDOW_LIMIT : kind == KIND_TEXTBOX ? TEXT_LIMIT : INT32_MAX;
+}
+
+void call_once(Random& r) {
+
+    switch (r.in(0, 47)) {
+        case 0: set_pixel(r.coordinate(), r.coordinate(), r.colour()); break;
+        case 1: (void)get_pixel(r.coordinate(), r.coordinate()); break;
+        case 2: draw_line(r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate(), r.colour()); break;
+        case 3: draw_rectangle(r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate(), r.colour()); break;
+        case 4: fill_rectangle(r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate(), r.colour(), r.colour()); break;
+        case 5: draw_circle(r.coordinate(), r.coordinate(), r.coordinate(), r.colour()); break;
+        case 6: if (r.chance(5)) clear_to_color(r.colour()); break;
+        case 7: draw_text(r.coordinate(), r.coordinate(), r.text()); break;
+        case 8: move_text_to(r.bounded(TEXT_LIMIT), r.bounded(TEXT_LIMIT)); break;
+        case 9: write_line(r.text()); break;
+        case 10: write_centered(r.text()); break;
+        case 11: (void)text_width(r.text()); (void)text_height(r.text()); break;
+        case 12: if (int_to_text(r.coordinate()).empty()) throw std::runtime_error("int_to_text gave nothing"); break;
+        case 13: set_back_mode(r.chance(50) ? "TRANSPARENT" : "OPAQUE"); set_text_color(r.colour()); break;
+        case 14: register_picture(r.name(), r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate()); break;
+        case 15: register_picture(r.name(), r.in(-10, 2100), r.in(-10, 1300), r.in(-10, 2100), r.in(-10, 1300)); break;
+        case 16: draw_picture(r.name(), r.coordinate(), r.coordinate()); break;
+        case 17: fill_picture_area(r.name(), r.coordinate(), r.coordinate(), r.colour()); break;
+        case 18: (void)picture_info(r.name(), r.chance(50) ? "SIZEX" : "SIZEY"); break;
+        case 19: copy_picture(r.name(), r.name(), r.coordinate(), r.coordinate()); break;
+        case 20: set_canvas_pixel(r.coordinate(), r.coordinate(), r.colour()); (void)get_canvas_pixel(r.coordinate(), r.coordinate()); break;
+        case 21: put_picture_pixel(r.coordinate(), r.coordinate(), r.colour()); break;
+        case 22: if (r.chance(20)) tile_picture(r.name()); else draw_picture_centered(r.name()); break;
+        case 23: dissolve(r.name(), r.coordinate()); break;
+        case 24: scan_lines(r.name(), r.coordinate()); break;
+        case 25: if (r.chance(10)) smooth(r.name()); break;
+        case 26: move_picture(r.name(), r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate()); break;
+        case 27: erase_picture_trail(r.name(), r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate()); break;
+        case 28: {
+            const std::string type = r.type();
+            const std::int32_t limit = bound_for(object_kind_of(type));
+            create_object(r.name(), type, r.text(), r.chance(20) ? "window1" : "no", "", "", r.bounded(limit),
+                          r.bounded(limit), r.bounded(limit), r.bounded(limit));
+            break;
+        }
+        case 29:
+            create_object(r.name(), r.type(), r.text(), "no", "", "", r.in(0, 1000), r.in(0, 700), r.in(0, 1000),
+                          r.in(0, 700));
+            break;
+        case 30: {
+            static const std::array<std::string, 8> properties = {"X1", "Y1", "X2", "Y2", "VALUE", "TYPE", "EXTRA2", "NAME"};
+            const std::string name = r.name();
+            const GuiObject* o = object_at(last_object_named(name));
+            set_object_property(name, properties[static_cast<std::size_t>(r.in(0, 7))], r.text(),
+                                r.bounded(o ? bound_for(o->kind) : INT32_MAX));
+            break;
+        }
+        case 31: (void)object_value(r.name()); (void)object_geometry(r.name(), "X2"); break;
+        case 32: delete_object(r.name(), r.chance(50) ? "NAME" : "TYPE"); break;
+        case 33: draw_all_objects(); break;
+        case 34: (void)objects_at(r.coordinate(), r.coordinate()); break;
+        case 35: script_input(r); run_event_pass(); break;
+        case 36: script_input(r); move_text_to(r.bounded(TEXT_LIMIT), r.bounded(TEXT_LIMIT)); (void)edit_text_box(r.text()); break;
+        case 37:
+            // The window takes the surface's size: a real one costs its area, so the
+            // soak moves only windows of screen size.
+            if (screen_width() <= 2048 && screen_height() <= 2048) {
+                move_main_window(r.bounded(WINDOW_LIMIT), r.bounded(WINDOW_LIMIT));
+                read_window_rect();
+            }
+            break;
+        case 38:
+            if (r.chance(90))
+                set_surface_rect(r.in(-100, 1100), r.in(-100, 800), r.in(-100, 1100), r.in(-100, 800));
+            else
+                set_surface_rect(r.bounded(SURFACE_LIMIT), r.bounded(SURFACE_LIMIT), r.bounded(SURFACE_LIMIT),
+                                 r.bounded(SURFACE_LIMIT));
+            break;
+        case 39: draw_status_square(r.colour()); break;
+        case 40:
+            paint_window(r.text(), r.in(0, 2), r.bounded(WINDOW_LIMIT), r.bounded(WINDOW_LIMIT), r.bounded(WINDOW_LIMIT),
+                         r.bounded(WINDOW_LIMIT));
+            break;
+        case 41: draw_surface_frame(); break;
+        case 42: paint_text_box(r.text(), r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate()); break;
+        case 43: paint_progress_bar(r.text(), r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate()); break;
+        case 44: paint_drawn_button(r.text(), r.text(), r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate()); break;
+        case 45: paint_comment(r.text(), r.coordinate(), r.coordinate()); break;
+        case 46: set_pointer_position(r.coordinate(), r.coordinate()); (void)pointer_x(); break;
+        default: script_input(r); (void)wait_for_message(r.in(0, 200)); (void)key_down(r.in(0, 255)); break;
+    }
+}
+
+void fresh_window() {
+    if (!open_main_window("soak", 640, 480, 0)) throw std::runtime_error("the soak's window did not open");
+}
+
+}  // namespace
+
+std::uint64_t run_api_soak(std::uint64_t seed, std::uint64_t calls, const Progress& progress) {
+    Random r(seed);
+    fresh_window();
+    for (std::uint64_t done = 1; done <= calls; ++done) {
+        // Keep the headless records (boxes, captures, choosers) and the tables from
+        // growing for ever: start over now and then, as a test would.
+        if (done % 5000 == 0) {
+            reset_library();
+            hl::install();
+            fresh_window();
+        }
+        try {
+            if (!main_window_open()) fresh_window();
+            call_once(r);
+        } catch (const hl::ScenarioExhausted&) {
+            // A call waited for input the script does not give: as a user who stopped.
+        } catch (const hl::ProgramEnded&) {
+            fresh_window();
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error("seed " + std::to_string(seed) + ", call " + std::to_string(done) + ": " + e.what());
+        }
+        if (progress.every && done % progress.every == 0) progress.report(done);
+    }
+    return calls;
+}
+
+}  // namespace soak
