@@ -69,17 +69,20 @@ TEST_F(Hueprobe, TypingIntoRedTurnsTheReadoutsAndTheSwatchRed) {
 }
 
 TEST_F(Hueprobe, AClickStraightUpFromExitEditsRedInsteadOfEnding) {
-    hl::move_pointer(93, 281);  // resting on Exit
-    hl::wait_ms(200);
-    click_at(93, 30);  // straight up onto the RED box
-    for (int vk : {platform::VK_BACK, int{'7'}, platform::VK_RETURN}) tap(vk);
-    hl::wait_ms(200);
-    hl::move_pointer(100, 25);
-    hl::wait_ms(60);
-    click_exit();
-    EXPECT_EQ(hueprobe::run(), 0);
-    EXPECT_EQ(object_value("RED"), "7");
-    EXPECT_EQ(object_value("RGB"), "7,0,0");
+    // Exact points on purpose: the pointer moves along one axis only, which the event
+    // pass does not count as a movement.
+    dt::move_to(93, 281);  // resting on Exit
+    dt::wait(200);
+    dt::move_to(93, 30);  // straight up onto the RED box
+    hl::click(1);
+    dt::tap_key(dt::KEY_BACKSPACE);
+    dt::type_keys("7");
+    dt::tap_key(dt::KEY_ENTER);
+    dt::wait(200);
+    dt::expect_value("RED", "7");
+    dt::expect_value("RGB", "7,0,0");
+    dt::click("EXIT");
+    run_hueprobe();
 }
 
 TEST_F(Hueprobe, SpaceBarPickTakesTheColourUnderThePointer) {
