@@ -127,8 +127,9 @@ TEST_F(BoundedWork, ColumnsPaintWhatOneLinePerColumnPaints) {
                 clear_screen();
                 for (std::int32_t x = x1; x <= x2; ++x) draw_line(x, y1, x, y2, RED);
                 const std::vector<Color> expected = pixels();
-                if (y1 != y2 && x1 <= x2 && x2 >= 0 && x1 < W)
+                if (y1 != y2 && x1 <= x2 && x2 >= 0 && x1 < W) {
                     EXPECT_NE(std::count(expected.begin(), expected.end(), RED), 0);
+                }
                 clear_screen();
                 draw_columns(x1, x2, y1, y2, RED);
                 EXPECT_EQ(pixels(), expected) << width << ": " << x1 << ".." << x2 << " x " << y1 << ".." << y2;
