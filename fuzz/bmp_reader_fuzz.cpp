@@ -3,47 +3,20 @@
 // access and leave the store answering lookups.
 
 #include <fuzzer/FuzzedDataProvider.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/memory_file.h"
 #include "pictures/bmp_reader.h"
 #include "pictures/picture_store.h"
 #include "platform/system.h"
 
-namespace {
-
-// The file lives in memory; "fuzz.bmp" in a private directory points at it.
-struct FuzzFile {
-    int fd = -1;
-    FuzzFile() {
-        fd = ::memfd_create("fuzz.bmp", 0);
-        char dir[] = "/tmp/bmp_fuzz_XXXXXX";
-        if (fd < 0 || !::mkdtemp(dir)) std::abort();
-        const std::string link = std::string(dir) + "/fuzz.bmp";
-        if (::symlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link.c_str()) != 0) std::abort();
-        if (!platform::set_current_directory(dir)) std::abort();
-    }
-    void write(const std::uint8_t* data, std::size_t size) {
-        if (::ftruncate(fd, 0) != 0) std::abort();
-        std::size_t done = 0;
-        while (done < size) {
-            const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-            if (n <= 0) std::abort();
-            done += static_cast<std::size_t>(n);
-        }
-    }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace diridodur;
-    static FuzzFile file;
+    static fuzz_support::MemoryFile file("fuzz.bmp");
     static int loads = 0;
     FuzzedDataProvider input(data, size);
     const std::int32_t lx = input.ConsumeIntegralInRange<std::int32_t>(-2100, 2100);

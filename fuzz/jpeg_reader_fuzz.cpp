@@ -5,14 +5,13 @@
 // a message, never both.
 
 #include <fuzzer/FuzzedDataProvider.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/memory_file.h"
 #include "graphics/main_window.h"
 #include "pictures/jpeg_probe.h"
 #include "pictures/jpeg_reader.h"
@@ -22,27 +21,6 @@
 
 namespace {
 
-// The file lives in memory; "fuzz.jpg" in a private directory points at it.
-struct FuzzFile {
-    int fd = -1;
-    FuzzFile() {
-        fd = ::memfd_create("fuzz.jpg", 0);
-        char dir[] = "/tmp/jpeg_fuzz_XXXXXX";
-        if (fd < 0 || !::mkdtemp(dir)) std::abort();
-        const std::string link = std::string(dir) + "/fuzz.jpg";
-        if (::symlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link.c_str()) != 0) std::abort();
-        if (!platform::set_current_directory(dir)) std::abort();
-    }
-    void write(const std::uint8_t* data, std::size_t size) {
-        if (::ftruncate(fd, 0) != 0) std::abort();
-        std::size_t done = 0;
-        while (done < size) {
-            const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-            if (n <= 0) std::abort();
-            done += static_cast<std::size_t>(n);
-        }
-    }
-};
 
 // A fresh headless desktop with a small window; the records it keeps are emptied
 // this way now and then.
@@ -56,7 +34,7 @@ void fresh_desktop() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace diridodur;
     namespace hl = platform::headless;
-    static FuzzFile file;
+    static fuzz_support::MemoryFile file("fuzz.jpg");
     static int runs = 0;
     if (runs++ % 1000 == 0) fresh_desktop();
     if (runs % PICTURE_SLOTS == 0) clear_pictures();
