@@ -6,6 +6,7 @@
 #include "graphics/base_directory.h"
 #include "graphics/command_line.h"
 #include "graphics/computer.h"
+#include "graphics/data_folder.h"
 #include "graphics/date_time.h"
 #include "graphics/drawing.h"
 #include "graphics/html_color.h"
