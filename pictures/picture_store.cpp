@@ -106,8 +106,14 @@ void add_entry(const std::string& name, const std::string& descriptor) {
     slot.name = name;
     slot.upper_name = upper_ascii(name);
     slot.descriptor = descriptor;
+    // The rectangle is the four numbers after the name, also when the name holds a
+    // separator: file names like "photo.2024" or "./pics/a" are common, and counting
+    // tokens from the start would draw some other part of the canvas for them.
+    std::string unnamed = descriptor;
+    const std::string named_start = "Picture(" + name;
+    if (descriptor.starts_with(named_start)) unnamed.replace(0, named_start.size(), "Picture(_");
     SplitPieces spans;
-    split_at_separators(slot.descriptor, spans);
+    split_at_separators(unnamed, spans);
     slot.v3 = text_to_integer(spans[3]);
     slot.v4 = text_to_integer(spans[4]);
     slot.v5 = text_to_integer(spans[5]);

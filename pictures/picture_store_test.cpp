@@ -155,18 +155,28 @@ TEST_F(PictureStore, AllSelectsTheLastIxoSizeAndHidesAPictureOfThatName) {
     EXPECT_EQ(find_picture("ALL"), ALL_PICTURE_AREA);
 }
 
-TEST_F(PictureStore, SeparatorsInANameShiftTheNumbers) {
-    register_picture("logo.small", 1, 1, 10, 10);
-    EXPECT_EQ(find_picture("LOGO.SMALL"), 1);
-    const PictureRect r = current_picture_rect();
-    EXPECT_EQ(r.x1, 0);  // token 3 is "small"
-    EXPECT_EQ(r.y1, 1);
-    EXPECT_EQ(r.x2, 0);
-    EXPECT_EQ(r.y2, 9);
-    // The lookup leaves the descriptor's tokens in the tables, as parsing it would.
+TEST_F(PictureStore, SeparatorsInANameKeepTheRectangle) {
+    register_picture("logo.small", 1, 2, 10, 11);
+    register_picture("./pics/a,b(c)", 3, 4, 5, 6);
+    register_picture_descriptor("shot.2024", "Picture(shot.2024,7,8,9,10)");
+    const struct {
+        const char* name;
+        PictureRect rect;
+    } cases[] = {{"LOGO.SMALL", {1, 2, 9, 10}}, {"./pics/a,b(c)", {3, 4, 4, 5}}, {"shot.2024", {7, 8, 8, 9}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_GT(find_picture(c.name), 0);
+        const PictureRect r = current_picture_rect();
+        EXPECT_EQ(r.x1, c.rect.x1);
+        EXPECT_EQ(r.y1, c.rect.y1);
+        EXPECT_EQ(r.x2, c.rect.x2);
+        EXPECT_EQ(r.y2, c.rect.y2);
+    }
+    // The token tables still hold the descriptor as the parser splits it.
+    find_picture("logo.small");
     EXPECT_EQ(token_text(1), "Picture");
     EXPECT_EQ(token_text(3), "small");
-    EXPECT_EQ(token_value(7), 10);
+    EXPECT_EQ(token_value(7), 11);
     EXPECT_EQ(token_text(8), "");
     parse_tokens("x(9)");
     EXPECT_EQ(token_value(2), 9);
