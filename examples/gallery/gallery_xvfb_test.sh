@@ -3,9 +3,9 @@
 # as a person would with xdotool: the first frame shows the skin's windows, the boxes
 # and the bar; the slider pair moves the bar, also when clicked quickly; a check box
 # ticks; typing four letters into a text box offers a remembered line; a click on an
-# empty part of a window brings it to the front; a message box is answered; closing
-# the window while a message box is up or while typing ends the program with 0, and
-# so does Exit.
+# empty part of a window brings it to the front; a message box is answered; the pointer
+# takes the shape a pad names; closing the window while a message box is up or while
+# typing ends the program with 0, and so does Exit.
 # Usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [<sdl_test_desktop>]
 # Exit 77 (skipped) only when Xvfb, xdotool, xwininfo or ImageMagick are missing.
 # GALLERY_TEST_KEEP=<folder> keeps the screenshots there.
@@ -152,6 +152,21 @@ expect_pixel first 840 470 "$PANEL" "the second window's panel"
 expect_not_pixel first 600 180 "$PANEL" "the second window's title bar over the first window"
 expect_pixel first 157 102 "0,0,0" "the inside of a text box"
 expect_bar first 30 "at start"
+
+# ---- pointer shapes: over a pad, the pointer file of its word, told by its hot spot -----
+if [[ -n "$DESKTOP" && -x "$DESKTOP" ]]; then
+    while read -r x y hot word; do
+        move_away "$x" "$y"
+        got=$("$DESKTOP" cursor 2>&1)
+        if [[ "$got" == *" hot $hot "* ]]; then pass "over $word: $got"; else fail "over $word: $got, expected hot $hot"; fi
+    done <<'PADS'
+313 424 28,15 Right
+399 452 12,12 Magnify
+57 424 1,1 Arrow
+PADS
+else
+    echo "not checked: the pointer shapes (sdl_test_desktop was not built)"
+fi
 
 # ---- the slider pair: slow clicks, then quick ones while the program shows a press -------
 click 387 263
