@@ -87,6 +87,15 @@ shot() { import -display "$DISPLAY" -window root "$WORK/$1.png"; }
 pixel() {  # shot x y: "r,g,b"
     convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
+# Takes the shot again until the pixel shows the colour (the program may still be
+# painting on a busy machine), for at most 3 s; the checks then look at it.
+shot_when() {  # shot x y want
+    for _ in $(seq 15); do
+        shot "$1"
+        [[ "$(pixel "$1" "$2" "$3")" == "$4" ]] && return
+        sleep 0.2
+    done
+}
 expect_pixel() {  # shot x y want what
     local got
     got=$(pixel "$1" "$2" "$3")
@@ -145,7 +154,7 @@ PANEL="208,219,241"
 start_gallery
 
 # ---- the first frame --------------------------------------------------------------------
-shot first
+shot_when first 450 600 "58,66,84"
 expect_pixel first 450 600 "58,66,84" "the desk"
 expect_pixel first 630 131 "$PANEL" "the first window's panel"
 expect_pixel first 840 470 "$PANEL" "the second window's panel"
@@ -171,18 +180,16 @@ fi
 # ---- the slider pair: slow clicks, then quick ones while the program shows a press -------
 click 387 263
 click 387 263
-sleep 0.3
-shot faster
+shot_when faster $((100 + 240 * 50 / 100 - 5)) 255 "255,0,0"
 expect_bar faster 50 "two clicks on >"
 xdotool mousemove 388 264
 sleep 0.2
 xdotool click --repeat 3 --delay 40 1
-sleep 1
-shot quick
+sleep 0.5
+shot_when quick $((100 + 240 * 80 / 100 - 5)) 255 "255,0,0"
 expect_bar quick 80 "three quick clicks on >"
 click 52 263
-sleep 0.3
-shot slower
+shot_when slower $((100 + 240 * 70 / 100)) 255 "0,0,0"
 expect_bar slower 70 "one click on <"
 
 # ---- a check box ticks ------------------------------------------------------------------
@@ -213,8 +220,7 @@ if [[ $(white_in typed 60 94 120 18) -gt 40 ]]; then pass "the completion runs p
 
 # ---- windows: a click on an empty part brings a window to the front ---------------------
 click 630 131
-sleep 0.2
-shot first_active
+shot_when first_active 600 180 "$PANEL"
 expect_pixel first_active 600 180 "$PANEL" "the first window now covers the second"
 expect_pixel first_active 520 62 "$(pixel first 520 62)" "the first window's large button is painted again"
 click 840 470
