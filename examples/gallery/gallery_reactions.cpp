@@ -27,9 +27,9 @@ constexpr std::array<Icon, 3> ICONS = {{{"ICON_WINDOW", "Window"}, {"ICON_TICK",
 
 struct ReactionState {
     std::array<std::string, TEXT_BOXES.size()> shown_texts;  // as last painted
-    std::string focus;     // the focus object after the previous pass
-    std::string language;  // the layout LAYOUT_NOW shows
-    std::string pad;       // the lit pointer pad, "" for none
+    std::string focus;         // the focus object after the previous pass
+    std::string language;      // the layout LAYOUT_NOW shows
+    std::string pad;           // the lit pointer pad, "" for none
     std::string swatch = "1";  // the SWATCH layer's VALUE as painted
 };
 ReactionState rs;
