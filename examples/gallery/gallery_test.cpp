@@ -344,6 +344,19 @@ TEST_F(Gallery, PointerPadsShowTheirShapesAndTheLabelLightsUp) {
     EXPECT_GT(count_in(hl::captures()[clicked], "HELLO", RED), 20) << "a clicked label is red";
 }
 
+TEST_F(Gallery, WithoutItsSkinTheGalleryTellsSoAndStillRuns) {
+    const std::string elsewhere = test_support::source_path("tests");
+    ASSERT_TRUE(platform::set_current_directory(elsewhere));
+    dt::wait(20);
+    dt::click("FASTER");  // drawn buttons need no skin
+    dt::expect_value("PROGRESS", "40");
+    dt::click("EXIT");
+    run_gallery();
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_EQ(hl::message_boxes()[0].caption, "Error");
+    EXPECT_EQ(hl::message_boxes()[0].text.rfind("Could not open skin folder ", 0), 0u) << hl::message_boxes()[0].text;
+}
+
 // Closing the window whatever the program is doing ends it with 0.
 TEST_F(Gallery, ClosingTheWindowMidWayEndsTheProgram) {
     const std::pair<const char*, std::function<void()>> cases[] = {
