@@ -54,7 +54,8 @@ void react_to_hover(bool press_taken, bool& stray_press) {
         }
         set_previous_hover_slot(0);
     } else {
-        if (prev != 0 && prev != hover) draw_object(prev);
+        // A window left is not repainted: its frame alone would cover its objects.
+        if (prev != 0 && prev != hover && !is_window_slot(prev)) draw_object(prev);
         if (object_at(hover)) react(hover, press_taken, stray_press);
     }
 }

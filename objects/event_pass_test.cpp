@@ -186,6 +186,23 @@ TEST_F(EventPass, OverlappingWindowsLeaveNothingUnderThePointer) {
     EXPECT_EQ(status_square(), GREEN);
 }
 
+// A window's frame is painted with its objects or not at all: painted alone, its panel
+// would cover the objects, so the pointer leaving a window repaints nothing.
+TEST_F(EventPass, LeavingAWindowForAnotherKeepsTheFirstWindowsObjects) {
+    load_skin("Slate");  // frames with a panel
+    create_object("w1", "window", "One", "", "", "", 5, 5, 95, 95);
+    create_object("ok", "buttonc", "OK", "w1", "", "", 10, 40, 0, 0);
+    create_object("w2", "window", "Two", "", "", "", 100, 5, 190, 95);
+    draw_all_objects();
+    const Color face = 0xC0C0C0;
+    ASSERT_EQ(pixel_at(15, 55), face);
+    enter(50, 80);  // the first window's empty part
+    EXPECT_EQ(hover_name(), "w1");
+    enter(150, 81);  // the second window
+    EXPECT_EQ(hover_name(), "w2");
+    EXPECT_EQ(pixel_at(15, 55), face);
+}
+
 TEST_F(EventPass, APressOnEmptySpaceIsConsumed) {
     create_object("ok", "buttonc", "OK", "", "", "", 10, 20, 0, 0);
     hl::move_pointer(150, 250);

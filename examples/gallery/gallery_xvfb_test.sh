@@ -1,0 +1,284 @@
+#!/usr/bin/env bash
+# Runs the real gallery in a real X server (Xvfb) from its resource folder and uses it
+# as a person would with xdotool: the first frame shows the skin's windows, the boxes
+# and the bar; the slider pair moves the bar, also when clicked quickly; a check box
+# ticks; typing four letters into a text box offers a remembered line; a click on an
+# empty part of a window brings it to the front; a message box is answered; the pointer
+# takes the shape a pad names; closing the window while a message box is up or while
+# typing ends the program with 0, and so does Exit.
+# Usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [<sdl_test_desktop>]
+# Exit 77 (skipped) only when Xvfb, xdotool, xwininfo or ImageMagick are missing.
+# GALLERY_TEST_KEEP=<folder> keeps the screenshots there.
+set -u
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+
+GALLERY=${1:?usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [<sdl_test_desktop>]}
+RESOURCES=${2:?usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [<sdl_test_desktop>]}
+DESKTOP=${3:-}
+
+missing=()
+for tool in Xvfb xdotool xwininfo import convert; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
+if ((${#missing[@]})); then
+    echo "SKIPPED: the gallery window test needs ${missing[*]} (Debian: apt-get install xvfb xdotool x11-utils imagemagick)"
+    exit 77
+fi
+
+WORK=$(mktemp -d /tmp/gallery_xvfb_test.XXXXXX)
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
+    [[ -n "${GALLERY_TEST_KEEP:-}" ]] && cp "$WORK"/*.png "$GALLERY_TEST_KEEP"/ 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+
+# ---- without a display: one line that says so ------------------------------------------
+(cd "$RESOURCES" && env -u DISPLAY -u WAYLAND_DISPLAY "$GALLERY" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err")
+rc=$?
+if [[ $rc -ne 0 && $(wc -l <"$WORK/nodisplay.err") -eq 1 ]] && grep -q "no display" "$WORK/nodisplay.err"; then
+    pass "without a display: exit $rc, \"$(cat "$WORK/nodisplay.err")\""
+else
+    fail "without a display: exit $rc, stderr: $(cat "$WORK/nodisplay.err")"
+fi
+
+start_xvfb "$WORK" || exit 1
+
+WID=""
+start_gallery() {
+    (cd "$RESOURCES" && exec "$GALLERY") >"$WORK/app.out" 2>"$WORK/app.err" &
+    APP_PID=$!
+    WID=$(timeout 10 xdotool search --sync --onlyvisible --name '^diridodur gallery$' 2>/dev/null | head -n1)
+    if [[ -z "$WID" ]]; then
+        echo "FAIL: the gallery showed no window; stderr: $(cat "$WORK/app.err")"
+        exit 1
+    fi
+    sleep 0.5
+}
+# Waits up to 3 s for the gallery to end; rc is its exit code, or "timeout".
+app_exit() {
+    rc=timeout
+    for _ in $(seq 60); do
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            wait "$APP_PID"
+            rc=$?
+            APP_PID=""
+            return
+        fi
+        sleep 0.05
+    done
+}
+# Closes the window as a window manager's close button does, or, without the helper
+# that sends that request, as a termination request does (the same close underneath).
+close_from_outside() {
+    if [[ -n "$DESKTOP" && -x "$DESKTOP" ]]; then "$DESKTOP" close "$WID"; else kill -TERM "$APP_PID"; fi
+}
+
+shot() { import -display "$DISPLAY" -window root "$WORK/$1.png"; }
+pixel() {  # shot x y: "r,g,b"
+    convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+# Takes the shot again until the pixel shows the colour (the program may still be
+# painting on a busy machine), for at most 3 s; the checks then look at it.
+shot_when() {  # shot x y want
+    for _ in $(seq 15); do
+        shot "$1"
+        [[ "$(pixel "$1" "$2" "$3")" == "$4" ]] && return
+        sleep 0.2
+    done
+}
+expect_pixel() {  # shot x y want what
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    if [[ "$got" == "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is $got, expected $4"; fi
+}
+expect_not_pixel() {  # shot x y colour what
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    if [[ "$got" != "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is still $4"; fi
+}
+# How many pixels of the rectangle are white.
+white_in() {  # shot x y w h
+    convert "$WORK/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -fill black +opaque white -fill white -opaque white \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+# The progress bar's red run on its top row (y 255) ends at 100 + 240 * percent / 100 - 4.
+expect_bar() {  # shot percent what
+    local last=$((100 + 240 * $2 / 100 - 5))
+    expect_pixel "$1" 105 255 "255,0,0" "$3: the bar starts"
+    expect_pixel "$1" "$last" 255 "255,0,0" "$3: the bar reaches $2%"
+    expect_not_pixel "$1" $((last + 5)) 255 "255,0,0" "$3: and ends there"
+}
+click() {  # a press and a release as a hand makes them
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    sleep 0.3
+}
+# A hand's stroke ends in a few small movements; the event pass resting on an object
+# that can be clicked waits for them before it looks again.
+move_away() {  # x y
+    for d in 0 2 4 6; do xdotool mousemove $(($1 + d)) $(($2 + d)); sleep 0.05; done
+    sleep 0.3
+}
+tap() {
+    xdotool keydown "$1"
+    sleep 0.05
+    xdotool keyup "$1"
+    sleep 0.05
+}
+# SDL's message box names itself in UTF-8 only, which xdotool's search does not read.
+box_id() { xwininfo -name "Gallery" 2>/dev/null | awk '/Window id:/{id = $4} /Map State: IsViewable/{print id}'; }
+wait_box() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(box_id)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+PANEL="208,219,241"
+start_gallery
+
+# ---- the first frame --------------------------------------------------------------------
+shot_when first 450 600 "58,66,84"
+expect_pixel first 450 600 "58,66,84" "the desk"
+expect_pixel first 630 131 "$PANEL" "the first window's panel"
+expect_pixel first 840 470 "$PANEL" "the second window's panel"
+expect_not_pixel first 600 180 "$PANEL" "the second window's title bar over the first window"
+expect_pixel first 157 102 "0,0,0" "the inside of a text box"
+expect_bar first 30 "at start"
+
+# ---- pointer shapes: over a pad, the pointer file of its word, told by its hot spot -----
+if [[ -n "$DESKTOP" && -x "$DESKTOP" ]]; then
+    while read -r x y hot word; do
+        move_away "$x" "$y"
+        got=$("$DESKTOP" cursor 2>&1)
+        if [[ "$got" == *" hot $hot "* ]]; then pass "over $word: $got"; else fail "over $word: $got, expected hot $hot"; fi
+    done <<'PADS'
+313 424 28,15 Right
+399 452 12,12 Magnify
+57 424 1,1 Arrow
+PADS
+else
+    echo "not checked: the pointer shapes (sdl_test_desktop was not built)"
+fi
+
+# ---- the slider pair: slow clicks, then quick ones while the program shows a press -------
+click 387 263
+click 387 263
+shot_when faster $((100 + 240 * 50 / 100 - 5)) 255 "255,0,0"
+expect_bar faster 50 "two clicks on >"
+xdotool mousemove 388 264
+sleep 0.2
+xdotool click --repeat 3 --delay 40 1
+sleep 0.5
+shot_when quick $((100 + 240 * 80 / 100 - 5)) 255 "255,0,0"
+expect_bar quick 80 "three quick clicks on >"
+click 52 263
+shot_when slower $((100 + 240 * 70 / 100)) 255 "0,0,0"
+expect_bar slower 70 "one click on <"
+
+# ---- a check box ticks ------------------------------------------------------------------
+shot unticked
+click 526 109
+move_away 700 120  # off the box: its own look, not the hover look
+shot ticked
+if [[ "$(convert "$WORK/unticked.png" -crop 14x14+520+103 +repage -format '%#' info:)" != \
+      "$(convert "$WORK/ticked.png" -crop 14x14+520+103 +repage -format '%#' info:)" ]]; then
+    pass "the small check box shows its tick"
+else
+    fail "the small check box looks the same after a click"
+fi
+
+# ---- typing: four letters offer a remembered line, Enter takes it, Enter ends -----------
+click 157 102
+tap h  # Shift plays no part: letters come in lower case without Caps Lock
+for k in e l l Return; do tap "$k"; done
+sleep 0.2
+tap Return
+sleep 0.2
+move_away 450 600
+shot typed
+n=$(white_in typed 19 94 160 18)
+# "Hell" alone is some 35 pixels wide; "Hello world" more than twice that.
+if [[ $n -gt 150 ]]; then pass "the text box shows the completed line ($n white pixels)"; else fail "the text box shows $n white pixels"; fi
+if [[ $(white_in typed 60 94 120 18) -gt 40 ]]; then pass "the completion runs past the four letters typed"; else fail "no text past the four letters typed"; fi
+
+# ---- windows: a click on an empty part brings a window to the front ---------------------
+click 630 131
+shot_when first_active 600 180 "$PANEL"
+expect_pixel first_active 600 180 "$PANEL" "the first window now covers the second"
+expect_pixel first_active 520 62 "$(pixel first 520 62)" "the first window's large button is painted again"
+click 840 470
+sleep 0.2
+shot second_active
+expect_not_pixel second_active 600 180 "$PANEL" "the second window is in front again"
+expect_pixel second_active 520 62 "$(pixel first 520 62)" "the first window keeps its button"
+
+# ---- a message box, answered with Enter -------------------------------------------------
+click 590 336
+if BOX=$(wait_box); then
+    xdotool windowfocus --sync "$BOX" 2>/dev/null
+    tap Return
+    sleep 0.5
+    shot answered
+    # "Message box answer: yes" replaced "none yet".
+    if [[ "$(convert "$WORK/first.png" -crop 260x18+15+556 +repage -format '%#' info:)" != \
+          "$(convert "$WORK/answered.png" -crop 260x18+15+556 +repage -format '%#' info:)" ]]; then
+        pass "the answer is shown"
+    else
+        fail "the answer line did not change"
+    fi
+else
+    fail "no message box appeared for Yes/No"
+fi
+
+# ---- closed while a message box is up: the program ends with 0 once it is answered ------
+click 590 276
+if BOX=$(wait_box); then
+    close_from_outside
+    sleep 0.3
+    if kill -0 "$APP_PID" 2>/dev/null; then pass "the gallery waits for the open message box"; else fail "the gallery ended under an open message box"; fi
+    xdotool windowfocus --sync "$BOX" 2>/dev/null
+    tap Return
+    app_exit
+    [[ "$rc" == 0 ]] && pass "closed under a message box: exit code 0" || fail "closed under a message box: $rc; stderr: $(cat "$WORK/app.err")"
+else
+    fail "no message box appeared for OK"
+    kill "$APP_PID" 2>/dev/null
+    app_exit
+fi
+
+# ---- closed while typing into a text box ------------------------------------------------
+start_gallery
+click 157 136
+for k in a b c; do tap "$k"; done
+close_from_outside
+app_exit
+[[ "$rc" == 0 ]] && pass "closed while typing: exit code 0" || fail "closed while typing: $rc; stderr: $(cat "$WORK/app.err")"
+
+# ---- Exit -------------------------------------------------------------------------------
+start_gallery
+click 837 676
+app_exit
+[[ "$rc" == 0 ]] && pass "Exit ends the gallery with exit code 0" || fail "after Exit: $rc; stderr: $(cat "$WORK/app.err")"
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"
