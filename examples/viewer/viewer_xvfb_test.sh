@@ -47,6 +47,9 @@ pass() { echo "ok: $*"; }
 mkdir -p "$WORK/my.pictures"
 PICTURE="$WORK/my.pictures/holiday (1), é.bmp"
 cp "$SAMPLES/bmp/random_37x23.bmp" "$PICTURE"
+# ImageMagick's own reading of the file is what the screen must show. (It notes that
+# the sample's header gives another file size than the file has; the reader ignores it.)
+convert "$PICTURE" "$WORK/file.png" 2>/dev/null
 at_x() { echo $((483 + $1)); }
 at_y() { echo $((340 + $1)); }
 POINTS=("1 1" "10 5" "35 21" "20 12" "36 22")
@@ -104,7 +107,7 @@ sleep 0.2
 shot opened
 for p in "${POINTS[@]}"; do
     read -r a b <<<"$p"
-    expect_pixel opened "$(at_x "$a")" "$(at_y "$b")" "$(rgb_of "$PICTURE" "$a" "$b")" "file pixel ($a, $b)"
+    expect_pixel opened "$(at_x "$a")" "$(at_y "$b")" "$(rgb_of "$WORK/file.png" "$a" "$b")" "file pixel ($a, $b)"
 done
 
 # ---- N: the negative -------------------------------------------------------------------
@@ -113,7 +116,7 @@ sleep 0.5
 shot negative
 for p in "${POINTS[@]}"; do
     read -r a b <<<"$p"
-    expect_pixel negative "$(at_x "$a")" "$(at_y "$b")" "$(negative "$(rgb_of "$PICTURE" "$a" "$b")")" "negative of ($a, $b)"
+    expect_pixel negative "$(at_x "$a")" "$(at_y "$b")" "$(negative "$(rgb_of "$WORK/file.png" "$a" "$b")")" "negative of ($a, $b)"
 done
 
 # ---- seven keys in a row, as fast as xdotool types: N N H V H V H ---------------------
@@ -127,7 +130,7 @@ for p in "1 1" "10 5" "35 21" "20 12" "36 22" "36 5"; do
     read -r a b <<<"$p"
     src=$a
     ((a <= 35 && b <= 21)) && src=$((36 - a))
-    expect_pixel keys "$(at_x "$a")" "$(at_y "$b")" "$(negative "$(rgb_of "$PICTURE" "$src" "$b")")" "after the keys, ($a, $b)"
+    expect_pixel keys "$(at_x "$a")" "$(at_y "$b")" "$(negative "$(rgb_of "$WORK/file.png" "$src" "$b")")" "after the keys, ($a, $b)"
 done
 
 # ---- an effect key, and the window closed straight after it -----------------------------
@@ -166,7 +169,7 @@ else
         shot chosen
         for p in "${POINTS[@]}"; do
             read -r a b <<<"$p"
-            expect_pixel chosen "$(at_x "$a")" "$(at_y "$b")" "$(rgb_of "$PICTURE" "$a" "$b")" "chosen file pixel ($a, $b)"
+            expect_pixel chosen "$(at_x "$a")" "$(at_y "$b")" "$(rgb_of "$WORK/file.png" "$a" "$b")" "chosen file pixel ($a, $b)"
         done
     fi
     # Exit: the last button of the column on the left.
