@@ -10,7 +10,7 @@ namespace {
 
 using namespace diridodur;
 
-constexpr std::int32_t WIDTH = 1000, HEIGHT = 700;
+constexpr std::int32_t WIDTH = 1020, HEIGHT = 700;  // a 640-wide picture clears the controls
 constexpr std::int32_t STATUS_HEIGHT = 24;
 constexpr std::int32_t ROW = 28;  // one button and its caption
 constexpr std::int32_t MARGIN = 10;

@@ -24,7 +24,7 @@ namespace hl = platform::headless;
 namespace dt = diridodur::testing;
 using namespace diridodur;
 
-constexpr int W = 1000, H = 700;  // the viewer's window
+constexpr int W = 1020, H = 700;  // the viewer's window
 constexpr Color BACKGROUND = 0x404040;
 constexpr Color BLACK = 0, MAGENTA = 0xFF00FF;
 

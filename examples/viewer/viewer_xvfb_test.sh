@@ -41,16 +41,16 @@ fail() {
 pass() { echo "ok: $*"; }
 
 # A 37 x 23 picture under a name with blanks, brackets, a comma and an é, in a folder
-# with a dot: the viewer window is 1000 x 700 at (0, 0), and it centres the picture's
+# with a dot: the viewer window is 1020 x 700 at (0, 0), and it centres the picture's
 # shown part (all but the file's first column and row) so that file pixel (a, b),
-# counted from 0, lands on (483 + a, 340 + b).
+# counted from 0, lands on (493 + a, 340 + b).
 mkdir -p "$WORK/my.pictures"
 PICTURE="$WORK/my.pictures/holiday (1), é.bmp"
 cp "$SAMPLES/bmp/random_37x23.bmp" "$PICTURE"
 # ImageMagick's own reading of the file is what the screen must show. (It notes that
 # the sample's header gives another file size than the file has; the reader ignores it.)
 convert "$PICTURE" "$WORK/file.png" 2>/dev/null
-at_x() { echo $((483 + $1)); }
+at_x() { echo $((493 + $1)); }
 at_y() { echo $((340 + $1)); }
 POINTS=("1 1" "10 5" "35 21" "20 12" "36 22")
 
