@@ -32,7 +32,8 @@ TEST_F(InputRecords, KeyPressesQueueInTheOrderPressed) {
 }
 
 TEST_F(InputRecords, AFullQueueDropsItsOldestAndAResetEmptiesIt) {
-    for (std::int32_t k = 1; k <= KEY_QUEUE + 3; ++k) record_input_message(platform::WM_KEYDOWN, static_cast<std::uintptr_t>(k));
+    for (std::int32_t k = 1; k <= KEY_QUEUE + 3; ++k)
+        record_input_message(platform::WM_KEYDOWN, static_cast<std::uintptr_t>(k));
     for (std::int32_t k = 4; k <= KEY_QUEUE + 3; ++k) ASSERT_EQ(next_key_press(), k);
     EXPECT_EQ(next_key_press(), NO_EVENT);
     record_input_message(platform::WM_KEYDOWN, 'A');

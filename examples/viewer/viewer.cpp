@@ -93,7 +93,8 @@ void open_file(const std::string& path) {
 void open_chosen_file() {
     std::string error;
     const std::string path = choose_open_file("Open a picture", error);
-    if (!error.empty()) message_box("Viewer", "The file chooser did not open (" + error + ").", "OK", "!", "APPLICATION");
+    if (!error.empty())
+        message_box("Viewer", "The file chooser did not open (" + error + ").", "OK", "!", "APPLICATION");
     if (!path.empty()) open_file(path);
 }
 
@@ -155,7 +156,9 @@ bool start_up(const std::string& file) {
         if (argument_text(file, path)) {
             open_picture(path);
         } else {
-            message_box("Viewer", "The file name " + path + " cannot be used: it has characters outside the Windows-1252 character set.",
+            message_box("Viewer",
+                        "The file name " + path +
+                            " cannot be used: it has characters outside the Windows-1252 character set.",
                         "OK", "!", "APPLICATION");
         }
     }

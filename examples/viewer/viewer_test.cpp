@@ -88,7 +88,8 @@ constexpr Color CORNER = 0x5AC80A;
 Pic small_picture() {
     Pic p{6, 5, std::vector<Color>(30)};
     for (int y = 1; y <= p.h; ++y)
-        for (int x = 1; x <= p.w; ++x) p.at(x, y) = (x + y) % 4 == 0 ? CORNER : rgb(40 * x + 3, 30 * y + 1, 10 * x + 20 * y);
+        for (int x = 1; x <= p.w; ++x)
+            p.at(x, y) = (x + y) % 4 == 0 ? CORNER : rgb(40 * x + 3, 30 * y + 1, 10 * x + 20 * y);
     return p;
 }
 
@@ -147,7 +148,8 @@ int centred_top(int h) { return H / 2 - (h - 2) / 2 + 1; }
 // Checks, at this point of the script, every shown pixel of a centred BMP picture.
 void expect_shown(const Pic& p) {
     for (int y = 2; y <= p.h; ++y)
-        for (int x = 2; x <= p.w; ++x) dt::expect_pixel(centred_left(p.w) + x - 2, centred_top(p.h) + y - 2, p.at(x, y));
+        for (int x = 2; x <= p.w; ++x)
+            dt::expect_pixel(centred_left(p.w) + x - 2, centred_top(p.h) + y - 2, p.at(x, y));
 }
 
 class Viewer : public test_support::HeadlessTest {
@@ -165,7 +167,9 @@ protected:
         EXPECT_TRUE(r.ok()) << r.report();
         EXPECT_EQ(r.exit_code, 0);
     }
-    static std::string sample(const std::string& relative) { return test_support::source_path("tests/samples/" + relative); }
+    static std::string sample(const std::string& relative) {
+        return test_support::source_path("tests/samples/" + relative);
+    }
     std::filesystem::path dir;
 };
 
