@@ -2,8 +2,9 @@
 # Runs the real viewer in a real X server (Xvfb) and uses it as a person would with
 # xdotool: a picture with an odd name named on the command line shows centred with the
 # file's own colours; N turns it negative; keys typed quickly in a row all count; closing
-# the window right after an effect key ends the viewer with 0. Then the desktop's file
-# chooser (zenity) opens a picture, and Exit ends the viewer with 0.
+# the window right after an effect key ends the viewer with 0. The same with a 640 x 480
+# photograph, whose effects take a moment. Then the desktop's file chooser (zenity)
+# opens a picture, and Exit ends the viewer with 0.
 # Usage: viewer_xvfb_test.sh <diridodur-viewer> <resource folder> <samples folder>
 # Exit 77 (skipped) only when Xvfb, xdotool or ImageMagick are missing; the chooser
 # part is skipped alone when zenity is.
@@ -14,6 +15,7 @@ VIEWER=${1:?usage: viewer_xvfb_test.sh <diridodur-viewer> <resource folder> <sam
 RESOURCES=${2:?usage: viewer_xvfb_test.sh <diridodur-viewer> <resource folder> <samples folder>}
 SAMPLES=${3:?usage: viewer_xvfb_test.sh <diridodur-viewer> <resource folder> <samples folder>}
 VIEWER=$(realpath "$VIEWER")
+SAMPLES=$(realpath "$SAMPLES")
 
 missing=()
 for tool in Xvfb xdotool import convert; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
@@ -97,6 +99,7 @@ wait_viewer() {
         fi
         sleep 0.05
     done
+    [[ "$rc" == timeout ]] && kill "$APP_PID" 2>/dev/null
     APP_PID=""
 }
 
@@ -138,6 +141,27 @@ xdotool key s
 xdotool windowclose "$WID"
 wait_viewer
 [[ "$rc" == 0 ]] && pass "closed right after an effect key: exit code 0" || fail "closed right after an effect key: $rc; stderr: $(cat "$WORK/app.err")"
+
+# ---- a 640 x 480 photograph: keys typed while its effects run ----------------------------
+# Five keys at once on a picture that takes a moment per effect: N three times and H
+# twice leave its negative. The shown part's centre is (510, 350) and the picture
+# reaches 319 pixels to either side, so every point checked lies on it.
+start_viewer "$SAMPLES/jpeg/baseline_640x480.jpg"
+xdotool mousemove 1010 650
+sleep 0.2
+shot photo
+xdotool key --delay 1 n h n h n
+sleep 1.5
+shot photo_keys
+for p in "200 120" "510 350" "800 580" "300 400" "700 150"; do
+    read -r x y <<<"$p"
+    expect_pixel photo_keys "$x" "$y" "$(negative "$(rgb_of "$WORK/photo.png" "$x" "$y")")" "photograph after N H N H N"
+done
+# Smoothing and dissolving it, and the window closed while they run.
+xdotool key --delay 1 s d s d
+xdotool windowclose "$WID"
+wait_viewer
+[[ "$rc" == 0 ]] && pass "closed while effects ran: exit code 0" || fail "closed while effects ran: $rc; stderr: $(cat "$WORK/app.err")"
 
 # ---- the desktop's file chooser --------------------------------------------------------
 if ! command -v zenity >/dev/null 2>&1; then
