@@ -1,5 +1,7 @@
 #include "graphics/command_line.h"
 
+#include "platform/desktop_text.h"
+
 namespace diridodur {
 
 std::vector<std::string> split_command_line(const std::string& line) {
@@ -22,6 +24,12 @@ std::vector<std::string> split_command_line(const std::string& line) {
     }
     if (in_argument) args.push_back(std::move(current));
     return args;
+}
+
+bool argument_text(const std::string& argument, std::string& text) {
+    if (platform::from_desktop_text(argument, text)) return true;
+    text = platform::printable_library_text(argument);
+    return false;
 }
 
 }  // namespace diridodur

@@ -13,4 +13,9 @@ namespace diridodur {
 // An unclosed quote groups to the end of the line.
 std::vector<std::string> split_command_line(const std::string& line);
 
+// A program's argument as the desktop hands it over (UTF-8), in the library's code
+// page (Windows-1252). False when it holds a character the code page has not; `text`
+// is then the argument with such characters as "?", for telling the user which.
+bool argument_text(const std::string& argument, std::string& text);
+
 }  // namespace diridodur

@@ -13,6 +13,8 @@ struct InputRecords {
     std::array<std::int32_t, 3> slots{};  // left, middle, right
     std::int32_t last_key_code = 0;
     KeyPress last_press;
+    std::array<std::int32_t, KEY_QUEUE> queued{};  // a ring: `waiting` presses from `first` on
+    std::int32_t first = 0, waiting = 0;
 };
 InputRecords ir;
 
@@ -26,6 +28,15 @@ KeyPress key_press(std::uintptr_t code) {
                     get_key_state(VK_MENU) < 0};
 }
 
+void queue_key(std::int32_t code) {
+    if (ir.waiting == KEY_QUEUE) {
+        ir.first = (ir.first + 1) % KEY_QUEUE;
+        --ir.waiting;
+    }
+    ir.queued[static_cast<std::size_t>((ir.first + ir.waiting) % KEY_QUEUE)] = code;
+    ++ir.waiting;
+}
+
 }  // namespace
 
 void record_input_message(std::uint32_t message, std::uintptr_t wparam) {
@@ -35,6 +46,7 @@ void record_input_message(std::uint32_t message, std::uintptr_t wparam) {
         case WM_KEYDOWN:
             ir.last_key_code = static_cast<std::int32_t>(wparam);
             ir.last_press = key_press(wparam);
+            queue_key(ir.last_key_code);
             break;
         case WM_SYSKEYDOWN: ir.last_press = key_press(wparam); break;
         case WM_LBUTTONDOWN: ir.slots[0] = BUTTON_DOWN; break;
@@ -67,10 +79,19 @@ void set_last_key_code(std::int32_t code) {
 }
 KeyPress last_key_press() { return ir.last_press; }
 
+std::int32_t next_key_press() {
+    if (ir.waiting == 0) return NO_EVENT;
+    const std::int32_t code = ir.queued[static_cast<std::size_t>(ir.first)];
+    ir.first = (ir.first + 1) % KEY_QUEUE;
+    --ir.waiting;
+    return code;
+}
+
 void clear_input_records() {
     ir.slots.fill(0);
     ir.last_key_code = 0;
     ir.last_press = KeyPress{};
+    ir.waiting = 0;
 }
 
 void reset_input_records() { ir = InputRecords{}; }

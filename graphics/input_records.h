@@ -30,6 +30,14 @@ struct KeyPress {
 };
 KeyPress last_key_press();
 
+// Every key press the window saw, oldest first, for a program that reads keys between
+// event passes: a pass dispatches several messages while the pointer rests on a button,
+// and the last-key record keeps only the latest of them. The oldest taken here gives
+// NO_EVENT when there is none. At most KEY_QUEUE presses wait; past that the oldest
+// is dropped. Nothing else takes from this queue.
+inline constexpr std::int32_t KEY_QUEUE = 64;
+std::int32_t next_key_press();
+
 // Notes a message of the main window's procedure (mouse buttons, pointer, keys).
 void record_input_message(std::uint32_t message, std::uintptr_t wparam);
 // Every slot and the key code as when the window closed: 0.

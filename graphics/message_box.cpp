@@ -8,6 +8,11 @@
 namespace diridodur {
 namespace {
 
+struct MessageBoxState {
+    std::uint32_t shown = 0;
+};
+MessageBoxState mb;
+
 struct StyleWord {
     const char* word;
     std::uint32_t style;
@@ -59,6 +64,7 @@ std::uint32_t style_of(const std::string& word, const StyleWord (&table)[N]) {
 std::string message_box(const std::string& caption, const std::string& text, const std::string& buttons,
                         const std::string& icon, const std::string& modality) {
     const std::uint32_t style = style_of(buttons, BUTTON_SETS) + style_of(icon, ICONS) + style_of(modality, MODALITIES);
+    ++mb.shown;
     const int code = platform::message_box(0, text, caption, style);
     for (const Answer& a : ANSWERS)
         if (a.code == code) return a.word;
@@ -74,5 +80,9 @@ void show_about() {
 }
 
 std::string unit_version() { return "0.912-"; }
+
+std::uint32_t message_boxes_shown() { return mb.shown; }
+
+void reset_message_box_state() { mb = MessageBoxState{}; }
 
 }  // namespace diridodur

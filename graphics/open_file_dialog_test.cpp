@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "graphics/main_window.h"
 #include "graphics/text.h"
 #include "platform/backend.h"
@@ -116,6 +118,41 @@ TEST(OpenFileDialogPlatform, BackendWithoutAChooserCancels) {
     EXPECT_EQ(error, 0u);
     EXPECT_STREQ(buffer, "keep");
     hl::install();
+}
+
+// The chooser for programs: the choice comes back, of any length, with no notice box
+// and nothing written; a cancel and a failure give no path, the failure its word.
+TEST_F(OpenFileDialog, ChooseOpenFileHandsTheChoiceBack) {
+    const std::string long_path = "/pictures/" + std::string(300, 'a') + ".bmp";
+    struct Case {
+        std::optional<std::string> answer;
+        std::uint32_t code;
+        const char* path;
+        const char* error;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"/home/me/caf\xC3\xA9 (1).jpg", 0, "/home/me/caf\xE9 (1).jpg", "", 0},
+        {long_path, 0, long_path.c_str(), "", 0},
+        {std::nullopt, 0, "", "", 0},
+        {std::nullopt, platform::CDERR_INITIALIZATION, "", "INIT", 0},
+        {"/home/me/snow \xE2\x98\x83.bmp", 0, "", "", 1},  // refused in a box: no choice
+    };
+    const platform::Bitmap blank = hl::window_pixels();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        hl::install();
+        ASSERT_TRUE(open_main_window("dialog", 400, 100, 0));
+        hl::answer_open_file(c.answer, c.code);
+        std::string error = "stale";
+        EXPECT_EQ(choose_open_file("Open a picture", error), c.path);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(hl::message_boxes().size(), c.boxes);
+        ASSERT_EQ(hl::file_choosers().size(), 1u);
+        EXPECT_EQ(hl::file_choosers()[0].title, "Open a picture");
+        EXPECT_TRUE(same_pixels(hl::window_pixels(), blank));
+        close_main_window();
+    }
 }
 
 }  // namespace

@@ -57,6 +57,28 @@ TEST(CommandLine, SplitsAtBlanksGroupsWithQuotesAndKeepsShellSignsLiteral) {
     }
 }
 
+// A program's own argument arrives in UTF-8 and is used in Windows-1252; one the code
+// page cannot hold is refused, with a printable form for the message.
+TEST(CommandLine, ArgumentTextIsTheArgumentInTheLibrarysCodePage) {
+    struct Case {
+        const char* argument;
+        bool fits;
+        const char* text;
+    } cases[] = {
+        {"/home/me/plain.bmp", true, "/home/me/plain.bmp"},
+        {"/home/me/caf\xC3\xA9 \xE2\x82\xAC.bmp", true, "/home/me/caf\xE9 \x80.bmp"},  // é and the euro sign
+        {"", true, ""},
+        {"/home/me/snow \xE2\x98\x83.bmp", false, "/home/me/snow ?.bmp"},
+        {"/home/me/broken \xC3.bmp", false, "/home/me/broken ?.bmp"},  // not UTF-8 at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        std::string text = "stale";
+        EXPECT_EQ(argument_text(c.argument, text), c.fits);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
 // Starts real processes: only the suite's own argument writer, never a shell.
 class Programs : public test_support::HeadlessTest {
 protected:

@@ -4,6 +4,7 @@
 #include "graphics/drawing.h"
 #include "graphics/keyboard.h"
 #include "graphics/main_window.h"
+#include "graphics/message_box.h"
 #include "graphics/text.h"
 #include "graphics/text_memory.h"
 #include "objects/event_state.h"
@@ -52,6 +53,7 @@ void reset_library() {
     reset_text_state();
     reset_keyboard_state();
     reset_text_memory();
+    reset_message_box_state();
     reset_base_directory();
 
     // platform (the code-page tables are a cache of fixed facts and need none)

@@ -432,8 +432,10 @@ void load_ixo_picture(const std::string& name) {
     Load load;
     load.lx = load_position_x();
     load.ly = load_position_y();
-    // An unknown current directory leaves the path relative, which still means it.
-    std::string directory = platform::current_directory();
+    // An unknown current directory leaves the path relative, which still means it. An
+    // absolute name (a chosen file's path) is below no directory but the root.
+    std::string directory =
+        (!name.empty() && name[0] == PATH_SEPARATOR) ? std::string() : platform::current_directory();
     if (!directory.empty() && directory.back() != PATH_SEPARATOR && directory.back() != '\\')
         directory.push_back(PATH_SEPARATOR);
     load.in.fd = open_plain_file(directory + name + ".ixo");

@@ -1,11 +1,14 @@
 #include "pictures/picture_file.h"
 
+#include <cstdint>
+
 #include "graphics/message_box.h"
 #include "graphics/text_rules.h"
 #include "pictures/bmp_reader.h"
 #include "pictures/ixo_reader.h"
 #include "pictures/jpeg_reader.h"
 #include "pictures/picture_path.h"
+#include "pictures/picture_store.h"
 
 namespace diridodur {
 
@@ -21,6 +24,20 @@ void load_picture_file(const std::string& path) {
     } else {
         message_box("Error", " Cannot open files of filetype \"" + parts.extension + "\"", "OK", "!", "APPLICATION");
     }
+}
+
+bool load_picture_file_as(const std::string& path, const std::string& name) {
+    const std::uint32_t boxes = message_boxes_shown();
+    const std::int32_t entries = picture_count();
+    load_picture_file(path);
+    // A full table refuses the entry (with a line on the surface, not a box).
+    const bool registered = picture_count() == entries + 1;
+    const bool loaded = registered && message_boxes_shown() == boxes;
+    if (!registered) return false;
+    if (!rename_newest_picture(name)) return false;
+    // The BMP and ixo readers register what they hold even after a refusal.
+    if (!loaded) remove_picture_entry(name);
+    return loaded;
 }
 
 }  // namespace diridodur

@@ -8,6 +8,7 @@
 #include "pictures/ixo_reader.h"
 #include "pictures/jpeg_probe.h"
 #include "pictures/jpeg_reader.h"
+#include "pictures/picture_path.h"
 #include "pictures/picture_store.h"
 #include "platform/headless/headless.h"
 #include "platform/system.h"
@@ -101,6 +102,63 @@ TEST_F(PictureFile, OtherExtensionsAreReportedAsWritten) {
         EXPECT_EQ(find_picture("pics/anim"), 0);
     }
     EXPECT_EQ(find_picture("pics/noext"), 0);
+}
+
+// Under a name of the caller's: the entry has the rectangle the reader gives the path's
+// own name, also when that name and its folders hold the lookups' separators and the
+// path is absolute (ixo files are read below the current directory otherwise).
+TEST_F(PictureFile, LoadsUnderANameOfTheCallersChoosing) {
+    fs::create_directories(dir / "odd.d");
+    copy("tests/samples/ixo/example_ixo1.ixo", "odd.d/a (1), b.ixo");
+    copy("tests/samples/bmp/random_37x23.bmp", "odd.d/a (1), b.bmp");
+    copy("tests/samples/jpeg/baseline_640x480.jpg", "odd.d/a (1), b.jpg");
+    struct Case {
+        const char* file;
+        const char* plain;  // the same file under a name without separators
+    };
+    const Case cases[] = {
+        {"odd.d/a (1), b.ixo", "pics/dots.ixo"},
+        {"odd.d/a (1), b.bmp", "pics/noise.bmp"},
+        {"odd.d/a (1), b.jpg", "pics/sky.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        clear_pictures();
+        set_load_position(3, 7);
+        load_picture_file(c.plain);
+        ASSERT_EQ(find_picture(split_picture_path(c.plain).base), 1);
+        const PictureRect want = current_picture_rect();
+        clear_pictures();
+        set_load_position(3, 7);
+        EXPECT_TRUE(load_picture_file_as((dir / c.file).string(), "shown"));
+        EXPECT_TRUE(hl::message_boxes().empty());
+        EXPECT_EQ(picture_count(), 1);
+        ASSERT_EQ(find_picture("SHOWN"), 1);
+        const PictureRect got = current_picture_rect();
+        EXPECT_EQ(got.x1, want.x1);
+        EXPECT_EQ(got.y1, want.y1);
+        EXPECT_EQ(got.x2, want.x2);
+        EXPECT_EQ(got.y2, want.y2);
+    }
+}
+
+// A file a reader refuses adds no entry, though the BMP and ixo readers register what
+// they hold after a refusal; entries made before stay.
+TEST_F(PictureFile, AFileThatDoesNotLoadAddsNoEntry) {
+    copy("tests/samples/bmp/bits8.bmp", "pics/bits8.bmp");
+    copy("tests/samples/ixo/binary_junk.ixo", "pics/junk.ixo");
+    copy("tests/samples/jpeg/garbage.jpg", "pics/garbage.jpg");
+    ASSERT_TRUE(load_picture_file_as("pics/noise.bmp", "shown"));
+    const char* refused[] = {"pics/bits8.bmp", "pics/junk.ixo", "pics/garbage.jpg", "pics/missing.bmp", "pics/x.gif"};
+    std::size_t shown = 0;
+    for (const char* path : refused) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(load_picture_file_as(path, "shown"));
+        EXPECT_GT(hl::message_boxes().size(), shown);
+        shown = hl::message_boxes().size();
+        EXPECT_EQ(picture_count(), 1);
+        EXPECT_EQ(find_picture("shown"), 1);
+    }
 }
 
 }  // namespace

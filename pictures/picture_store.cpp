@@ -290,6 +290,22 @@ bool remove_picture_entry(const std::string& name) {
     return true;
 }
 
+std::int32_t picture_count() { return st.count; }
+
+bool rename_newest_picture(const std::string& name) {
+    if (st.count == 0) return false;
+    const Slot& newest = st.slots[st.count];
+    const std::string head = "Picture(" + newest.name;
+    if (newest.descriptor.compare(0, head.size(), head) != 0) return false;
+    settle_tokens();  // the token tables may still owe this slot's old descriptor
+    // The numbers follow the name, so only the head changes; the entry is made again
+    // in the same slot so that its rectangle is read from the new descriptor.
+    const std::string descriptor = "Picture(" + name + newest.descriptor.substr(head.size());
+    --st.count;
+    add_entry(name, descriptor);
+    return true;
+}
+
 void put_picture_pixel(std::int32_t x, std::int32_t y, Color colour) {
     if (!st.transparency || colour != st.transparent) set_pixel(x, y, colour);
 }

@@ -77,6 +77,15 @@ bool transparency_enabled();
 // freed slot is the next one handed out. False when no entry matches.
 bool remove_picture_entry(const std::string& name);
 
+// How many entries the table holds; the newest is in this slot.
+std::int32_t picture_count();
+
+// Gives the newest entry another name, its rectangle kept: a reader names a picture
+// after its path, whose directories and ". , ( )" a lookup would read as separators.
+// False when the table is empty or the newest descriptor does not start with
+// "Picture(" and its name.
+bool rename_newest_picture(const std::string& name);
+
 // Everything back to program start: no pictures, a black canvas, empty token tables,
 // transparency off.
 void reset_picture_store();

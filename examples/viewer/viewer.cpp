@@ -1,0 +1,187 @@
+#include "viewer.h"
+
+#include <diridodur/diridodur.h>
+
+#include "effects.h"
+#include "view.h"
+
+namespace viewer {
+namespace {
+
+using namespace diridodur;
+
+constexpr std::int32_t WIDTH = 1020, HEIGHT = 700;  // a 640-wide picture clears the controls
+constexpr std::int32_t STATUS_HEIGHT = 24;
+constexpr std::int32_t ROW = 28;  // one button and its caption
+constexpr std::int32_t MARGIN = 10;
+// The longest rest of the main loop: any input ends it at once.
+constexpr std::int32_t IDLE_WAIT_MS = 50;
+
+Color panel_colour() { return make_color(22, 28, 46); }
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+struct ViewerState {
+    std::int32_t panel_width = 0;  // of the column of controls on the left
+    bool shown_tiled = false;      // how the picture was shown last
+};
+ViewerState st;
+
+// The column of controls: a small skin button per command with its caption beside it;
+// the tiled switch is a skin check box.
+
+void add_button(const std::string& name, const std::string& caption, std::int32_t y) {
+    create_object(name, "button", "1", "no", "", "", MARGIN, y, -1, -1);
+    const std::int32_t text_x = object_geometry(name, "X2") + 8;
+    create_object(name + "_CAPTION", "comment", caption, "no", "", "", text_x, y + 2, -1, -1);
+    const std::int32_t right = object_geometry(name + "_CAPTION", "X2") + MARGIN;
+    if (right > st.panel_width) st.panel_width = right;
+}
+
+void create_controls() {
+    st = ViewerState{};
+    std::int32_t y = MARGIN;
+    add_button("OPEN", "Open (O)", y);
+    y += ROW + 8;
+    for (const Effect& e : EFFECTS) {
+        add_button(e.object, std::string(e.caption) + " (" + e.key + ")", y);
+        y += ROW;
+    }
+    y += 8;
+    create_object("TILED", "checkbox", "1", "no", "", "", MARGIN + 21, y + 3, -1, -1);
+    create_object("TILED_CAPTION", "comment", "Tiled (T)", "no", "", "", object_geometry("OPEN_CAPTION", "X1"), y + 2,
+                  -1, -1);
+    y += ROW + 8;
+    add_button("EXIT", "Exit", y);
+    create_object("STATUS", "comment", status_text(), "no", "", "", MARGIN, HEIGHT - STATUS_HEIGHT + 4, -1, -1);
+}
+
+void draw_controls() {
+    forget_hover();
+    const Color c = panel_colour();
+    fill_rectangle(0, 0, st.panel_width, HEIGHT - STATUS_HEIGHT, c, c);
+    set_text_color(make_color(255, 255, 255));
+    draw_all_objects();
+}
+
+void draw_status() {
+    set_object_property("STATUS", "VALUE", status_text(), 0);
+    const Color c = panel_colour();
+    fill_rectangle(0, HEIGHT - STATUS_HEIGHT, WIDTH, HEIGHT, c, c);
+    set_text_color(make_color(255, 255, 255));
+    draw_object_named("STATUS");
+}
+
+bool tiled() { return object_value("TILED") == "3"; }
+
+void repaint() {
+    st.shown_tiled = tiled();
+    show_picture(st.shown_tiled);
+    draw_controls();
+    draw_status();
+}
+
+void open_file(const std::string& path) {
+    open_picture(path);
+    repaint();
+}
+
+void open_chosen_file() {
+    std::string error;
+    const std::string path = choose_open_file("Open a picture", error);
+    if (!error.empty())
+        message_box("Viewer", "The file chooser did not open (" + error + ").", "OK", "!", "APPLICATION");
+    if (!path.empty()) open_file(path);
+}
+
+void apply(const Effect& e) {
+    if (!have_picture()) return;
+    e.apply(PICTURE);
+    set_last_effect(e.caption);
+    repaint();
+}
+
+void toggle_tiled() {
+    set_object_property("TILED", "VALUE", tiled() ? "1" : "3", 0);
+    repaint();
+}
+
+// A clicked skin button stays down ("3") until the program takes the click.
+bool take_click(const std::string& name) {
+    if (object_value(name) != "3") return false;
+    set_object_property(name, "VALUE", "1", 0);
+    draw_object_named(name);
+    return true;
+}
+
+// Returns false once Exit was clicked.
+bool take_clicks() {
+    if (take_click("EXIT")) return false;
+    if (take_click("OPEN")) open_chosen_file();
+    for (const Effect& e : EFFECTS)
+        if (take_click(e.object)) apply(e);
+    return true;
+}
+
+void take_key(const std::string& key) {
+    const std::string k = upper(key);
+    if (k == "O") open_chosen_file();
+    else if (k == "T") toggle_tiled();
+    else if (const Effect* e = effect_for_key(k)) apply(*e);
+}
+
+// Every key pressed since the last look, in order: those the event pass's own message
+// waits dispatched are queued already, and each read_key dispatches one more message.
+void take_keys() {
+    do {
+        for (std::int32_t code = next_key_press(); code != NO_EVENT && main_window_open(); code = next_key_press())
+            take_key(key_name(code));
+    } while (main_window_open() && !read_key().empty());
+}
+
+bool start_up(const std::string& file) {
+    if (!open_main_window("Diridodur viewer", WIDTH, HEIGHT, 0)) return false;  // the library has said why
+    reset_objects(1);
+    clear_screen();
+    load_skin("Slate");
+    start_view();
+    set_back_mode("TRANSPARENT");
+    create_controls();
+    if (!file.empty()) {
+        std::string path;
+        if (argument_text(file, path)) {
+            open_picture(path);
+        } else {
+            message_box("Viewer",
+                        "The file name " + path +
+                            " cannot be used: it has characters outside the Windows-1252 character set.",
+                        "OK", "!", "APPLICATION");
+        }
+    }
+    repaint();
+    return true;
+}
+
+}  // namespace
+
+int run() { return run(std::string()); }
+
+int run(const std::string& file) {
+    if (!start_up(file)) return 1;
+    // The window closed from outside ends the viewer as Exit does.
+    while (main_window_open()) {
+        run_event_pass();
+        if (!main_window_open() || !take_clicks()) break;
+        take_keys();
+        if (tiled() != st.shown_tiled) repaint();  // the check box was clicked
+        wait_for_message(IDLE_WAIT_MS);
+    }
+    close_main_window();
+    return 0;
+}
+
+}  // namespace viewer
