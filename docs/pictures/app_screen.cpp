@@ -14,8 +14,12 @@ platform::Bitmap app_screen(const std::function<int()>& app_main, const std::str
     const std::filesystem::path start = std::filesystem::current_path();
     if (!folder.empty()) std::filesystem::current_path(source_path(folder));
     dt::start_scenario();
-    if (script) script();
-    else dt::wait(200);
+    if (script) {
+        script();
+    } else {
+        dt::move_to(1023, 767);  // the pointer rests in the screen's corner, as in a screenshot
+        dt::wait(200);
+    }
     const std::size_t shot = dt::capture();
     dt::close_window();
     const dt::RunResult result = dt::run_app(app_main);

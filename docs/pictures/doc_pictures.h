@@ -27,9 +27,10 @@ struct RenderFailed : std::runtime_error {
 
 // The first window of a program: its main function runs headless in `folder`
 // (relative to the source tree; "" keeps the working directory) against a script of
-// what a person does first (`script`, scripting with diridodur/testing.h; none: a
-// 200 ms pause), then the picture is taken and the window closed. Throws RenderFailed
-// when the run does not go through.
+// what a person does first (`script`, scripting with diridodur/testing.h; none: the
+// pointer moves to the screen's bottom-right corner and rests there 200 ms), then the
+// picture is taken and the window closed. Throws RenderFailed when the run does not
+// go through.
 platform::Bitmap app_screen(const std::function<int()>& app_main, const std::string& folder,
                             const std::function<void()>& script = {});
 
