@@ -7,7 +7,10 @@
 int main() {
     using namespace diridodur;
     std::string error;
-    if (!platform::sdl::install(error)) return std::puts(error.c_str()), 1;
+    if (!platform::sdl::install(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     open_main_window("Hello", 240, 100, 0);
     reset_objects(0);
     create_object("greeting", "comment", "Hello, world!", "", "", "", 20, 20, 0, 0);
