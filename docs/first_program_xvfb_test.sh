@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The guide's first program in a real window (Xvfb): it shows exactly the picture the
+# guide shows (docs/images/first_program.png, rendered headless), and a click on Exit
+# ends it with exit code 0.
+# Usage: first_program_xvfb_test.sh <docs_first_program> <source dir>
+# Exit 77 (skipped) only when Xvfb, xdotool or ImageMagick are missing.
+set -u
+SRC=${2:?usage: first_program_xvfb_test.sh <docs_first_program> <source dir>}
+PROGRAM=${1:?usage: first_program_xvfb_test.sh <docs_first_program> <source dir>}
+source "$SRC/scripts/xvfb.sh"
+
+missing=()
+for tool in Xvfb xdotool import compare; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
+if ((${#missing[@]})); then
+    echo "SKIPPED: the first program's window test needs ${missing[*]} (Debian: apt-get install xvfb xdotool imagemagick)"
+    exit 77
+fi
+
+WORK=$(mktemp -d /tmp/first_program_xvfb_test.XXXXXX)
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+start_xvfb "$WORK" || exit 1
+(cd "$SRC/resources" && exec "$PROGRAM") >"$WORK/app.out" 2>"$WORK/app.err" &
+APP_PID=$!
+if ! timeout 10 xdotool search --sync --onlyvisible --name '^Hello$' >/dev/null 2>&1; then
+    echo "FAIL: the first program showed no window; stderr: $(cat "$WORK/app.err")"
+    exit 1
+fi
+# The pointer in the screen's corner, as for the picture; the event pass shows that it
+# found nothing under it (the green square at the bottom right).
+xdotool mousemove 1023 767
+sleep 0.5
+import -display "$DISPLAY" -window root -crop 240x100+0+0 +repage "$WORK/window.png"
+differing=$(compare -metric AE "$WORK/window.png" "$SRC/docs/images/first_program.png" "$WORK/diff.png" 2>&1)
+if [[ "$differing" != "0" ]]; then
+    cp "$WORK/window.png" /tmp/first_program_xvfb_window.png
+    echo "FAIL: the real window differs from docs/images/first_program.png in $differing pixels" \
+         "(the window is in /tmp/first_program_xvfb_window.png)"
+    exit 1
+fi
+echo "ok: the real window is docs/images/first_program.png, pixel for pixel"
+
+# Exit: centred across the 240 pixels (74 wide), from y = 60, 23 high.
+xdotool mousemove 120 71
+sleep 0.15
+xdotool click 1
+for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$APP_PID" 2>/dev/null; then
+    echo "FAIL: the program still runs after a click on Exit"
+    exit 1
+fi
+wait "$APP_PID"
+rc=$?
+APP_PID=""
+if [[ $rc -ne 0 ]]; then
+    echo "FAIL: exit code $rc after Exit; stderr: $(cat "$WORK/app.err")"
+    exit 1
+fi
+echo "ok: Exit ends the program with exit code 0"
