@@ -67,7 +67,8 @@ for deb in "${debs[@]}"; do
     done
 done
 viewer=0
-if dpkg-deb -c "$BUILD"/diridodur-examples_*.deb | grep -q ' \./usr/bin/diridodur-viewer$'; then
+# (grep reads the whole listing: with -q it would stop early and break dpkg-deb's pipe)
+if [[ $(dpkg-deb -c "$BUILD"/diridodur-examples_*.deb | grep -c ' \./usr/bin/diridodur-viewer$') -gt 0 ]]; then
     viewer=1
 else
     echo "note: the diridodur-examples package holds no diridodur-viewer yet: the viewer is not checked"
@@ -147,7 +148,7 @@ else
 fi
 echo "chroot size with the packages: $(du -smx --exclude="$ROOT/var/cache/apt/archives" "$ROOT" | cut -f1) MiB"
 for package in hueprobe diridodur-examples libdiridodur-dev; do
-    if in_chroot dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    if [[ $(in_chroot dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == "install ok installed" ]]; then
         pass "$package is installed"
     else
         fail "$package is not installed"
