@@ -103,6 +103,8 @@ cleanup() {
         # Only once nothing is mounted in it, so a failed umount never reaches the host.
         if ! grep -q " $ROOT/" /proc/mounts; then rm -rf "$ROOT"; fi
     fi
+    # The screenshots stay for a look: what each program showed, with and without its data.
+    mkdir -p "$BUILD/package_test_shots" && cp -f "$WORK"/*.png "$BUILD/package_test_shots/" 2>/dev/null || true
     rm -rf "$WORK"
 }
 trap cleanup EXIT
