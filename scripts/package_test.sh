@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian packages and tries them where nothing else is installed: a fresh
-# minimal Debian 12 chroot gets the packages with apt-get, then hueprobe and the viewer
-# are started from their menu entries' command lines, from /, under Xvfb inside the
-# chroot, and must show their windows with their real content; the -dev package must
-# build and run the consumer program with find_package and with pkg-config.
+# minimal Debian 12 chroot gets the packages with apt-get, then hueprobe, the viewer
+# and the gallery (when the examples package holds them) are started from their menu
+# entries' command lines, from /, under Xvfb inside the chroot, and must show their
+# windows with their real content (and the viewer a picture named on its command line);
+# the -dev package must build and run the consumer program with find_package and with
+# pkg-config.
 #
 #   scripts/package_test.sh [build folder]        (default build-deb; needs root)
 #
@@ -66,13 +68,15 @@ for deb in "${debs[@]}"; do
         [[ -n "$value" ]] && echo "    $field: $value"
     done
 done
+# Which example programs the package holds (grep reads the whole listing: with -q it
+# would stop early and break dpkg-deb's pipe).
+examples_listing=$(dpkg-deb -c "$BUILD"/diridodur-examples_*.deb)
 viewer=0
-# (grep reads the whole listing: with -q it would stop early and break dpkg-deb's pipe)
-if [[ $(dpkg-deb -c "$BUILD"/diridodur-examples_*.deb | grep -c ' \./usr/bin/diridodur-viewer$') -gt 0 ]]; then
-    viewer=1
-else
-    echo "note: the diridodur-examples package holds no diridodur-viewer yet: the viewer is not checked"
-fi
+gallery=0
+[[ $(grep -c ' \./usr/bin/diridodur-viewer$' <<<"$examples_listing") -gt 0 ]] && viewer=1
+[[ $(grep -c ' \./usr/bin/diridodur-gallery$' <<<"$examples_listing") -gt 0 ]] && gallery=1
+((viewer)) || echo "note: the diridodur-examples package holds no diridodur-viewer yet: the viewer is not checked"
+((gallery)) || echo "note: the diridodur-examples package holds no diridodur-gallery yet: the gallery is not checked"
 
 # ---- a fresh chroot --------------------------------------------------------------------
 CACHE_ROOT=$(dirname "$CACHE")
@@ -195,11 +199,14 @@ desktop_exec() {
     sed -n 's/^Exec=//p' "$ROOT/usr/share/applications/$1.desktop" | sed 's/ %[a-zA-Z]//g'
 }
 APP_PID=""
-# start NAME COMMAND: starts the program from / inside the chroot; waits for its window.
+# start_program NAME FOLDER PROGRAM [ARGUMENTS...]: starts the program inside the chroot
+# with FOLDER as its working directory; waits for its window (WINDOW).
 start_program() {
+    local name=$1
+    shift
     # exec all the way down, so that $! is the program's own process.
     (exec chroot "$ROOT" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISP" \
-        /bin/sh -c 'cd / && exec "$@"' sh $2) >"$WORK/$1.out" 2>"$WORK/$1.err" &
+        /bin/sh -c 'cd "$1" && shift && exec "$@"' sh "$@") >"$WORK/$name.out" 2>"$WORK/$name.err" &
     APP_PID=$!
     pids+=("$APP_PID")
     WINDOW=""
@@ -217,6 +224,7 @@ shot_window() {
     eval "$(in_chroot xdotool getwindowgeometry --shell "$WINDOW" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
     convert "xwd:$SCREEN" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$WORK/$1.png"
 }
+colours() { convert "$WORK/$1.png" -format %k info:; }
 pixel() {  # shot x y -> "r,g,b"
     convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
@@ -224,6 +232,13 @@ expect_pixel() {  # shot x y want what
     local got
     got=$(pixel "$1" "$2" "$3")
     if [[ "$got" == "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is $got, expected $4"; fi
+}
+# The program runs and shows exactly one window (a message box would be a second one).
+expect_running_alone() {  # name
+    if kill -0 "$APP_PID" 2>/dev/null; then pass "$1 is running"; else fail "$1 ended: $(cat "$WORK/$1.err")"; fi
+    local windows
+    windows=$(in_chroot xdotool search --onlyvisible --pid "$APP_PID" | wc -l)
+    if [[ "$windows" == 1 ]]; then pass "$1 shows one window"; else fail "$1 shows $windows windows (a message box?)"; fi
 }
 # Ends the program as a session's end does (SIGTERM: SDL turns it into a quit request).
 stop_program() {  # name
@@ -240,41 +255,49 @@ stop_program() {  # name
     if [[ "$rc" == running ]]; then
         kill -KILL "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
-        echo "note: $1 did not end on SIGTERM within 5 s; killed"
+        fail "$1 did not end on SIGTERM within 5 s"
+    elif [[ "$rc" == 0 ]]; then
+        pass "$1 ended on SIGTERM with exit code 0"
     else
-        echo "$1 ended on SIGTERM with exit code $rc"
+        fail "$1 ended on SIGTERM with exit code $rc"
     fi
     APP_PID=""
 }
-# check_program NAME DATA_FOLDER: the menu entry's program started from / shows one
-# window (no message box beside it) with real content, and is still running after a
-# second; the same program without its installed data folder shows something else,
-# so the content came from that folder.
+# check_program NAME DATA_FOLDER: the program, started as its menu entry starts it (or
+# as /usr/bin/NAME when it has none) from /, shows one window with real content and is
+# still running after a moment; then its own checks (check_NAME); the same program
+# without its installed data folder shows something else, so the content came from
+# that folder.
 check_program() {
-    local name=$1 data=$2 command windows colours
-    command=$(desktop_exec "$name")
-    [[ -n "$command" ]] || { fail "$name: no Exec line in /usr/share/applications/$name.desktop"; return; }
-    echo "$name: menu entry's command: $command"
+    local name=$1 data=$2 command
+    if [[ -f "$ROOT/usr/share/applications/$name.desktop" ]]; then
+        command=$(desktop_exec "$name")
+        echo "$name: the menu entry's command: $command"
+    else
+        command=/usr/bin/$name
+        echo "$name: no menu entry; $command"
+    fi
+    local -a argv
+    read -ra argv <<<"$command"
     start=$(now)
-    if ! start_program "$name" "$command"; then
+    if ! start_program "$name" / "${argv[@]}"; then
         fail "$name showed no window; stderr: $(cat "$WORK/$name.err")"
         return 0
     fi
     pass "$name showed its window $(since "$start") s after its start"
     sleep 1.5
-    if kill -0 "$APP_PID" 2>/dev/null; then pass "$name is running"; else fail "$name ended: $(cat "$WORK/$name.err")"; fi
-    windows=$(in_chroot xdotool search --onlyvisible --pid "$APP_PID" | wc -l)
-    if [[ "$windows" == 1 ]]; then pass "$name shows one window"; else fail "$name shows $windows windows (a message box?)"; fi
+    expect_running_alone "$name"
     shot_window "$name"
-    colours=$(convert "$WORK/$name.png" -format %k info:)
-    if ((colours >= 8)); then pass "$name's window shows $colours colours"; else fail "$name's window shows only $colours colours"; fi
+    local n
+    n=$(colours "$name")
+    if ((n >= 8)); then pass "$name's window shows $n colours"; else fail "$name's window shows only $n colours"; fi
     if [[ -s "$WORK/$name.err" ]]; then echo "$name stderr: $(head -c 500 "$WORK/$name.err")"; fi
-    "check_$name" "$name"
     stop_program "$name"
+    "check_$name" "$name"
 
     # Without its data folder the window must differ: the check above saw the data.
     mv "$ROOT$data" "$ROOT$data.away"
-    if start_program "$name-nodata" "$command"; then
+    if start_program "$name-nodata" / "${argv[@]}"; then
         sleep 1.5
         shot_window "$name-nodata"
         if [[ $(convert "$WORK/$name.png" "$WORK/$name-nodata.png" -metric AE -compare -format %[distortion] info: 2>/dev/null || echo 1) != 0 ]]; then
@@ -297,13 +320,41 @@ check_hueprobe() {
     expect_pixel "$1" 100 210 "0,0,0" "hueprobe: the swatch shows 0, 0, 0"
     expect_pixel "$1" 21 246 "255,0,0" "hueprobe: the palette's pure red"
 }
-check_diridodur-viewer() { :; }
+# The viewer opens a picture named on its command line as a person in a terminal names
+# it: relative to the folder they are in, with spaces in the names. The palette picture
+# has thousands of colours, the viewer's own controls a few dozen.
+check_diridodur-viewer() {
+    local folder="/tmp/My Pictures" file="a palette (copy).bmp" without with
+    mkdir -p "$ROOT$folder"
+    cp "$ROOT/usr/share/hueprobe/palette.bmp" "$ROOT$folder/$file"
+    if ! start_program "$1-file" "$folder" /usr/bin/diridodur-viewer "$file"; then
+        fail "$1 \"$file\" showed no window; stderr: $(cat "$WORK/$1-file.err")"
+        return 0
+    fi
+    sleep 1.5
+    expect_running_alone "$1 \"$file\""
+    shot_window "$1-file"
+    without=$(colours "$1")
+    with=$(colours "$1-file")
+    if ((with >= without + 1000)); then
+        pass "$1 \"$file\" (from \"$folder\") shows the picture: $with colours, $without without it"
+    else
+        fail "$1 \"$file\" (from \"$folder\"): $with colours, $without without the picture"
+    fi
+    stop_program "$1 \"$file\""
+}
+check_diridodur-gallery() { :; }
 
 check_program hueprobe /usr/share/hueprobe
 if ((viewer)); then
     check_program diridodur-viewer /usr/share/diridodur-examples
 else
     echo "SKIPPED: diridodur-viewer (not in the package yet)"
+fi
+if ((gallery)); then
+    check_program diridodur-gallery /usr/share/diridodur-examples
+else
+    echo "SKIPPED: diridodur-gallery (not in the package yet)"
 fi
 
 # ---- the -dev package: a program of someone else's builds against it --------------------
