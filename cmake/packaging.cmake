@@ -1,6 +1,7 @@
 # Debian packages, one per install component:
 #   cpack --config build/CPackConfig.cmake -G DEB      (or: cd build && cpack -G DEB)
-# writes into the build folder
+# writes into the build folder (configured with -DCMAKE_INSTALL_PREFIX=/usr, the
+# packages' prefix, so that the library folder is Debian's multiarch one)
 #   hueprobe_<version>-1_<arch>.deb            component hueprobe: the colour tool, its
 #                                              data under share/hueprobe, menu entry, icon
 #   diridodur-examples_<version>-1_<arch>.deb  component examples: the example programs,

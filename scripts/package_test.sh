@@ -45,7 +45,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 generator=()
 [[ ! -f "$BUILD/CMakeCache.txt" ]] && command -v ninja >/dev/null && generator=(-G Ninja)
-cmake -S "$SRC" -B "$BUILD" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$SRC" -B "$BUILD" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DDIRIDODUR_TESTS=OFF -DDIRIDODUR_BENCH=OFF -DDIRIDODUR_HUEPROBE=ON -DDIRIDODUR_EXAMPLES=ON >/dev/null
 if ! cmake --build "$BUILD" -j "$JOBS" >"$BUILD/package_test_build.log" 2>&1; then
     tail -n 40 "$BUILD/package_test_build.log"
