@@ -1,6 +1,6 @@
 # diridodur_install_desktop_entry(<template> <component>): installs the menu entry
-# share/applications/<template's name>.desktop with the component. The template names
-# the program as @DESKTOP_BINDIR@/<program>; the path is filled in at install time.
+# share/applications/<template's name>.desktop with the component. The template's Exec
+# line names the program alone; its absolute path is filled in at install time.
 function(diridodur_install_desktop_entry template component)
   install(CODE "set(desktop_template \"${template}\")\nset(desktop_bindir \"${CMAKE_INSTALL_BINDIR}\")\nset(desktop_datadir \"${CMAKE_INSTALL_DATADIR}\")"
           COMPONENT ${component})
