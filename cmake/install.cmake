@@ -1,7 +1,8 @@
 # cmake --install: headers under include/diridodur/ (each folder's public headers, in
 # the same layout as the source tree), the static libraries, the exported targets
 # diridodur::diridodur, diridodur::sdl, diridodur::headless and diridodur::testing with a package
-# configuration for find_package(diridodur), and pkg-config files.
+# configuration for find_package(diridodur), and pkg-config files. All of it is the
+# component "dev" (cmake --install build --component dev; the libdiridodur-dev package).
 include(CMakePackageConfigHelpers)
 
 set(DIRIDODUR_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/diridodur)
@@ -10,9 +11,9 @@ set(DIRIDODUR_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/diridodur)
 install(TARGETS diridodur diridodur_objects diridodur_pictures diridodur_graphics diridodur_platform
                 diridodur_headless diridodur_sdl diridodur_testing
         EXPORT diridodurTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        FILE_SET HEADERS DESTINATION ${DIRIDODUR_INSTALL_INCLUDEDIR})
-install(EXPORT diridodurTargets NAMESPACE diridodur:: DESTINATION ${DIRIDODUR_CMAKEDIR})
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+        FILE_SET HEADERS DESTINATION ${DIRIDODUR_INSTALL_INCLUDEDIR} COMPONENT dev)
+install(EXPORT diridodurTargets NAMESPACE diridodur:: DESTINATION ${DIRIDODUR_CMAKEDIR} COMPONENT dev)
 
 set(DIRIDODUR_WITH_X11 ${X11_FOUND})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/diridodurConfig.cmake.in
@@ -20,7 +21,7 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/diridodurConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/diridodurConfigVersion.cmake
   COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/diridodurConfig.cmake ${PROJECT_BINARY_DIR}/diridodurConfigVersion.cmake
-        DESTINATION ${DIRIDODUR_CMAKEDIR})
+        DESTINATION ${DIRIDODUR_CMAKEDIR} COMPONENT dev)
 
 # pkg-config: diridodur (the library), diridodur-sdl and diridodur-headless (a display
 # each), diridodur-testing (testing by object name, on the headless display).
@@ -40,5 +41,5 @@ if(X11_FOUND)
 endif()
 foreach(pc diridodur diridodur-sdl diridodur-headless diridodur-testing)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 endforeach()

@@ -4,6 +4,8 @@
 #   scripts/setup.sh run     that, and what running hueprobe needs (./run)
 #   scripts/setup.sh test    that, and what the tests and benchmarks need (./test)
 #   scripts/setup.sh fuzz    run's needs, and clang with libFuzzer (scripts/fuzz.sh)
+#   scripts/setup.sh package build's needs, and what making the Debian packages (cpack)
+#                            and trying them in a chroot (scripts/package_test.sh) need
 # Run as root it installs what is missing with apt-get; otherwise it says what to
 # install. Where dpkg is not there (another distribution, a hand-made toolchain) each
 # need is checked by looking for what the package provides instead.
@@ -51,13 +53,19 @@ fuzz_needs=(
   # libFuzzer and the sanitizer runtimes; clang only recommends them
   "libclang-rt-14-dev|find \"\$(clang++ -print-resource-dir)\" -name 'libclang_rt.fuzzer-*.a' | grep -q ."
 )
+package_needs=(
+  "dpkg-dev|command -v dpkg-shlibdeps"  # cpack finds the programs' library dependencies with it
+  "debootstrap|command -v debootstrap"
+  "imagemagick|command -v convert"  # reads the chroot's Xvfb screen
+)
 
 case "$task" in
   build) needs=("${build_needs[@]}") ;;
   run) needs=("${build_needs[@]}" "${run_needs[@]}") ;;
   test) needs=("${build_needs[@]}" "${run_needs[@]}" "${test_needs[@]}") ;;
   fuzz) needs=("${build_needs[@]}" "${run_needs[@]}" "${fuzz_needs[@]}") ;;
-  *) echo "usage: scripts/setup.sh [build|run|test|fuzz]" >&2; exit 2 ;;
+  package) needs=("${build_needs[@]}" "${package_needs[@]}") ;;
+  *) echo "usage: scripts/setup.sh [build|run|test|fuzz|package]" >&2; exit 2 ;;
 esac
 
 have_dpkg=0

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "graphics/data_folder.h"
 #include "platform/sdl/sdl_backend.h"
 #include "tool/hueprobe.h"
 
@@ -12,5 +13,8 @@ int main() {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    // Started from a menu or from any folder, the installed program reads its palette
+    // and pointers from <prefix>/share/hueprobe; from the resource folder it stays there.
+    diridodur::enter_data_folder("hueprobe", "palette.bmp");
     return hueprobe::run();
 }

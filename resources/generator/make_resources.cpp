@@ -3,6 +3,7 @@
 //   palette.bmp                      uncompressed 24-bit, bottom-up
 //   Resources/Pointers/<Name>.cur    32 x 32, 32-bit with alpha and an AND mask
 //   Resources/Slate/...              the default skin (default_skin.cpp)
+//   icons/<program>-<size>.png       the programs' menu icons (icons.cpp)
 // Everything is drawn from fixed geometry with integer or plain double arithmetic, so
 // every run writes the same bytes.
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "default_skin.h"
+#include "icons.h"
 
 namespace {
 
@@ -462,5 +464,6 @@ int main(int argc, char** argv) {
     for (const NamedPointer& np : POINTERS)
         ok = write_file(pointers / (std::string(np.name) + ".cur"), make_cursor(np.make())) && ok;
     ok = skin_maker::write_default_skin(base) && ok;
+    ok = icon_maker::write_icons(base) && ok;
     return ok ? 0 : 1;
 }
