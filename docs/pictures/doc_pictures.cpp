@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "docs/snippets/form.h"
+#include "examples/gallery/gallery.h"
+#include "examples/viewer/viewer.h"
 #include "testing.h"
 
 // The guide's code, from docs/snippets/.
@@ -133,6 +135,14 @@ platform::Bitmap skins() {
     return window_picture();
 }
 
+// The viewer as a user sees it after opening a photo with O.
+void open_a_photo() {
+    hl::answer_open_file(source_path("tests/samples/jpeg/baseline_640x480.jpg"));
+    dt::tap_key('O');
+    dt::move_to(1023, 767);
+    dt::wait(200);
+}
+
 }  // namespace
 
 const std::vector<DocPicture>& doc_pictures() {
@@ -144,6 +154,8 @@ const std::vector<DocPicture>& doc_pictures() {
         {"pictures.png", pictures},
         {"effects.png", effects},
         {"skins.png", skins},
+        {"gallery.png", [] { return app_screen(gallery::run, "resources"); }},
+        {"viewer.png", [] { return app_screen([] { return viewer::run(); }, "resources", open_a_photo); }},
     };
     return table;
 }
