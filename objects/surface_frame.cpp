@@ -2,6 +2,7 @@
 
 #include "graphics/drawing.h"
 #include "graphics/main_window.h"
+#include "objects/int32_math.h"
 
 namespace diridodur {
 
@@ -10,8 +11,8 @@ void draw_surface_frame() {
     const Color blue = palette::BLUE;
     set_line_style(5, 5, 5);
     draw_line(1, 1, w, 1, blue);
-    draw_line(w - 4, 1, w - 4, h, blue);
-    draw_line(w, h - 4, 1, h - 4, blue);
+    draw_line(sub32(w, 4), 1, sub32(w, 4), h, blue);
+    draw_line(w, sub32(h, 4), 1, sub32(h, 4), blue);
     draw_line(1, h, 1, 1, blue);
     set_line_style(1, 1, 1);
 }

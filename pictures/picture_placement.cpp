@@ -38,10 +38,14 @@ void centre_offset(const PictureRect& r, std::int64_t& ox, std::int64_t& oy) {
 // Calls tile(ox, oy) for every tile position from (1, 1), rows of tiles advancing by
 // the picture's steps until a row would start at or below the bottom edge. A step
 // below 1 would never end the loop; the first tile is then the only one.
+// A tile at (tx, ty) draws from (tx + 1, ty + 1) on, so tiles from pixels_w - 1 or
+// pixels_h - 1 on (the target's size) draw nothing and are not walked: a surface
+// rectangle far larger than the pixels costs no more than the pixels.
 template <class Tile>
-void for_each_tile(const PictureRect& r, Tile tile) {
+void for_each_tile(const PictureRect& r, std::int64_t pixels_w, std::int64_t pixels_h, Tile tile) {
     const std::int64_t sx = std::int64_t{r.x2} - r.x1, sy = std::int64_t{r.y2} - r.y1;
-    const std::int64_t w = screen_width(), h = screen_height();
+    const std::int64_t w = std::min<std::int64_t>(screen_width(), pixels_w - 1);
+    const std::int64_t h = std::min<std::int64_t>(screen_height(), pixels_h - 1);
     std::int64_t tx = 1, ty = 1;
     do {
         tile(tx - r.x1, ty - r.y1);
@@ -113,7 +117,9 @@ void tile_picture(const std::string& name) {
     if (find_picture(name) == 0) return;
     const PictureRect r = current_picture_rect();
     const CanvasArea area = drawn_area(r);
-    for_each_tile(r, [&](std::int64_t ox, std::int64_t oy) { put_on_surface(area, ox, oy); });
+    const platform::Bitmap* pixels = platform::dc_target(surface_dc());
+    if (!pixels) return;
+    for_each_tile(r, pixels->width, pixels->height, [&](std::int64_t ox, std::int64_t oy) { put_on_surface(area, ox, oy); });
 }
 
 void tile_picture_buffered(const std::string& name) {
@@ -122,7 +128,7 @@ void tile_picture_buffered(const std::string& name) {
     const CanvasArea area = drawn_area(r);
     const Composition c = begin_composition(true);
     if (c.pixels)
-        for_each_tile(r, [&](std::int64_t ox, std::int64_t oy) {
+        for_each_tile(r, c.width, c.height, [&](std::int64_t ox, std::int64_t oy) {
             put_canvas_area(*c.pixels, c.width, c.height, area, ox, oy, false, 0);
         });
     finish_composition(c);

@@ -8,6 +8,7 @@
 
 #include "graphics/drawable_area.h"
 #include "graphics/drawing.h"
+#include "graphics/line_style.h"
 #include "graphics/separator_split.h"
 #include "graphics/text.h"
 #include "graphics/text_rules.h"
@@ -201,11 +202,18 @@ void fill_picture_area(const std::string& name, std::int32_t x, std::int32_t y, 
     const PictureRect r = st.current;
     // One line per picture column, from y to y + (y2 - y1): with a one-pixel pen the
     // block sits one row above the drawn picture. Columns beyond the canvas belong to
-    // no picture and are left out, which also bounds the loop.
-    const Span cols = clip(std::int64_t{r.x1} + 1, std::int64_t{r.x2} + 1, CANVAS_WIDTH);
+    // no picture and are left out.
+    Span cols = clip(std::int64_t{r.x1} + 1, std::int64_t{r.x2} + 1, CANVAS_WIDTH);
     const std::int32_t bottom = wrap(std::int64_t{y} + r.y2 - r.y1);
+    // So are lines further from the surface's pixels than the pen reaches (half its
+    // width and a pixel): they paint nothing. Within that reach no column wraps, and a
+    // column that would wrap lands at least 2^31 minus a canvas width away.
+    const std::int64_t ox = std::int64_t{x} - r.x1;
+    std::int64_t lo = cols.lo + ox, hi = cols.hi + ox;
+    if (!narrow_to_drawable(lo, hi, drawable_width(), std::max<std::int64_t>(line_width(), 1) / 2 + 2)) return;
+    cols = Span{lo - ox, hi - ox};
     for (std::int64_t i = cols.lo; i <= cols.hi; ++i) {
-        const std::int32_t sx = wrap(std::int64_t{x} - r.x1 + i);
+        const std::int32_t sx = wrap(ox + i);
         draw_line(sx, y, sx, bottom, colour);
     }
 }

@@ -33,6 +33,7 @@ struct DcState {
     Bitmap stock_bitmap = make_bitmap(1, 1);
     bool window_pixels_changed = false;
     std::uint64_t set_pixel_calls = 0;
+    std::uint64_t drawing_calls = 0;
 };
 DcState st;
 
@@ -53,6 +54,7 @@ Hdc new_dc() {
 
 // The drawing target of a context, marking a window's pixels as changed.
 inline Bitmap* draw_target(DeviceContext* d) {
+    ++st.drawing_calls;
     if (!d) return nullptr;
     if (d->window) st.window_pixels_changed = true;
     return d->target;
@@ -170,6 +172,7 @@ Rect dc_extent(Hdc dc) {
 }
 
 std::uint64_t set_pixel_calls() { return st.set_pixel_calls; }
+std::uint64_t drawing_calls() { return st.drawing_calls; }
 
 bool set_pixel(Hdc dc, std::int32_t x, std::int32_t y, Color c) {
     ++st.set_pixel_calls;

@@ -55,6 +55,10 @@ Bitmap* dc_target(Hdc dc);
 Rect dc_extent(Hdc dc);
 // How many set_pixel calls all contexts have served, drawn or not: a work measure.
 std::uint64_t set_pixel_calls();
+// How many calls drew through a context (pixels, lines, columns, arcs, fills, copies,
+// texts) or took its pixels to draw on, drawn or not: the work measure of loops that
+// draw piece by piece.
+std::uint64_t drawing_calls();
 // True when a window's pixels were drawn since the last call; backends present then.
 bool take_window_pixels_changed();
 // Frees the window's own context (when the window is destroyed).

@@ -10,7 +10,9 @@ scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIRIDODUR_SA
   -DDIRIDODUR_BENCH=OFF -DDIRIDODUR_HUEPROBE=ON \
   ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
 cmake --build build-asan --target diridodur_soak
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+# A small quarantine of freed memory, so that the resident memory reported is the
+# program's own and not mostly ASan's 256 MB default quarantine filling up.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:quarantine_size_mb=16}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 calls=${1:-1000000}
 shift || true

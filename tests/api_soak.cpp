@@ -3,6 +3,7 @@
 // where a call waits for input the script will not give; the soak goes on from there,
 // as it does after a call that closed the window.
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -44,10 +45,9 @@ struct Random {
             default: return in(-50, 1100);
         }
     }
-    // Stays within +-limit; for the calls whose known faults are still being mended.
-    std::int32_t bounded(std::int32_t limit) {
-        const std::int32_t c = coordinate();
-        return c < -limit ? -limit + in(0, 100) : c > limit ? limit - in(0, 100) : c;
+    // From a little before v to `reach` after it, within 32 bits.
+    std::int32_t near(std::int32_t v, std::int32_t reach) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{v} + in(-2, reach), INT32_MIN, INT32_MAX));
     }
     Color colour() { return chance(10) ? static_cast<Color>(in(INT32_MIN, INT32_MAX)) : static_cast<Color>(in(0, 0xFFFFFF)); }
     std::string text() {
@@ -85,21 +85,7 @@ void script_input(Random& r) {
     }
 }
 
-// Where the four known faults live, arguments stay within bounds until their mends
-// land: the status square with a surface rectangle near INT32_MIN, the text position
-// after Enter and the Backspace erase loop near INT32_MAX (text boxes edit at their
-// own corner), and window frames whose work grows with their coordinates. Remove the
-// bounds (use coordinate()) once those are fixed.
-constexpr std::int32_t SURFACE_LIMIT = 1'000'000;
-constexpr std::int32_t TEXT_LIMIT = 1'000'000;
-constexpr std::int32_t WINDOW_LIMIT = 10'000;
-
-std::int32_t bound_for(ObjectKind kind) {
-    return kind == KIND_WINDOW ? WINDOW_LIMIT : kind == KIND_TEXTBOX ? TEXT_LIMIT : INT32_MAX;
-}
-
 void call_once(Random& r) {
-
     switch (r.in(0, 47)) {
         case 0: set_pixel(r.coordinate(), r.coordinate(), r.colour()); break;
         case 1: (void)get_pixel(r.coordinate(), r.coordinate()); break;
@@ -109,14 +95,26 @@ void call_once(Random& r) {
         case 5: draw_circle(r.coordinate(), r.coordinate(), r.coordinate(), r.colour()); break;
         case 6: if (r.chance(5)) clear_to_color(r.colour()); break;
         case 7: draw_text(r.coordinate(), r.coordinate(), r.text()); break;
-        case 8: move_text_to(r.bounded(TEXT_LIMIT), r.bounded(TEXT_LIMIT)); break;
+        case 8: move_text_to(r.coordinate(), r.coordinate()); break;
         case 9: write_line(r.text()); break;
         case 10: write_centered(r.text()); break;
         case 11: (void)text_width(r.text()); (void)text_height(r.text()); break;
         case 12: if (int_to_text(r.coordinate()).empty()) throw std::runtime_error("int_to_text gave nothing"); break;
         case 13: set_back_mode(r.chance(50) ? "TRANSPARENT" : "OPAQUE"); set_text_color(r.colour()); break;
-        case 14: register_picture(r.name(), r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate()); break;
-        case 15: register_picture(r.name(), r.in(-10, 2100), r.in(-10, 1300), r.in(-10, 2100), r.in(-10, 1300)); break;
+        // Every drawing of a picture repaints it pixel by pixel, so pictures are mostly
+        // of icon size and only now and then as large as the canvas.
+        case 14: {
+            const std::int32_t x = r.coordinate(), y = r.coordinate();
+            if (r.chance(10)) register_picture(r.name(), x, y, r.coordinate(), r.coordinate());
+            else register_picture(r.name(), x, y, r.near(x, 64), r.near(y, 64));
+            break;
+        }
+        case 15: {
+            const std::int32_t x = r.in(-10, 2100), y = r.in(-10, 1300);
+            if (r.chance(5)) register_picture(r.name(), x, y, r.in(-10, 2100), r.in(-10, 1300));
+            else register_picture(r.name(), x, y, r.near(x, 64), r.near(y, 64));
+            break;
+        }
         case 16: draw_picture(r.name(), r.coordinate(), r.coordinate()); break;
         case 17: fill_picture_area(r.name(), r.coordinate(), r.coordinate(), r.colour()); break;
         case 18: (void)picture_info(r.name(), r.chance(50) ? "SIZEX" : "SIZEY"); break;
@@ -129,23 +127,17 @@ void call_once(Random& r) {
         case 25: if (r.chance(10)) smooth(r.name()); break;
         case 26: move_picture(r.name(), r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate()); break;
         case 27: erase_picture_trail(r.name(), r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate()); break;
-        case 28: {
-            const std::string type = r.type();
-            const std::int32_t limit = bound_for(object_kind_of(type));
-            create_object(r.name(), type, r.text(), r.chance(20) ? "window1" : "no", "", "", r.bounded(limit),
-                          r.bounded(limit), r.bounded(limit), r.bounded(limit));
+        case 28:
+            create_object(r.name(), r.type(), r.text(), r.chance(20) ? "window1" : "no", "", "", r.coordinate(),
+                          r.coordinate(), r.coordinate(), r.coordinate());
             break;
-        }
         case 29:
             create_object(r.name(), r.type(), r.text(), "no", "", "", r.in(0, 1000), r.in(0, 700), r.in(0, 1000),
                           r.in(0, 700));
             break;
         case 30: {
             static const std::array<std::string, 8> properties = {"X1", "Y1", "X2", "Y2", "VALUE", "TYPE", "EXTRA2", "NAME"};
-            const std::string name = r.name();
-            const GuiObject* o = object_at(last_object_named(name));
-            set_object_property(name, properties[static_cast<std::size_t>(r.in(0, 7))], r.text(),
-                                r.bounded(o ? bound_for(o->kind) : INT32_MAX));
+            set_object_property(r.name(), properties[static_cast<std::size_t>(r.in(0, 7))], r.text(), r.coordinate());
             break;
         }
         case 31: (void)object_value(r.name()); (void)object_geometry(r.name(), "X2"); break;
@@ -153,12 +145,12 @@ void call_once(Random& r) {
         case 33: draw_all_objects(); break;
         case 34: (void)objects_at(r.coordinate(), r.coordinate()); break;
         case 35: script_input(r); run_event_pass(); break;
-        case 36: script_input(r); move_text_to(r.bounded(TEXT_LIMIT), r.bounded(TEXT_LIMIT)); (void)edit_text_box(r.text()); break;
+        case 36: script_input(r); move_text_to(r.coordinate(), r.coordinate()); (void)edit_text_box(r.text()); break;
         case 37:
-            // The window takes the surface's size: a real one costs its area, so the
-            // soak moves only windows of screen size.
-            if (screen_width() <= 2048 && screen_height() <= 2048) {
-                move_main_window(r.bounded(WINDOW_LIMIT), r.bounded(WINDOW_LIMIT));
+            // The window takes the surface's size: a real one costs its area (and every
+            // drawing on it), so the soak moves only windows of screen size.
+            if (screen_width() <= 1024 && screen_height() <= 768) {
+                move_main_window(r.coordinate(), r.coordinate());
                 read_window_rect();
             }
             break;
@@ -166,13 +158,11 @@ void call_once(Random& r) {
             if (r.chance(90))
                 set_surface_rect(r.in(-100, 1100), r.in(-100, 800), r.in(-100, 1100), r.in(-100, 800));
             else
-                set_surface_rect(r.bounded(SURFACE_LIMIT), r.bounded(SURFACE_LIMIT), r.bounded(SURFACE_LIMIT),
-                                 r.bounded(SURFACE_LIMIT));
+                set_surface_rect(r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate());
             break;
         case 39: draw_status_square(r.colour()); break;
         case 40:
-            paint_window(r.text(), r.in(0, 2), r.bounded(WINDOW_LIMIT), r.bounded(WINDOW_LIMIT), r.bounded(WINDOW_LIMIT),
-                         r.bounded(WINDOW_LIMIT));
+            paint_window(r.text(), r.in(0, 2), r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate());
             break;
         case 41: draw_surface_frame(); break;
         case 42: paint_text_box(r.text(), r.coordinate(), r.coordinate(), r.coordinate(), r.coordinate()); break;

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <vector>
 
 #include "diridodur.h"
+#include "graphics/palette.h"
 #include "graphics/text_entry.h"
 #include "platform/device_context.h"
 #include "platform/headless/headless.h"
@@ -40,6 +42,13 @@ protected:
         f();
         return platform::set_pixel_calls() - before;
     }
+    // Calls that drew through a device context (or took its pixels) made by f.
+    template <typename F>
+    static std::uint64_t drawing_calls(F f) {
+        const std::uint64_t before = platform::drawing_calls();
+        f();
+        return platform::drawing_calls() - before;
+    }
 };
 
 TEST_F(BoundedWork, StatusSquareOnAnySurfaceRectangle) {
@@ -52,6 +61,23 @@ TEST_F(BoundedWork, StatusSquareOnAnySurfaceRectangle) {
     set_surface_rect(0, 0, W, H);
     draw_status_square(RED);
     EXPECT_EQ(test_support::pixel_at(W - 5, H - 5), RED);
+}
+
+// The blue frame around a surface of any size: its inner edges are worked out without
+// overflow (a surface rectangle from read_window_rect can reach INT32_MIN).
+TEST_F(BoundedWork, SurfaceFrameOnAnySurfaceRectangle) {
+    const Color blue = palette::BLUE;
+    for (std::int32_t side : {INT32_MIN, INT32_MIN + 3, INT32_MAX, 0}) {
+        clear_screen();
+        set_surface_rect(0, 0, side, side);
+        draw_surface_frame();
+        EXPECT_EQ(test_support::pixel_at(1, 1), blue) << side;
+        EXPECT_NE(test_support::pixel_at(W / 2, H / 2), blue) << side;
+    }
+    clear_screen();
+    draw_surface_frame();
+    EXPECT_EQ(test_support::pixel_at(W - 4, H / 2), blue);
+    EXPECT_EQ(test_support::pixel_at(W / 2, H - 4), blue);
 }
 
 TEST_F(BoundedWork, TextPositionAfterEnterStopsAtTheLowestLine) {
@@ -148,6 +174,80 @@ TEST_F(BoundedWork, ScanLinesBelowTheSurfacePixelsChangeNothing) {
     set_surface_rect(0, 0, W, INT32_MAX);
     scan_lines("SCREEN", 3);
     EXPECT_EQ(pixels(), near);
+}
+
+}  // namespace
+}  // namespace diridodur
+
+namespace diridodur {
+namespace {
+
+// A 21 x 21 pattern at canvas (1, 1) registered as "T" (tile steps of 20), and a
+// picture 2,000 columns wide as "WIDE" and as the small picture button's look.
+void register_loop_pictures() {
+    for (std::int32_t i = 1; i <= 21; ++i)
+        for (std::int32_t j = 1; j <= 21; ++j) set_canvas_pixel(i, j, make_color(i * 12, j * 12, (i + j) % 2 * 255));
+    register_picture("T", 0, 0, 21, 21);
+    register_picture("WIDE", 0, 30, 2001, 40);
+    register_picture("btns1", 0, 30, 2001, 40);
+}
+
+// Loops that draw piece by piece (tiles, picture columns) cost no more than the surface's
+// pixels allow, however far the arguments or the surface rectangle reach.
+TEST_F(BoundedWork, PieceByPieceLoopsFollowTheSurfacePixels) {
+    register_loop_pictures();
+    constexpr std::uint64_t TILES = (W / 20 + 2) * (H / 20 + 2);
+    constexpr std::uint64_t COLUMNS = W + 2 * (40 / 2 + 2) + 1;  // with the widest pen below
+    struct Row {
+        const char* what;
+        std::function<void()> call;
+        std::uint64_t most;
+    };
+    const Row rows[] = {
+        {"tiles, surface rectangle 40,000 square", [] { set_surface_rect(0, 0, 40'000, 40'000); tile_picture("T"); }, TILES},
+        {"tiles, surface rectangle to INT32_MAX", [] { set_surface_rect(0, 0, INT32_MAX, INT32_MAX); tile_picture("T"); }, TILES},
+        {"picture area far left", [] { fill_picture_area("WIDE", -1'000'000, 10, RED); }, 0},
+        {"picture area wrapping past INT32_MAX", [] { fill_picture_area("WIDE", INT32_MAX - 10, 10, RED); }, 0},
+        {"picture area far below", [] { fill_picture_area("WIDE", 0, 1'000'000, RED); }, COLUMNS},
+        {"picture area over the surface", [] { fill_picture_area("WIDE", -500, 10, RED); }, COLUMNS},
+        {"picture area, wide pen", [] { set_line_style(1, 1, 40); fill_picture_area("WIDE", -500, 10, RED); }, COLUMNS},
+        {"picture button far right", [] { paint_picture_button("small", "1", 1'000'000, 10); }, 0},
+    };
+    for (const Row& row : rows) {
+        set_surface_rect(0, 0, W, H);
+        set_line_style(1, 1, 1);
+        EXPECT_LE(drawing_calls(row.call), row.most) << row.what;
+    }
+}
+
+// What the narrowed loops draw is what the whole loops drew.
+TEST_F(BoundedWork, NarrowedLoopsPaintWhatTheWholeLoopsPaint) {
+    register_loop_pictures();
+    tile_picture("T");
+    const std::vector<Color> tiled = pixels();
+    EXPECT_NE(std::count(tiled.begin(), tiled.end(), make_color(12, 12, 0)), 0);
+    for (std::int32_t far : {40'000, INT32_MAX}) {
+        clear_screen();
+        set_surface_rect(0, 0, far, far);
+        tile_picture("T");
+        EXPECT_EQ(pixels(), tiled) << far;
+        clear_screen();
+        set_surface_rect(0, 0, far, far);
+        tile_picture_buffered("T");  // its own loop: on the old code this one never ended
+        EXPECT_EQ(pixels(), tiled) << far;
+    }
+    set_surface_rect(0, 0, W, H);
+    for (std::int32_t width : {1, 4, 40})
+        for (std::int32_t x : {-2'030, -1'990, -500, W - 15, W + 30}) {
+            set_line_style(1, 1, width);
+            clear_screen();
+            for (std::int64_t i = 1; i <= 2'001; ++i)
+                draw_line(static_cast<std::int32_t>(x + i), 10, static_cast<std::int32_t>(x + i), 19, RED);
+            const std::vector<Color> expected = pixels();
+            clear_screen();
+            fill_picture_area("WIDE", x, 10, RED);
+            EXPECT_EQ(pixels(), expected) << width << " at " << x;
+        }
 }
 
 }  // namespace

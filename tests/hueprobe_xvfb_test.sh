@@ -180,7 +180,8 @@ ms=$(( (${EPOCHREALTIME/./} - t_click) / 1000 ))
 if [[ "$rc" == 0 ]]; then pass "Exit ends hueprobe with exit code 0"; else fail "after Exit: $rc"; fi
 # The button's 100 ms pressed look and two passes of the loop are in there; without
 # merged motion it took seconds. The bound is generous: the polling above adds 50 ms.
-if ((ms <= 800)); then pass "Exit after 500 strokes ended the program in $ms ms"; else fail "Exit after 500 strokes took $ms ms"; fi
+# A sanitizer build runs several times slower and stretches it (DIRIDODUR_TIME_FACTOR).
+if ((ms <= 800 * ${DIRIDODUR_TIME_FACTOR:-1})); then pass "Exit after 500 strokes ended the program in $ms ms"; else fail "Exit after 500 strokes took $ms ms"; fi
 APP_PID=""
 
 if ((failures)); then

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         platform::headless::install();
         if (which == "api" || which == "both") {
             std::printf("soak: api start, resident %llu KiB\n", static_cast<unsigned long long>(soak::resident_kib()));
+            std::fflush(stdout);
             soak::run_api_soak(seed, calls, {100'000, [](std::uint64_t done) {
                                                  std::printf("soak: api %llu calls, resident %llu KiB\n",
                                                              static_cast<unsigned long long>(done),
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         }
         if (which == "hueprobe" || which == "both") {
             std::printf("soak: hueprobe start, resident %llu KiB\n", static_cast<unsigned long long>(soak::resident_kib()));
+            std::fflush(stdout);
             soak::run_hueprobe_soak(seed, calls / 10, {10'000, [](std::uint64_t done) {
                                                            std::printf("soak: hueprobe %llu actions, resident %llu KiB\n",
                                                                        static_cast<unsigned long long>(done),
