@@ -1,6 +1,9 @@
 #include "docs/pictures/doc_pictures.h"
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "docs/snippets/form.h"
 #include "examples/gallery/gallery.h"
@@ -112,7 +115,9 @@ platform::Bitmap effects() {
 
 // The same window and buttons in the default skin and in a skin made by write_flat_skin.
 platform::Bitmap skins() {
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "diridodur_docs_skin";
+    // One folder per process: ctest renders the table in two tests at once.
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("diridodur_docs_skin_" + std::to_string(getpid()));
     std::filesystem::create_directories(scratch);
     const InFolder in(source_path("resources"));
     open_window(420, 150);
