@@ -59,6 +59,9 @@ std::string source_path(const std::string& relative) { return std::string(DIRIDO
 
 std::filesystem::path scratch_dir(const std::string& prefix) {
     const auto dir = std::filesystem::temp_directory_path() / (prefix + "_" + std::to_string(::getpid()));
+    // Empty every time: a folder left by an earlier run whose process had the same id
+    // would otherwise hand this test its files.
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
 }

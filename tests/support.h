@@ -29,7 +29,8 @@ std::string source_path(const std::string& relative);
 // reference is (re)written instead; a missing reference is a failure otherwise.
 ::testing::AssertionResult matches_reference(const platform::Bitmap& actual, const std::string& name);
 
-// A folder of this test process's own under the system's temporary folder.
+// An empty folder of this test process's own under the system's temporary folder
+// (emptied again on every call).
 std::filesystem::path scratch_dir(const std::string& prefix);
 
 using Bytes = std::vector<std::uint8_t>;
