@@ -9,12 +9,7 @@ SRC=${2:?usage: first_program_xvfb_test.sh <docs_first_program> <source dir>}
 PROGRAM=${1:?usage: first_program_xvfb_test.sh <docs_first_program> <source dir>}
 source "$SRC/scripts/xvfb.sh"
 
-missing=()
-for tool in Xvfb xdotool import compare; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
-if ((${#missing[@]})); then
-    echo "SKIPPED: the first program's window test needs ${missing[*]} (Debian: apt-get install xvfb xdotool imagemagick)"
-    exit 77
-fi
+skip_unless_tools "the first program's window test" "xvfb xdotool imagemagick" Xvfb xdotool import compare
 
 WORK=$(mktemp -d /tmp/first_program_xvfb_test.XXXXXX)
 XVFB_PID=""

@@ -17,3 +17,23 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$work/display")"
     unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 }
+
+# skip_unless_tools WHAT PACKAGES TOOL...: a test that needs these commands is skipped
+# (exit 77) where one is missing, naming the missing ones and the Debian packages.
+skip_unless_tools() {
+    local what=$1 packages=$2 tool missing=()
+    shift 2
+    for tool in "$@"; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
+    if ((${#missing[@]})); then
+        echo "SKIPPED: $what needs ${missing[*]} (Debian: apt-get install $packages)"
+        exit 77
+    fi
+}
+
+# Each check says ok or FAIL; a test ends by exiting with whether $failures is 0.
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }

@@ -13,12 +13,7 @@ source "$(dirname "$0")/../scripts/xvfb.sh"
 HUEPROBE=${1:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
 RESOURCES=${2:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
 
-missing=()
-for tool in Xvfb xdotool xclip import convert; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
-if ((${#missing[@]})); then
-    echo "SKIPPED: the hueprobe window test needs ${missing[*]} (Debian: apt-get install xvfb xdotool xclip imagemagick)"
-    exit 77
-fi
+skip_unless_tools "the hueprobe window test" "xvfb xdotool xclip imagemagick" Xvfb xdotool xclip import convert
 
 WORK=$(mktemp -d /tmp/hueprobe_xvfb_test.XXXXXX)
 XVFB_PID=""
@@ -30,13 +25,6 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
 
 # ---- without a display: one line that says so ------------------------------------------
 (cd "$RESOURCES" && env -u DISPLAY -u WAYLAND_DISPLAY "$HUEPROBE" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err")

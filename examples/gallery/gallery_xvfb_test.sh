@@ -16,12 +16,7 @@ GALLERY=${1:?usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [
 RESOURCES=${2:?usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [<sdl_test_desktop>]}
 DESKTOP=${3:-}
 
-missing=()
-for tool in Xvfb xdotool xwininfo import convert; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
-if ((${#missing[@]})); then
-    echo "SKIPPED: the gallery window test needs ${missing[*]} (Debian: apt-get install xvfb xdotool x11-utils imagemagick)"
-    exit 77
-fi
+skip_unless_tools "the gallery window test" "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import convert
 
 WORK=$(mktemp -d /tmp/gallery_xvfb_test.XXXXXX)
 XVFB_PID=""
@@ -34,13 +29,6 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
 
 # ---- without a display: one line that says so ------------------------------------------
 (cd "$RESOURCES" && env -u DISPLAY -u WAYLAND_DISPLAY "$GALLERY" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err")

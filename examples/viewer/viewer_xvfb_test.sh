@@ -17,12 +17,7 @@ SAMPLES=${3:?usage: viewer_xvfb_test.sh <diridodur-viewer> <resource folder> <sa
 VIEWER=$(realpath "$VIEWER")
 SAMPLES=$(realpath "$SAMPLES")
 
-missing=()
-for tool in Xvfb xdotool import convert; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
-if ((${#missing[@]})); then
-    echo "SKIPPED: the viewer window test needs ${missing[*]} (Debian: apt-get install xvfb xdotool imagemagick)"
-    exit 77
-fi
+skip_unless_tools "the viewer window test" "xvfb xdotool imagemagick" Xvfb xdotool import convert
 
 WORK=$(mktemp -d /tmp/viewer_xvfb_test.XXXXXX)
 XVFB_PID=""
@@ -34,13 +29,6 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
 
 # A 37 x 23 picture under a name with blanks, brackets, a comma and an é, in a folder
 # with a dot: the viewer window is 1020 x 700 at (0, 0), and it centres the picture's

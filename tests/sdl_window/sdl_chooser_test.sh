@@ -11,12 +11,7 @@ PROBE=${1:?usage: sdl_chooser_test.sh <sdl_chooser_probe> <bmp file>}
 SAMPLE=${2:?usage: sdl_chooser_test.sh <sdl_chooser_probe> <bmp file>}
 PROBE=$(realpath "$PROBE")
 
-missing=()
-for tool in Xvfb xdotool zenity; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
-if ((${#missing[@]})); then
-    echo "SKIPPED: the chooser test needs ${missing[*]} (Debian: apt-get install xvfb xdotool zenity)"
-    exit 77
-fi
+skip_unless_tools "the chooser test" "xvfb xdotool zenity" Xvfb xdotool zenity
 
 # No dot in the folder: the picture store reads a dot in a picture name as a separator.
 WORK=$(mktemp -d /tmp/sdl_chooser_test_XXXXXX)
@@ -29,13 +24,6 @@ cleanup() {
     [[ -z "${KEEP_WORK:-}" ]] && rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
 
 start_xvfb "$WORK" || exit 1
 echo "Xvfb on $DISPLAY"

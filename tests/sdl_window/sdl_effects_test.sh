@@ -10,12 +10,7 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 PROBE=${1:?usage: sdl_effects_test.sh <sdl_effects_probe>}
 SCREEN_W=1024
 
-missing=()
-for tool in Xvfb import; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
-if ((${#missing[@]})); then
-    echo "SKIPPED: the SDL effects test needs ${missing[*]} (Debian: apt-get install xvfb imagemagick)"
-    exit 77
-fi
+skip_unless_tools "the SDL effects test" "xvfb imagemagick" Xvfb import
 
 WORK=$(mktemp -d /tmp/sdl_effects_test.XXXXXX)
 XVFB_PID=""
@@ -28,13 +23,6 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
 
 start_xvfb "$WORK" || exit 1
 echo "Xvfb on $DISPLAY"

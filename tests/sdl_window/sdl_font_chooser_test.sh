@@ -11,12 +11,7 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 PROBE=${1:?usage: sdl_font_chooser_test.sh <sdl_font_probe>}
 
-missing=()
-for tool in Xvfb xdotool yad; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
-if ((${#missing[@]})); then
-    echo "SKIPPED: the font chooser test needs ${missing[*]} (Debian: apt-get install xvfb xdotool yad)"
-    exit 77
-fi
+skip_unless_tools "the font chooser test" "xvfb xdotool yad" Xvfb xdotool yad
 
 WORK=$(mktemp -d /tmp/sdl_font_chooser_test.XXXXXX)
 XVFB_PID=""
@@ -28,13 +23,6 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
 
 start_xvfb "$WORK" || exit 1
 echo "Xvfb on $DISPLAY"

@@ -11,12 +11,7 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 RUN_PROBE=${1:?usage: sdl_started_program_test.sh <sdl_run_probe> <sdl_probe>}
 STARTED=${2:?usage: sdl_started_program_test.sh <sdl_run_probe> <sdl_probe>}
 
-missing=()
-for tool in Xvfb xdotool xwininfo; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
-if ((${#missing[@]})); then
-    echo "SKIPPED: the started-program test needs ${missing[*]} (Debian: apt-get install xvfb xdotool x11-utils)"
-    exit 77
-fi
+skip_unless_tools "the started-program test" "xvfb xdotool x11-utils" Xvfb xdotool xwininfo
 
 WORK=$(mktemp -d /tmp/sdl_started_program_test.XXXXXX)
 XVFB_PID=""
@@ -30,13 +25,6 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
 
 start_xvfb "$WORK" || exit 1
 echo "Xvfb on $DISPLAY"

@@ -13,12 +13,7 @@ DESKTOP=${2:-}
 SCREEN_W=1024
 SCREEN_H=768
 
-missing=()
-for tool in Xvfb xdotool xwininfo setxkbmap import; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
-if ((${#missing[@]})); then
-    echo "SKIPPED: the SDL window test needs ${missing[*]} (Debian: apt-get install xvfb x11-xkb-utils xdotool x11-utils imagemagick)"
-    exit 77
-fi
+skip_unless_tools "the SDL window test" "xvfb x11-xkb-utils xdotool x11-utils imagemagick" Xvfb xdotool xwininfo setxkbmap import
 if [[ -z "$DESKTOP" || ! -x "$DESKTOP" ]]; then
     echo "FAIL: sdl_test_desktop was not built (it needs libx11-dev and libxfixes-dev)"
     exit 1
@@ -35,13 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
 OUT="$WORK/probe.out"
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
 
 # ---- no display: one line that says so, exit code not 0 --------------------------------
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$PROBE" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err"
