@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
-#include "diridodur.h"
-#include "platform/device_context.h"
-#include "platform/headless/headless.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/platform/device_context.h"
+#include "diridodur/platform/headless/headless.h"
 
 namespace {
 

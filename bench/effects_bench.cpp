@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "graphics/drawing.h"
-#include "graphics/main_window.h"
-#include "pictures/filters.h"
-#include "pictures/offscreen_buffer.h"
-#include "pictures/picture_editing.h"
-#include "pictures/picture_placement.h"
-#include "pictures/picture_store.h"
-#include "platform/headless/headless.h"
+#include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/main_window.h"
+#include "diridodur/pictures/filters.h"
+#include "diridodur/pictures/offscreen_buffer.h"
+#include "diridodur/pictures/picture_editing.h"
+#include "diridodur/pictures/picture_placement.h"
+#include "diridodur/pictures/picture_store.h"
+#include "diridodur/platform/headless/headless.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocation_counter.h"
-#include "diridodur.h"
-#include "platform/headless/headless.h"
-#include "platform/input_state.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/input_state.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "bench/allocation_counter.h"
-#include "objects/skin.h"
-#include "pictures/ixo_reader.h"
-#include "pictures/picture_store.h"
-#include "platform/headless/headless.h"
-#include "platform/system.h"
+#include "diridodur/objects/skin.h"
+#include "diridodur/pictures/ixo_reader.h"
+#include "diridodur/pictures/picture_store.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/system.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "bench/allocation_counter.h"
-#include "graphics/main_window.h"
-#include "objects/hit_testing.h"
-#include "objects/object_table.h"
-#include "objects/redraw.h"
-#include "platform/headless/headless.h"
+#include "diridodur/graphics/main_window.h"
+#include "diridodur/objects/hit_testing.h"
+#include "diridodur/objects/object_table.h"
+#include "diridodur/objects/redraw.h"
+#include "diridodur/platform/headless/headless.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
-#include "graphics/drawing.h"
-#include "graphics/main_window.h"
-#include "pictures/bmp_reader.h"
-#include "pictures/picture_store.h"
-#include "platform/headless/headless.h"
-#include "platform/system.h"
+#include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/main_window.h"
+#include "diridodur/pictures/bmp_reader.h"
+#include "diridodur/pictures/picture_store.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/system.h"
 
 namespace {
 

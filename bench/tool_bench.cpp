@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
-#include "diridodur.h"
-#include "platform/headless/headless.h"
-#include "platform/system.h"
-#include "tool/colour_notations.h"
-#include "tool/hueprobe.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/system.h"
+#include "hueprobe/colour_notations.h"
+#include "hueprobe/hueprobe.h"
 
 namespace {
 

@@ -10,11 +10,10 @@ function(diridodur_layer target export_name)
   add_library(diridodur::${export_name} ALIAS ${target})
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
   target_compile_features(${target} PUBLIC cxx_std_20)
-  # Headers include each other by their path below the project folder
-  # ("graphics/text.h"); installed, that folder is include/diridodur.
+  # Every header is included by its path from the folder that holds diridodur/
+  # ("diridodur/graphics/text.h"), in the source tree as once installed.
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/diridodur>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_link_libraries(${target} PUBLIC ${arg_LINK})
 endfunction()

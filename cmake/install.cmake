@@ -5,14 +5,13 @@
 # component "dev" (cmake --install build --component dev; the libdiridodur-dev package).
 include(CMakePackageConfigHelpers)
 
-set(DIRIDODUR_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/diridodur)
 set(DIRIDODUR_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/diridodur)
 
 install(TARGETS diridodur diridodur_objects diridodur_pictures diridodur_graphics diridodur_platform
                 diridodur_headless diridodur_sdl diridodur_testing
         EXPORT diridodurTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
-        FILE_SET HEADERS DESTINATION ${DIRIDODUR_INSTALL_INCLUDEDIR} COMPONENT dev)
+        FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
 install(EXPORT diridodurTargets NAMESPACE diridodur:: DESTINATION ${DIRIDODUR_CMAKEDIR} COMPONENT dev)
 
 set(DIRIDODUR_WITH_X11 ${X11_FOUND})

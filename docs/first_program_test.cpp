@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testing.h"
+#include "diridodur/testing.h"
 
 int docs_first_program_main();
 

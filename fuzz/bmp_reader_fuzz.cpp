@@ -10,9 +10,9 @@
 #include <string>
 
 #include "fuzz/memory_file.h"
-#include "pictures/bmp_reader.h"
-#include "pictures/picture_store.h"
-#include "platform/system.h"
+#include "diridodur/pictures/bmp_reader.h"
+#include "diridodur/pictures/picture_store.h"
+#include "diridodur/platform/system.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace diridodur;

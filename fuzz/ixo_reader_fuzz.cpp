@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "pictures/ixo_reader.h"
-#include "pictures/picture_store.h"
-#include "platform/system.h"
+#include "diridodur/pictures/ixo_reader.h"
+#include "diridodur/pictures/picture_store.h"
+#include "diridodur/platform/system.h"
 
 namespace {
 

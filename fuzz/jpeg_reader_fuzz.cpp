@@ -12,12 +12,12 @@
 #include <string>
 
 #include "fuzz/memory_file.h"
-#include "graphics/main_window.h"
-#include "pictures/jpeg_probe.h"
-#include "pictures/jpeg_reader.h"
-#include "pictures/picture_store.h"
-#include "platform/headless/headless.h"
-#include "platform/system.h"
+#include "diridodur/graphics/main_window.h"
+#include "diridodur/pictures/jpeg_probe.h"
+#include "diridodur/pictures/jpeg_reader.h"
+#include "diridodur/pictures/picture_store.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/system.h"
 
 namespace {
 

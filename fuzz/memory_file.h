@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/system.h"
+#include "diridodur/platform/system.h"
 
 namespace fuzz_support {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "fuzz/memory_file.h"
-#include "platform/bitmap.h"
-#include "platform/png_file.h"
+#include "diridodur/platform/bitmap.h"
+#include "diridodur/platform/png_file.h"
 
 namespace {
 

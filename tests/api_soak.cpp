@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "diridodur.h"
-#include "graphics/keyboard.h"
-#include "graphics/message_wait.h"
-#include "graphics/pointer.h"
-#include "platform/headless/headless.h"
-#include "platform/input_state.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/graphics/keyboard.h"
+#include "diridodur/graphics/message_wait.h"
+#include "diridodur/graphics/pointer.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/input_state.h"
 #include "tests/soak.h"
 
 namespace soak {

@@ -8,12 +8,12 @@
 #include <functional>
 #include <vector>
 
-#include "diridodur.h"
-#include "graphics/palette.h"
-#include "graphics/text_entry.h"
-#include "platform/device_context.h"
-#include "platform/headless/headless.h"
-#include "platform/input_state.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/graphics/palette.h"
+#include "diridodur/graphics/text_entry.h"
+#include "diridodur/platform/device_context.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/input_state.h"
 #include "tests/support.h"
 
 namespace diridodur {

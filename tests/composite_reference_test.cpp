@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "diridodur.h"
-#include "platform/headless/headless.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/platform/headless/headless.h"
 #include "tests/support.h"
 
 namespace {

@@ -6,17 +6,17 @@
 
 #include <string>
 
-#include "graphics/drawing.h"
-#include "graphics/main_window.h"
-#include "graphics/text.h"
-#include "objects/button_painters.h"
-#include "objects/object_table.h"
-#include "objects/skin.h"
-#include "objects/window_frame.h"
-#include "pictures/ixo_reader.h"
-#include "pictures/picture_store.h"
-#include "platform/headless/headless.h"
-#include "platform/system.h"
+#include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/main_window.h"
+#include "diridodur/graphics/text.h"
+#include "diridodur/objects/button_painters.h"
+#include "diridodur/objects/object_table.h"
+#include "diridodur/objects/skin.h"
+#include "diridodur/objects/window_frame.h"
+#include "diridodur/pictures/ixo_reader.h"
+#include "diridodur/pictures/picture_store.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/system.h"
 #include "tests/support.h"
 
 namespace diridodur {

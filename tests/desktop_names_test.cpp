@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
-#include "diridodur.h"
-#include "platform/desktop_text.h"
-#include "platform/file_dialog.h"
-#include "platform/headless/headless.h"
-#include "platform/system.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/platform/desktop_text.h"
+#include "diridodur/platform/file_dialog.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/system.h"
 #include "tests/support.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "diridodur.h"
-#include "platform/backend.h"
-#include "platform/headless/headless.h"
-#include "platform/input_state.h"
-#include "platform/system.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/platform/backend.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/system.h"
 #include "tests/support.h"
-#include "tool/colour_copy.h"
-#include "tool/hueprobe.h"
+#include "hueprobe/colour_copy.h"
+#include "hueprobe/hueprobe.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <diridodur/testing.h>
 
-#include "platform/input_state.h"
-#include "platform/system.h"
+#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/system.h"
 #include "tests/support.h"
-#include "tool/colour_notations.h"
-#include "tool/hueprobe.h"
+#include "hueprobe/colour_notations.h"
+#include "hueprobe/hueprobe.h"
 
 namespace {
 

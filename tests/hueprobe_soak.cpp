@@ -10,14 +10,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "diridodur.h"
-#include "graphics/text_rules.h"
-#include "platform/headless/headless.h"
-#include "platform/input_state.h"
-#include "platform/system.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/graphics/text_rules.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/system.h"
 #include "tests/soak.h"
-#include "tool/colour_notations.h"
-#include "tool/hueprobe.h"
+#include "hueprobe/colour_notations.h"
+#include "hueprobe/hueprobe.h"
 
 namespace soak {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "diridodur.h"
-#include "platform/headless/headless.h"
-#include "platform/input_state.h"
-#include "platform/messages.h"
-#include "platform/system.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/messages.h"
+#include "diridodur/platform/system.h"
 #include "tests/support.h"
-#include "tool/hueprobe.h"
+#include "hueprobe/hueprobe.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <exception>
 #include <string>
 
-#include "objects/library_reset.h"
-#include "platform/headless/headless.h"
+#include "diridodur/objects/library_reset.h"
+#include "diridodur/platform/headless/headless.h"
 #include "tests/soak.h"
 
 int main(int argc, char** argv) {

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "objects/library_reset.h"
-#include "platform/headless/headless.h"
-#include "platform/png_file.h"
+#include "diridodur/objects/library_reset.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/png_file.h"
 
 namespace test_support {
 

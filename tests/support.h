@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "diridodur/platform/bitmap.h"
 
 namespace test_support {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "graphics/drawing.h"
-#include "pictures/picture_store.h"
+#include "diridodur/graphics/drawing.h"
+#include "diridodur/pictures/picture_store.h"
 
 namespace test_skin {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "testing.h"
+#include "diridodur/testing.h"
 
 namespace docs {
 

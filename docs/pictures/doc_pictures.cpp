@@ -8,7 +8,7 @@
 #include "docs/snippets/form.h"
 #include "examples/gallery/gallery.h"
 #include "examples/viewer/viewer.h"
-#include "testing.h"
+#include "diridodur/testing.h"
 
 // The guide's code, from docs/snippets/.
 int docs_first_program_main();  // first_program.cpp, built with its main renamed

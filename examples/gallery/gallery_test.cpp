@@ -12,8 +12,8 @@
 #include <diridodur/testing.h>
 
 #include "examples/gallery/gallery.h"
-#include "platform/cursor_file.h"
-#include "platform/system.h"
+#include "diridodur/platform/cursor_file.h"
+#include "diridodur/platform/system.h"
 #include "tests/support.h"
 
 namespace {

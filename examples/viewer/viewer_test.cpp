@@ -14,8 +14,8 @@
 #include <diridodur/testing.h>
 
 #include "examples/viewer/viewer.h"
-#include "platform/file_dialog.h"
-#include "platform/system.h"
+#include "diridodur/platform/file_dialog.h"
+#include "diridodur/platform/system.h"
 #include "tests/support.h"
 
 namespace {

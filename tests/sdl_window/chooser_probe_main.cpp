@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include "diridodur.h"
-#include "platform/file_dialog.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/window.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/platform/file_dialog.h"
+#include "diridodur/platform/sdl/sdl_backend.h"
+#include "diridodur/platform/window.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "diridodur.h"
-#include "platform/sdl/sdl_backend.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/platform/sdl/sdl_backend.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <string>
 
-#include "diridodur.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/window.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/platform/sdl/sdl_backend.h"
+#include "diridodur/platform/window.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include <ctime>
 #include <string>
 
-#include "diridodur.h"
-#include "platform/input_state.h"
-#include "platform/messages.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/system.h"
+#include "diridodur/diridodur.h"
+#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/messages.h"
+#include "diridodur/platform/sdl/sdl_backend.h"
+#include "diridodur/platform/system.h"
 
 namespace {
 

@@ -1,0 +1,49 @@
+#include "diridodur/graphics/computer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/machine_facts.h"
+#include "tests/support.h"
+
+namespace diridodur {
+namespace {
+
+namespace hl = platform::headless;
+
+using Computer = test_support::HeadlessTest;
+
+TEST_F(Computer, ShutdownAndRestartAreRequestedWithTheirFlags) {
+    shut_down_computer();
+    restart_computer();
+    EXPECT_EQ(hl::power_requests(), (std::vector<std::uint32_t>{5, 6}));
+    EXPECT_TRUE(hl::started_programs().empty());  // nothing is asked of the machine
+    EXPECT_TRUE(hl::message_boxes().empty());
+}
+
+TEST_F(Computer, FreeConsoleWithoutATerminalShowsTheBoxOncePerCall) {
+    free_console();
+    free_console();
+    ASSERT_EQ(hl::message_boxes().size(), 2u);
+    for (const auto& box : hl::message_boxes()) {
+        EXPECT_EQ(box.text, "Could not free console !");
+        EXPECT_EQ(box.caption, "Orvel`s Duvizuv Ozader Error");
+        EXPECT_EQ(box.style, 0x30u);
+    }
+    hl::set_console(true);
+    free_console();
+    EXPECT_EQ(hl::console_releases(), 3);
+    EXPECT_EQ(hl::message_boxes().size(), 2u);
+}
+
+TEST_F(Computer, MachineQueriesAnswerFromWhatLinuxReports) {
+    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    const std::uint64_t memory = static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGE_SIZE);
+    EXPECT_EQ(is_slow_machine(), cores <= 1 || memory < (1ull << 30) ? 1 : 0);
+    const std::int32_t mode = clean_boot_mode();
+    EXPECT_TRUE(mode == 0 || mode == 1) << mode;
+}
+
+}  // namespace
+}  // namespace diridodur

@@ -1,0 +1,99 @@
+#include "diridodur/graphics/input_records.h"
+
+#include <array>
+
+#include "diridodur/graphics/message_pump.h"
+#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/messages.h"
+
+namespace diridodur {
+namespace {
+
+struct InputRecords {
+    std::array<std::int32_t, 3> slots{};  // left, middle, right
+    std::int32_t last_key_code = 0;
+    KeyPress last_press;
+    std::array<std::int32_t, KEY_QUEUE> queued{};  // a ring: `waiting` presses from `first` on
+    std::int32_t first = 0, waiting = 0;
+};
+InputRecords ir;
+
+int slot_index(std::int32_t button) { return (button <= 0 || button >= 4) ? 0 : button - 1; }
+
+// The modifiers as the desktop has them while this press is handled: a quick hand may
+// let go of Ctrl before a program that polls gets round to looking.
+KeyPress key_press(std::uintptr_t code) {
+    using namespace platform;
+    return KeyPress{static_cast<std::int32_t>(code), get_key_state(VK_CONTROL) < 0, get_key_state(VK_SHIFT) < 0,
+                    get_key_state(VK_MENU) < 0};
+}
+
+void queue_key(std::int32_t code) {
+    if (ir.waiting == KEY_QUEUE) {
+        ir.first = (ir.first + 1) % KEY_QUEUE;
+        --ir.waiting;
+    }
+    ir.queued[static_cast<std::size_t>((ir.first + ir.waiting) % KEY_QUEUE)] = code;
+    ++ir.waiting;
+}
+
+}  // namespace
+
+void record_input_message(std::uint32_t message, std::uintptr_t wparam) {
+    using namespace platform;
+    switch (message) {
+        case WM_SETCURSOR: ir.slots.fill(POINTER_MOVED); break;
+        case WM_KEYDOWN:
+            ir.last_key_code = static_cast<std::int32_t>(wparam);
+            ir.last_press = key_press(wparam);
+            queue_key(ir.last_key_code);
+            break;
+        case WM_SYSKEYDOWN: ir.last_press = key_press(wparam); break;
+        case WM_LBUTTONDOWN: ir.slots[0] = BUTTON_DOWN; break;
+        case WM_LBUTTONUP: ir.slots[0] = BUTTON_UP; break;
+        case WM_MBUTTONDOWN: ir.slots[1] = BUTTON_DOWN; break;
+        case WM_MBUTTONUP: ir.slots[1] = BUTTON_UP; break;
+        case WM_RBUTTONDOWN: ir.slots[2] = BUTTON_DOWN; break;
+        case WM_RBUTTONUP: ir.slots[2] = BUTTON_UP; break;
+        default: break;
+    }
+}
+
+std::int32_t mouse_button_event(std::int32_t button) {
+    const int i = slot_index(button);
+    std::int32_t result = ir.slots[i];
+    if (result == NO_EVENT) {
+        message_pass();
+        result = ir.slots[i];
+    }
+    ir.slots[i] = NO_EVENT;
+    return result;
+}
+
+void reset_mouse_events() { ir.slots.fill(NO_EVENT); }
+
+std::int32_t last_key_code() { return ir.last_key_code; }
+void set_last_key_code(std::int32_t code) {
+    ir.last_key_code = code;
+    ir.last_press = KeyPress{};
+}
+KeyPress last_key_press() { return ir.last_press; }
+
+std::int32_t next_key_press() {
+    if (ir.waiting == 0) return NO_EVENT;
+    const std::int32_t code = ir.queued[static_cast<std::size_t>(ir.first)];
+    ir.first = (ir.first + 1) % KEY_QUEUE;
+    --ir.waiting;
+    return code;
+}
+
+void clear_input_records() {
+    ir.slots.fill(0);
+    ir.last_key_code = 0;
+    ir.last_press = KeyPress{};
+    ir.waiting = 0;
+}
+
+void reset_input_records() { ir = InputRecords{}; }
+
+}  // namespace diridodur

@@ -1,0 +1,9 @@
+#include "diridodur/graphics/message_wait.h"
+
+#include "diridodur/platform/messages.h"
+
+namespace diridodur {
+
+bool wait_for_message(std::int32_t ms) { return platform::wait_message(ms < 0 ? 0 : static_cast<std::uint32_t>(ms)); }
+
+}  // namespace diridodur

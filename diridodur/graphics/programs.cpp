@@ -1,0 +1,45 @@
+#include "diridodur/graphics/programs.h"
+
+#include "diridodur/graphics/command_line.h"
+#include "diridodur/graphics/text_rules.h"
+#include "diridodur/platform/process.h"
+#include "diridodur/platform/system.h"
+#include "diridodur/platform/window.h"
+
+namespace diridodur {
+namespace {
+
+struct ShowWord {
+    const char* word;
+    std::int32_t command;
+};
+
+constexpr ShowWord SHOW_WORDS[] = {
+    {"HIDDEN", platform::SW_HIDE},
+    {"MINIMIZED", platform::SW_MINIMIZE},
+    {"MAXIMIZED", platform::SW_MAXIMIZE},
+    {"NORMAL", platform::SW_SHOW},
+};
+
+}  // namespace
+
+std::int32_t show_command(const std::string& show) {
+    const std::string upper = upper_ascii(show);
+    for (const ShowWord& w : SHOW_WORDS)
+        if (upper == w.word) return w.command;
+    return platform::SW_SHOWNORMAL;
+}
+
+void run_program(const std::string& command, const std::string& show) {
+    platform::start_program(split_command_line(command), show_command(show));
+}
+
+void open_folder(const std::string& path) {
+    std::string target = platform::native_path(path);
+    if (target.empty()) return;  // nothing to open; the opener would only complain
+    // A path that starts with "-" would be read by the opener as one of its options.
+    if (!target.empty() && target[0] == '-') target = "./" + target;
+    platform::start_program({"xdg-open", target}, platform::SW_SHOWNORMAL);
+}
+
+}  // namespace diridodur

@@ -1,0 +1,52 @@
+#include "diridodur/graphics/saved_surface.h"
+
+#include "diridodur/graphics/main_window.h"
+#include "diridodur/platform/device_context.h"
+
+namespace diridodur {
+namespace {
+
+struct SavedCopy {
+    platform::Hdc dc = 0;
+    platform::HBitmap bitmap = 0;
+    platform::HBitmap replaced = 0;
+};
+SavedCopy saved;
+
+}  // namespace
+
+void release_saved_surface() {
+    if (!saved.dc) return;
+    platform::select_bitmap(saved.dc, saved.replaced);
+    platform::delete_bitmap(saved.bitmap);
+    platform::delete_dc(saved.dc);
+    saved = SavedCopy{};
+}
+
+void save_surface() {
+    release_saved_surface();
+    const platform::Hdc surface = surface_dc();
+    platform::Hdc mem = platform::create_compatible_dc(surface);
+    platform::HBitmap bmp = platform::create_compatible_bitmap(surface, platform::get_device_caps(surface, platform::HORZRES),
+                                                               platform::get_device_caps(surface, platform::VERTRES));
+    if (!mem || !bmp) {
+        platform::delete_bitmap(bmp);
+        platform::delete_dc(mem);
+        return;
+    }
+    saved = SavedCopy{mem, bmp, platform::select_bitmap(mem, bmp)};
+    platform::bit_blt(mem, 0, 0, screen_width(), screen_height(), surface, 0, 0, platform::SRCCOPY);
+}
+
+void restore_surface_at(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+    if (!saved.dc) return;
+    platform::bit_blt(surface_dc(), x, y, w, h, saved.dc, 0, 0, platform::SRCCOPY);
+    release_saved_surface();
+}
+
+void reset_saved_surface() {
+    release_saved_surface();
+    saved = SavedCopy{};
+}
+
+}  // namespace diridodur

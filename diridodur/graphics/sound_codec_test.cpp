@@ -1,0 +1,87 @@
+#include "diridodur/graphics/sound_codec.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "diridodur/graphics/base_directory.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/system_directory.h"
+#include "tests/support.h"
+
+namespace diridodur {
+namespace {
+
+namespace hl = platform::headless;
+namespace fs = std::filesystem;
+
+class SoundCodec : public test_support::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        libs_ = test_support::scratch_dir("codec") / "lib";
+        base_ = test_support::scratch_dir("codec") / "program folder";  // a blank in the base directory
+        fs::create_directories(libs_);
+        fs::create_directories(base_ / "Resources");
+        fs::remove(libs_ / "L3codeca.acm");
+        set_base_directory(base_.string());
+    }
+    fs::path libs_, base_;
+};
+
+TEST_F(SoundCodec, PresentCodecAsksNothing) {
+    std::ofstream(libs_ / "L3codeca.acm") << "codec";
+    check_sound_codec_in(libs_.string());
+    EXPECT_TRUE(hl::message_boxes().empty());
+    EXPECT_TRUE(hl::started_programs().empty());
+}
+
+TEST_F(SoundCodec, MissingCodecAnsweredNoStartsNothing) {
+    hl::answer_message_box(7);  // No
+    check_sound_codec_in(libs_.string());
+    ASSERT_EQ(hl::message_boxes().size(), 1u);
+    const auto& box = hl::message_boxes()[0];
+    EXPECT_EQ(box.text, "Whould you like to install the Advanced Fraunhofer codec to be able to hear music");
+    EXPECT_EQ(box.caption, "Your computer doesn`t have a required sound codec");
+    EXPECT_EQ(box.style, 0x24u);
+    EXPECT_TRUE(hl::started_programs().empty());
+}
+
+TEST_F(SoundCodec, MissingCodecAnsweredYesStartsTheInstaller) {
+    // The suite's argument writer stands in for the installer, so the start is real.
+    const fs::path installer = base_ / "Resources" / "l3codecx.exe";
+    fs::remove(installer);
+    fs::copy_file(DIRIDODUR_ARGUMENT_WRITER, installer);
+    const fs::path out = base_ / "started.txt";
+    fs::remove(out);
+    setenv("DIRIDODUR_HELPER_OUT", out.c_str(), 1);
+    hl::answer_message_box(6);  // Yes
+    check_sound_codec_in(libs_.string());
+    unsetenv("DIRIDODUR_HELPER_OUT");
+    ASSERT_EQ(hl::started_programs().size(), 1u);
+    const auto& p = hl::started_programs()[0];
+    EXPECT_EQ(p.argv, std::vector<std::string>{installer.string()});
+    EXPECT_EQ(p.show, 5);
+    ASSERT_GT(p.pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(p.pid, &status, 0), p.pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::string first;
+    std::getline(std::ifstream(out), first);
+    EXPECT_EQ(first, installer.string());
+}
+
+TEST(SystemDirectory, IsWhereTheCLibraryLives) {
+    const fs::path dir = platform::system_directory();
+    EXPECT_TRUE(fs::is_directory(dir)) << dir;
+    bool has_libc = false;
+    for (const auto& e : fs::directory_iterator(dir))
+        has_libc = has_libc || e.path().filename().string().rfind("libc.so", 0) == 0;
+    EXPECT_TRUE(has_libc) << dir;
+}
+
+}  // namespace
+}  // namespace diridodur

@@ -1,0 +1,38 @@
+#pragma once
+// Text on the surface: colours and background mode, measuring and drawing, the
+// console-like text position, fonts by description or by the font dialog.
+
+#include <cstdint>
+#include <string>
+
+#include "diridodur/graphics/main_window.h"
+#include "diridodur/platform/font.h"
+
+namespace diridodur {
+
+void set_text_color(Color c);
+Color get_text_color();
+void set_back_color(Color c);
+Color get_back_color();
+void set_back_mode(const std::string& word);
+std::int32_t get_back_mode();
+std::int32_t text_width(const std::string& s);
+std::int32_t text_height(const std::string& s);
+void draw_text(std::int32_t x, std::int32_t y, const std::string& s);
+void move_text_to(std::int32_t x, std::int32_t y);
+std::int32_t text_x();
+std::int32_t text_y();
+void write_line(const std::string& s);
+void write_centered(const std::string& s);
+void set_window_title(const std::string& s);
+std::string int_to_text(std::int32_t n);
+void create_font(const std::string& face, const std::string& charset, std::int32_t height, std::int32_t weight,
+                 std::int32_t italic, std::int32_t angle);
+void choose_font();
+
+// The description the current font was made from.
+const platform::LogFont& font_record();
+
+void reset_text_state();
+
+}  // namespace diridodur

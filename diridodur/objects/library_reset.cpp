@@ -1,0 +1,69 @@
+#include "diridodur/objects/library_reset.h"
+
+#include "diridodur/graphics/base_directory.h"
+#include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/keyboard.h"
+#include "diridodur/graphics/main_window.h"
+#include "diridodur/graphics/message_box.h"
+#include "diridodur/graphics/text.h"
+#include "diridodur/graphics/text_memory.h"
+#include "diridodur/objects/event_state.h"
+#include "diridodur/objects/object_table.h"
+#include "diridodur/pictures/bmp_reader.h"
+#include "diridodur/pictures/filters.h"
+#include "diridodur/pictures/ixo_reader.h"
+#include "diridodur/pictures/jpeg_probe.h"
+#include "diridodur/pictures/jpeg_reader.h"
+#include "diridodur/pictures/offscreen_buffer.h"
+#include "diridodur/pictures/picture_store.h"
+#include "diridodur/platform/cursor.h"
+#include "diridodur/platform/device_context.h"
+#include "diridodur/platform/font.h"
+#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/messages.h"
+#include "diridodur/platform/process.h"
+#include "diridodur/platform/window.h"
+
+namespace diridodur {
+
+// One line per module with state, the users of a layer before the layer below them,
+// so that a module can still hand back what it holds. A new module with state adds
+// its reset here.
+void reset_library() {
+    // objects
+    reset_object_table();
+    reset_event_state();
+
+    // pictures
+    reset_offscreen_state();
+    reset_filters_state();
+    reset_picture_store();
+    reset_bmp_reader();
+    reset_ixo_reader_state();
+    reset_jpeg_probe_state();
+    reset_jpeg_reader_state();
+
+    // graphics
+    reset_saved_surface();
+    reset_main_window_state();
+    reset_input_records();
+    reset_line_style();
+    reset_pointer_state();
+    reset_drawing_state();
+    reset_text_state();
+    reset_keyboard_state();
+    reset_text_memory();
+    reset_message_box_state();
+    reset_base_directory();
+
+    // platform (the code-page tables are a cache of fixed facts and need none)
+    platform::reset_fonts();
+    platform::reset_cursors();
+    platform::reset_device_contexts();
+    platform::reset_windows();
+    platform::reset_message_queue();
+    platform::reset_input_state();
+    platform::reset_process_state();
+}
+
+}  // namespace diridodur

@@ -1,0 +1,26 @@
+#pragma once
+// The ixo reader: the library's own text picture format in its three versions. "ixo"
+// is a list of bracketed statements; "ixo1" a bracketed header and a compact stream of
+// c (colour) and p (pixel) commands; "ixo2" adds i, a pixel whose coordinates are sums
+// of character codes. Pixels go straight into the picture store's canvas at the load
+// position, and the picture is registered whatever happened to the file.
+
+#include <cstdint>
+#include <string>
+
+#include "diridodur/graphics/main_window.h"
+
+namespace diridodur {
+
+// Reads name + ".ixo" from the current directory into the canvas at the load position
+// and registers it as picture `name`, with the last size an ixo file set. Problems are
+// shown in message boxes with the caption "Error".
+void load_ixo_picture(const std::string& name);
+
+// The colour the next pixel would get: it outlives a load, and clear_pictures leaves it.
+Color ixo_current_color();
+
+// Back to program start: current colour 0, read buffers released.
+void reset_ixo_reader_state();
+
+}  // namespace diridodur

@@ -1,0 +1,152 @@
+// The sample files of tests/samples/jpeg: per file the size the probe finds and
+// either the pixels libjpeg-turbo's djpeg decodes from it (as a hash) in the canvas
+// and on the surface, or the message that refuses it with nothing registered.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "diridodur/graphics/drawing.h"
+#include "diridodur/pictures/jpeg_probe.h"
+#include "diridodur/pictures/jpeg_reader.h"
+#include "diridodur/pictures/picture_store.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/system.h"
+#include "tests/support.h"
+
+namespace diridodur {
+namespace {
+
+namespace hl = platform::headless;
+
+// x = 0 so that the 2048-wide sample fits; y not 0 so that rows must land right.
+constexpr std::int32_t LOAD_X = 0, LOAD_Y = 7;
+constexpr std::int32_t DRAW_X = 5, DRAW_Y = 3;
+
+struct Row {
+    std::string name;
+    std::int32_t width = 0, height = 0;
+    std::uint64_t hash = 0;  // when message is empty
+    std::string message;
+};
+
+std::vector<Row> read_expected() {
+    std::vector<Row> rows;
+    std::ifstream in(test_support::source_path("tests/samples/jpeg/expected.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        Row r;
+        std::string kind, rest;
+        fields >> r.name >> r.width >> r.height >> kind;
+        std::getline(fields >> std::ws, rest);
+        if (kind == "hash") r.hash = std::stoull(rest, nullptr, 16);
+        else r.message = rest;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+template <typename Pixel>
+std::uint64_t fnv(std::int32_t width, std::int32_t height, Pixel pixel) {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x) {
+            h ^= pixel(x, y);
+            h *= 0x100000001B3ull;
+        }
+    return h;
+}
+
+Color marker(std::int32_t x, std::int32_t y) { return static_cast<Color>(0x5A000000u | (x << 12) | y); }
+
+class JpegSamples : public test_support::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        reset_jpeg_probe_state();
+        reset_jpeg_reader_state();
+        ASSERT_TRUE(open_main_window("jpeg", 1024, 768, 0));
+        previous_dir = platform::current_directory();
+        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("tests/samples/jpeg")));
+    }
+    void TearDown() override { platform::set_current_directory(previous_dir); }
+    std::string previous_dir;
+
+    std::vector<std::string> messages_since(std::size_t before) {
+        std::vector<std::string> shown;
+        for (std::size_t i = before; i < hl::message_boxes().size(); ++i) {
+            const hl::MessageBoxRecord& box = hl::message_boxes()[i];
+            shown.push_back(box.text);
+            EXPECT_EQ(box.caption, "Jpeg Files");
+            EXPECT_EQ(box.style, platform::MB_TASKMODAL + platform::MB_ICONEXCLAMATION + platform::MB_OK);
+        }
+        return shown;
+    }
+};
+
+TEST_F(JpegSamples, EverySampleProbesAndLoadsToLibjpegTurbosPixelsOrIsRefused) {
+    const std::vector<Row> rows = read_expected();
+    ASSERT_GE(rows.size(), 20u);
+    // Region the refused loads must leave alone: where a 128 x 80 picture would go.
+    constexpr std::int32_t GUARD_W = 128, GUARD_H = 80;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string base = row.name.substr(0, row.name.size() - 4);
+
+        probe_jpeg_size("baseline_640x480.jpg");  // a previous answer must not survive
+        probe_jpeg_size(row.name);
+        EXPECT_EQ(jpeg_width(), row.width);
+        EXPECT_EQ(jpeg_height(), row.height);
+
+        clear_pictures();
+        for (std::int32_t y = 1; y <= GUARD_H; ++y)
+            for (std::int32_t x = 1; x <= GUARD_W; ++x) set_canvas_pixel(LOAD_X + x, LOAD_Y + y, marker(x, y));
+        set_load_position(LOAD_X, LOAD_Y);
+        std::size_t before = hl::message_boxes().size();
+        load_jpeg_picture(row.name);
+        const std::vector<std::string> shown = messages_since(before);
+        EXPECT_EQ(jpeg_width(), row.width);  // the load probed the file again
+        EXPECT_EQ(jpeg_height(), row.height);
+
+        if (!row.message.empty()) {
+            EXPECT_EQ(shown, std::vector<std::string>{row.message});
+            EXPECT_EQ(find_picture(base), 0) << "a refused file registered a picture";
+            std::int32_t changed = 0;
+            for (std::int32_t y = 1; y <= GUARD_H; ++y)
+                for (std::int32_t x = 1; x <= GUARD_W; ++x)
+                    changed += get_canvas_pixel(LOAD_X + x, LOAD_Y + y) != marker(x, y);
+            EXPECT_EQ(changed, 0) << "a refused file changed the canvas";
+
+            before = hl::message_boxes().size();
+            draw_jpeg(row.name, DRAW_X, DRAW_Y);
+            EXPECT_EQ(messages_since(before), std::vector<std::string>{row.message});
+            continue;
+        }
+
+        EXPECT_TRUE(shown.empty());
+        ASSERT_EQ(find_picture(base), 1);
+        const PictureRect r = current_picture_rect();
+        EXPECT_EQ(r.x1, LOAD_X + 1);
+        EXPECT_EQ(r.y1, LOAD_Y + 1);
+        EXPECT_EQ(r.x2, LOAD_X + row.width - 1);
+        EXPECT_EQ(r.y2, LOAD_Y + row.height - 1);
+        const std::uint64_t in_canvas = fnv(row.width, row.height, [](std::int32_t x, std::int32_t y) {
+            return get_canvas_pixel(LOAD_X + x + 1, LOAD_Y + y + 1);
+        });
+        EXPECT_EQ(in_canvas, row.hash) << std::hex << "canvas hash " << in_canvas;
+
+        if (row.width + DRAW_X > screen_width() || row.height + DRAW_Y > screen_height()) continue;
+        draw_jpeg(row.name, DRAW_X, DRAW_Y);
+        const std::uint64_t on_surface = fnv(row.width, row.height, [](std::int32_t x, std::int32_t y) {
+            return test_support::pixel_at(DRAW_X + x, DRAW_Y + y);
+        });
+        EXPECT_EQ(on_surface, row.hash) << std::hex << "surface hash " << on_surface;
+    }
+}
+
+}  // namespace
+}  // namespace diridodur

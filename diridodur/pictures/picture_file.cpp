@@ -1,0 +1,43 @@
+#include "diridodur/pictures/picture_file.h"
+
+#include <cstdint>
+
+#include "diridodur/graphics/message_box.h"
+#include "diridodur/graphics/text_rules.h"
+#include "diridodur/pictures/bmp_reader.h"
+#include "diridodur/pictures/ixo_reader.h"
+#include "diridodur/pictures/jpeg_reader.h"
+#include "diridodur/pictures/picture_path.h"
+#include "diridodur/pictures/picture_store.h"
+
+namespace diridodur {
+
+void load_picture_file(const std::string& path) {
+    const PicturePath parts = split_picture_path(path);
+    const std::string type = upper_ascii(parts.extension);
+    if (type == "IXO") {
+        load_ixo_picture(parts.base);
+    } else if (type == "BMP" || type == "RLE") {
+        load_bmp_picture(parts.base);
+    } else if (type == "JPG" || type == "JPEG") {
+        load_jpeg_picture(path);
+    } else {
+        message_box("Error", " Cannot open files of filetype \"" + parts.extension + "\"", "OK", "!", "APPLICATION");
+    }
+}
+
+bool load_picture_file_as(const std::string& path, const std::string& name) {
+    const std::uint32_t boxes = message_boxes_shown();
+    const std::int32_t entries = picture_count();
+    load_picture_file(path);
+    // A full table refuses the entry (with a line on the surface, not a box).
+    const bool registered = picture_count() == entries + 1;
+    const bool loaded = registered && message_boxes_shown() == boxes;
+    if (!registered) return false;
+    if (!rename_newest_picture(name)) return false;
+    // The BMP and ixo readers register what they hold even after a refusal.
+    if (!loaded) remove_picture_entry(name);
+    return loaded;
+}
+
+}  // namespace diridodur

@@ -1,0 +1,71 @@
+#include "diridodur/platform/desktop_input.h"
+
+#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/messages.h"
+#include "diridodur/platform/window.h"
+
+namespace platform {
+namespace {
+
+struct ButtonMessages {
+    int vk;
+    std::uint32_t down, up;
+};
+constexpr ButtonMessages BUTTONS[] = {
+    {VK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP},
+    {VK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP},
+    {VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP},
+};
+
+void mouse_message(std::uint32_t message, Hwnd over) {
+    std::int32_t x = 0, y = 0;
+    recorded_pointer(x, y);
+    const Hwnd hwnd = over ? over : window_at(x, y);
+    if (!is_window(hwnd)) return;
+    std::int32_t ox = 0, oy = 0;
+    client_origin(hwnd, ox, oy);
+    post_input_message(hwnd, message, 0, pack_point(x - ox, y - oy));
+}
+
+}  // namespace
+
+std::intptr_t pack_point(std::int32_t x, std::int32_t y) {
+    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
+                                      static_cast<std::uint32_t>(x & 0xFFFF));
+}
+
+void report_pointer_moved(std::int32_t x, std::int32_t y, Hwnd over) {
+    input_pointer_moved(x, y);
+    mouse_message(WM_MOUSEMOVE, over);
+}
+
+void report_button(int button, bool down, Hwnd over) {
+    if (button < 1 || button > 3) return;
+    const ButtonMessages& b = BUTTONS[button - 1];
+    input_key_changed(b.vk, down);
+    mouse_message(down ? b.down : b.up, over);
+}
+
+void report_key(int vk, bool down, bool held) {
+    input_key_changed(vk, held);
+    const Hwnd focus = get_focus();
+    const Hwnd target = focus ? focus : get_active_window();
+    if (!target) return;
+    // Alt and F10 are system keys, and so is any key while Alt is held.
+    const bool system = vk == VK_MENU || vk == VK_F10 || get_key_state(VK_MENU) < 0;
+    const std::uint32_t message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    post_input_message(target, message, static_cast<std::uintptr_t>(vk), 0);
+}
+
+void report_close(Hwnd hwnd) {
+    if (is_window(hwnd)) post_input_message(hwnd, WM_CLOSE, 0, 0);
+}
+
+void report_exposed(Hwnd hwnd) { invalidate(hwnd, false); }
+
+void report_activation(Hwnd hwnd, bool active) {
+    if (active) set_active_window(hwnd);
+    else if (get_active_window() == hwnd) set_active_window(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include "diridodur/platform/input_state.h"
+
+#include <array>
+
+#include "diridodur/platform/backend.h"
+
+namespace platform {
+namespace {
+
+struct InputState {
+    std::array<bool, 256> down{};
+    std::array<bool, 256> pressed_since_query{};
+    bool caps_toggled = false;
+    std::int32_t pointer_x = 0, pointer_y = 0;
+    bool pointer_asked = false;  // the answer below is still good
+    std::int32_t asked_x = 0, asked_y = 0;
+};
+InputState input;
+
+bool valid_key(int vk) { return vk >= 0 && vk < 256; }
+
+}  // namespace
+
+void get_cursor_pos(std::int32_t& x, std::int32_t& y) {
+    if (!input.pointer_asked) {
+        backend().pointer_position(input.asked_x, input.asked_y);
+        input.pointer_asked = true;
+    }
+    x = input.asked_x;
+    y = input.asked_y;
+}
+
+void forget_pointer_query() { input.pointer_asked = false; }
+
+void set_cursor_pos(std::int32_t x, std::int32_t y) {
+    forget_pointer_query();
+    backend().warp_pointer(x, y);
+}
+
+std::int16_t get_key_state(int vk) {
+    if (!valid_key(vk)) return 0;
+    std::uint16_t v = input.down[vk] ? 0x8000 : 0;
+    if (vk == VK_CAPITAL && input.caps_toggled) v |= 1;
+    return static_cast<std::int16_t>(v);
+}
+
+std::int16_t get_async_key_state(int vk) {
+    if (!valid_key(vk)) return 0;
+    std::uint16_t v = input.down[vk] ? 0x8000 : 0;
+    if (input.pressed_since_query[vk]) v |= 1;
+    input.pressed_since_query[vk] = false;
+    return static_cast<std::int16_t>(v);
+}
+
+std::string keyboard_layout_name() { return backend().keyboard_layout_name(); }
+
+void input_key_changed(int vk, bool down) {
+    if (!valid_key(vk)) return;
+    if (down) input.pressed_since_query[vk] = true;
+    input.down[vk] = down;
+}
+
+void input_caps_lock(bool toggled) { input.caps_toggled = toggled; }
+
+void input_pointer_moved(std::int32_t x, std::int32_t y) {
+    input.pointer_x = x;
+    input.pointer_y = y;
+    forget_pointer_query();
+}
+
+void recorded_pointer(std::int32_t& x, std::int32_t& y) {
+    x = input.pointer_x;
+    y = input.pointer_y;
+}
+
+void reset_input_state() { input = InputState{}; }
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include "diridodur/platform/process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "diridodur/platform/backend.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+// Started programs whose end has not been collected yet. A program that outlives a
+// full table is no longer watched and stays a zombie once it ends; 64 programs
+// running at once from one tool is far beyond any use.
+constexpr std::size_t MAX_CHILDREN = 64;
+
+struct ProcessState {
+    std::array<pid_t, MAX_CHILDREN> children{};
+};
+ProcessState ps;
+
+void collect_ended() {
+    for (pid_t& pid : ps.children) {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) != 0) pid = 0;  // ended, or not ours any more
+    }
+}
+
+void remember(pid_t pid) {
+    for (pid_t& slot : ps.children)
+        if (slot == 0) {
+            slot = pid;
+            return;
+        }
+}
+
+// Spawns argv with `actions` applied; the child starts with an empty signal mask and
+// default handlers, whatever this program (or its display library) set up.
+bool spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* actions, pid_t& pid) {
+    if (argv.empty() || argv[0].empty()) return false;
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // Nothing of ours (the display connection, open files) leaks into the program.
+    posix_spawn_file_actions_addclosefrom_np(actions, STDERR_FILENO + 1);
+    const int rc = posix_spawnp(&pid, args[0], actions, &attr, args.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    return rc == 0;
+}
+
+}  // namespace
+
+bool start_program(const std::vector<std::string>& argv, std::int32_t show) {
+    collect_ended();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    pid_t pid = 0;
+    const bool started = spawn(argv, &actions, pid);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started) remember(pid);
+    if (backend().program_started) backend().program_started(argv, show, started ? pid : 0);
+    return started;
+}
+
+bool run_for_output(const std::vector<std::string>& argv, std::string& output, int& exit_code, std::size_t limit) {
+    output.clear();
+    exit_code = -1;
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    pid_t pid = 0;
+    const bool started = spawn(argv, &actions, pid);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (!started) {
+        close(out[0]);
+        return false;
+    }
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = read(out[0], buf, sizeof buf);
+        if (n > 0) {
+            const std::size_t room = limit - std::min(limit, output.size());
+            output.append(buf, std::min(room, static_cast<std::size_t>(n)));
+        } else if (n == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    if (!WIFEXITED(status)) return false;
+    exit_code = WEXITSTATUS(status);
+    return true;
+}
+
+void reset_process_state() {
+    collect_ended();
+    ps = ProcessState{};
+}
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#include <array>
+
+#include "diridodur/platform/sdl/sdl_parts.h"
+
+namespace platform::sdl {
+namespace {
+
+// A shape made once and kept: a program switches among a handful of pointers.
+struct CachedCursor {
+    SDL_Cursor* cursor = nullptr;
+    std::uint64_t key = 0;  // a hash of the image, 0 for an empty slot
+};
+
+inline constexpr int CURSOR_CACHE_SIZE = 16;
+
+struct CursorState {
+    SDL_Cursor* arrow = nullptr;
+    SDL_Cursor* invisible = nullptr;
+    std::array<CachedCursor, CURSOR_CACHE_SIZE> cache{};
+    int next_victim = 0;
+};
+CursorState cs;
+
+std::uint64_t image_key(const CursorImage& img) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    auto mix = [&h](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            h ^= (v >> (8 * i)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    };
+    mix(static_cast<std::uint32_t>(img.width));
+    mix(static_cast<std::uint32_t>(img.height));
+    mix(static_cast<std::uint32_t>(img.hot_x));
+    mix(static_cast<std::uint32_t>(img.hot_y));
+    for (std::uint32_t p : img.argb) mix(p);
+    return h == 0 ? 1 : h;
+}
+
+SDL_Cursor* color_cursor(const std::uint32_t* argb, int w, int h, int hot_x, int hot_y) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_Cursor* c = SDL_CreateColorCursor(s, hot_x, hot_y);  // copies the pixels
+    SDL_FreeSurface(s);
+    return c;
+}
+
+// A 1 x 1 transparent shape: the pointer disappears over our windows only.
+SDL_Cursor* invisible_cursor() {
+    static const std::uint32_t clear = 0;
+    if (!cs.invisible) cs.invisible = color_cursor(&clear, 1, 1, 0, 0);
+    return cs.invisible;
+}
+
+bool well_formed(const CursorImage& img) {
+    return img.width > 0 && img.height > 0 && img.width <= MAX_CURSOR_SIDE && img.height <= MAX_CURSOR_SIDE &&
+           img.argb.size() == static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height);
+}
+
+SDL_Cursor* image_cursor(const CursorImage& img) {
+    if (!well_formed(img)) return nullptr;
+    const std::uint64_t key = image_key(img);
+    for (const CachedCursor& c : cs.cache)
+        if (c.key == key) return c.cursor;
+    const int hot_x = img.hot_x < 0 ? 0 : (img.hot_x >= img.width ? img.width - 1 : img.hot_x);
+    const int hot_y = img.hot_y < 0 ? 0 : (img.hot_y >= img.height ? img.height - 1 : img.hot_y);
+    SDL_Cursor* made = color_cursor(img.argb.data(), img.width, img.height, hot_x, hot_y);
+    if (!made) return nullptr;
+    CachedCursor& slot = cs.cache[cs.next_victim];
+    cs.next_victim = (cs.next_victim + 1) % CURSOR_CACHE_SIZE;
+    // The slot's old shape may be the one showing; the new one replaces it below.
+    SDL_Cursor* old = slot.cursor;
+    slot = CachedCursor{made, key};
+    if (old) {
+        if (SDL_GetCursor() == old) SDL_SetCursor(made);
+        SDL_FreeCursor(old);
+    }
+    return made;
+}
+
+}  // namespace
+
+void show_cursor(const CursorImage* image, bool arrow) {
+    SDL_Cursor* c = nullptr;
+    if (arrow) {
+        if (!cs.arrow) cs.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        c = cs.arrow;
+    } else if (image) {
+        c = image_cursor(*image);
+    }
+    // No shape, or one SDL could not make: nothing shows over the window.
+    if (!c) c = invisible_cursor();
+    if (c && c != SDL_GetCursor()) SDL_SetCursor(c);
+}
+
+}  // namespace platform::sdl

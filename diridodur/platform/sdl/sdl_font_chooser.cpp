@@ -1,0 +1,22 @@
+// The font dialog on the desktop: yad's font chooser, started without a shell. Its
+// answer ("family|style|size") becomes the font description; a cancel, a closed
+// chooser or a desktop without yad leave the description as it was.
+
+#include <string>
+#include <vector>
+
+#include "diridodur/platform/font_chooser_answer.h"
+#include "diridodur/platform/process.h"
+#include "diridodur/platform/sdl/sdl_parts.h"
+
+namespace platform::sdl {
+
+bool choose_font(LogFont& lf) {
+    const std::vector<std::string> argv = {"yad", "--font", "--separate-output", "--title=Font"};
+    std::string answer;
+    int code = 0;
+    if (!run_for_output(argv, answer, code) || code != 0) return false;
+    return font_from_chooser_answer(answer, lf);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,57 @@
+#pragma once
+// What the files of the SDL backend share among themselves.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "diridodur/platform/cursor_file.h"
+#include "diridodur/platform/font.h"
+
+namespace platform::sdl {
+
+// Pointer shapes: the arrow, a cursor-file image, or none (an invisible pointer over
+// our windows only). Shapes are cached, so showing one again creates nothing.
+void show_cursor(const CursorImage* image, bool arrow);
+
+// Texts given to and answered by these are the desktop's (UTF-8).
+std::int32_t message_box(const std::string& text, const std::string& caption, std::uint32_t style);
+
+// The desktop's clipboard; the text is converted to UTF-8 on the way.
+bool set_clipboard_text(const std::string& text);
+
+// The desktop's file chooser (zenity); false with error 0 when the user cancelled.
+bool open_file(const std::string& title, std::string& path, std::uint32_t& error);
+
+// The desktop's font chooser (yad); false, and `lf` unchanged, on cancel or when the
+// desktop has none.
+bool choose_font(LogFont& lf);
+
+// A started program's show command, applied to its first window when that appears;
+// apply_program_shows looks for such windows and is called whenever the program
+// waits, polls or sleeps. `any` is any SDL window, to reach the display connection.
+void program_started(const std::vector<std::string>& argv, std::int32_t show, std::int32_t pid);
+void apply_program_shows(SDL_Window* any);
+// Forgets every watched program.
+void reset_program_windows();
+
+// Asks the login manager to power off or reboot (EWX_* flags).
+void exit_windows(std::uint32_t flags);
+
+// Questions for the X server behind SDL, answered exactly rather than from SDL's
+// cached state. Each is false (or empty) when SDL does not run on X11; `any` is any
+// SDL window, used to reach the display connection.
+bool x11_pointer(SDL_Window* any, std::int32_t& x, std::int32_t& y);
+bool x11_caps_lock(SDL_Window* any, bool& on);
+// Eight hex digits naming the active X keyboard layout, empty when unknown.
+std::string x11_layout_name(SDL_Window* any);
+
+// A window that another program destroyed (rather than asking it to close) must not
+// end the program through an X error. x11_watch records each new window for that;
+// x11_destroyed tells whether an event is the news that `window` was destroyed.
+void x11_watch(SDL_Window* window);
+bool x11_destroyed(const SDL_Event& e, SDL_Window* window);
+
+}  // namespace platform::sdl

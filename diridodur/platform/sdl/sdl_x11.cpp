@@ -1,0 +1,185 @@
+// Kept in its own file: the X11 headers define macros (None, Bool, Status...) that
+// must not leak into the rest of the backend.
+#include "diridodur/platform/sdl/sdl_parts.h"
+
+#ifdef DIRIDODUR_SDL_X11
+#include <SDL_syswm.h>
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
+#include <array>
+#include <cstring>
+
+namespace platform::sdl {
+
+#ifdef DIRIDODUR_SDL_X11
+namespace {
+
+inline constexpr int REMEMBERED_WINDOWS = 32;
+
+struct X11State {
+    Display* display = nullptr;
+    bool asked = false;
+    // Every X window ours has ever been, newest overwriting oldest.
+    std::array<Window, REMEMBERED_WINDOWS> ours{};
+    int next = 0;
+    XErrorHandler previous = nullptr;
+    bool watching = false;
+};
+X11State x11;
+
+// SDL's own connection: one display for all its windows, open until SDL_Quit.
+Display* display_of(SDL_Window* any) {
+    if (x11.asked || !any) return x11.display;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(any, &info) && info.subsystem == SDL_SYSWM_X11) x11.display = info.info.x11.display;
+    x11.asked = true;
+    return x11.display;
+}
+
+bool query_pointer(SDL_Window* any, int& x, int& y, unsigned& mask) {
+    Display* d = display_of(any);
+    if (!d) return false;
+    Window root_return = 0, child = 0;
+    int wx = 0, wy = 0;
+    return XQueryPointer(d, DefaultRootWindow(d), &root_return, &child, &x, &y, &wx, &wy, &mask) != 0;
+}
+
+struct LayoutId {
+    const char* xkb;
+    const char* klid;
+};
+// X layout names to the desktop's layout identifiers.
+constexpr LayoutId LAYOUTS[] = {
+    {"us", "00000409"}, {"gb", "00000809"}, {"de", "00000407"}, {"gr", "00000408"}, {"fr", "0000040C"},
+    {"es", "0000040A"}, {"it", "00000410"}, {"pt", "00000816"}, {"br", "00000416"}, {"nl", "00000413"},
+    {"be", "0000080C"}, {"ch", "00000807"}, {"at", "00000407"}, {"se", "0000041D"}, {"no", "00000414"},
+    {"dk", "00000406"}, {"fi", "0000040B"}, {"pl", "00000415"}, {"cz", "00000405"}, {"sk", "0000041B"},
+    {"hu", "0000040E"}, {"ru", "00000419"}, {"ua", "00000422"}, {"bg", "00000402"}, {"tr", "0000041F"},
+    {"il", "0000040D"}, {"ara", "00000401"}, {"jp", "00000411"}, {"kr", "00000412"}, {"cn", "00000804"},
+    {"ca", "00001009"}, {"latam", "0000080A"}, {"ie", "00001809"},
+};
+
+// The `index`th comma-separated name of a list such as "us,gr".
+std::string nth_name(const char* list, std::size_t length, int index) {
+    std::size_t start = 0;
+    for (int i = 0; i < index; ++i) {
+        const void* comma = std::memchr(list + start, ',', length - start);
+        if (!comma) return std::string();
+        start = static_cast<std::size_t>(static_cast<const char*>(comma) - list) + 1;
+    }
+    std::size_t end = start;
+    while (end < length && list[end] != ',' && list[end] != '(' && list[end] != ':') ++end;
+    return std::string(list + start, end - start);
+}
+
+Window x_window(SDL_Window* w) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!w || !SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
+// Requests about a window of ours that is gone fail, and are expected: SDL makes some
+// to a window another program destroyed before it learns of that, and its wake-ups,
+// sent over a second connection, can reach the server after we destroyed a window
+// ourselves. Any other error goes on to the handler before ours.
+int on_x_error(Display* d, XErrorEvent* e) {
+    if (e->error_code == BadWindow || e->error_code == BadDrawable)
+        for (Window w : x11.ours)
+            if (w != 0 && w == e->resourceid) return 0;
+    return x11.previous ? x11.previous(d, e) : 0;
+}
+
+// Of the X events SDL passes on, only a window's destruction is wanted; dropping the
+// rest here keeps them out of the queue.
+int SDLCALL keep_destroy_notices(void*, SDL_Event* e) {
+    if (e->type != SDL_SYSWMEVENT) return 1;
+    const SDL_SysWMmsg* m = e->syswm.msg;
+    return m && m->subsystem == SDL_SYSWM_X11 && m->msg.x11.event.type == DestroyNotify;
+}
+
+}  // namespace
+
+void x11_watch(SDL_Window* window) {
+    const Window w = x_window(window);
+    if (!w) return;
+    x11.ours[static_cast<std::size_t>(x11.next)] = w;
+    x11.next = (x11.next + 1) % REMEMBERED_WINDOWS;
+    if (x11.watching) return;
+    x11.watching = true;
+    x11.previous = XSetErrorHandler(on_x_error);
+    SDL_SetEventFilter(keep_destroy_notices, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool x11_destroyed(const SDL_Event& e, SDL_Window* window) {
+    if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& x = e.syswm.msg->msg.x11.event;
+    return x.type == DestroyNotify && x.xdestroywindow.window != 0 && x.xdestroywindow.window == x_window(window);
+}
+
+bool x11_pointer(SDL_Window* any, std::int32_t& x, std::int32_t& y) {
+    int px = 0, py = 0;
+    unsigned mask = 0;
+    if (!query_pointer(any, px, py, mask)) return false;
+    x = px;
+    y = py;
+    return true;
+}
+
+bool x11_caps_lock(SDL_Window* any, bool& on) {
+    int px = 0, py = 0;
+    unsigned mask = 0;
+    if (!query_pointer(any, px, py, mask)) return false;
+    on = (mask & LockMask) != 0;
+    return true;
+}
+
+std::string x11_layout_name(SDL_Window* any) {
+    Display* d = display_of(any);
+    if (!d) return std::string();
+    XkbStateRec state{};
+    const int group = XkbGetState(d, XkbUseCoreKbd, &state) == Success ? state.group : 0;
+    const Atom names = XInternAtom(d, "_XKB_RULES_NAMES", True);
+    if (names == 0) return std::string();
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    // rules, model, layout, variant, options: NUL-separated, a few hundred bytes at most.
+    if (XGetWindowProperty(d, DefaultRootWindow(d), names, 0, 256, False, XA_STRING, &type, &format, &count, &after,
+                           &data) != Success ||
+        !data)
+        return std::string();
+    std::string layout;
+    if (format == 8) {
+        const char* p = reinterpret_cast<const char*>(data);
+        std::size_t field = 0, start = 0;
+        for (std::size_t i = 0; i <= count; ++i)
+            if (i == count || p[i] == '\0') {
+                if (field == 2) layout = nth_name(p + start, i - start, group);
+                ++field;
+                start = i + 1;
+            }
+    }
+    XFree(data);
+    for (const LayoutId& l : LAYOUTS)
+        if (layout == l.xkb) return l.klid;
+    return std::string();
+}
+
+#else  // SDL without X11: SDL's own answers only.
+
+bool x11_pointer(SDL_Window*, std::int32_t&, std::int32_t&) { return false; }
+bool x11_caps_lock(SDL_Window*, bool&) { return false; }
+std::string x11_layout_name(SDL_Window*) { return std::string(); }
+void x11_watch(SDL_Window*) {}
+bool x11_destroyed(const SDL_Event&, SDL_Window*) { return false; }
+
+#endif
+
+}  // namespace platform::sdl

@@ -1,9 +1,0 @@
-#include "graphics/message_wait.h"
-
-#include "platform/messages.h"
-
-namespace diridodur {
-
-bool wait_for_message(std::int32_t ms) { return platform::wait_message(ms < 0 ? 0 : static_cast<std::uint32_t>(ms)); }
-
-}  // namespace diridodur
