@@ -31,15 +31,11 @@ std::int32_t show_command(const std::string& show) {
 }
 
 void run_program(const std::string& command, const std::string& show) {
-    platform::start_program(split_command_line(command), show_command(show));
+    platform::start_command_line(command, split_command_line(command), show_command(show));
 }
 
 void open_folder(const std::string& path) {
-    std::string target = platform::native_path(path);
-    if (target.empty()) return;  // nothing to open; the opener would only complain
-    // A path that starts with "-" would be read by the opener as one of its options.
-    if (!target.empty() && target[0] == '-') target = "./" + target;
-    platform::start_program({"xdg-open", target}, platform::SW_SHOWNORMAL);
+    platform::open_in_file_manager(platform::native_path(path));
 }
 
 }  // namespace diridodur

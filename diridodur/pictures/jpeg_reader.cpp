@@ -1,7 +1,5 @@
 #include "diridodur/pictures/jpeg_reader.h"
 
-#include <turbojpeg.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/device_context.h"
+#include "diridodur/platform/jpeg_decoder.h"
 
 namespace diridodur {
 namespace {
@@ -27,7 +26,6 @@ namespace {
 constexpr std::size_t KEPT_BYTES = std::size_t{16} << 20;
 
 struct ReaderState {
-    tjhandle decoder = nullptr;
     std::vector<std::uint8_t> file;   // the bytes of the file being decoded
     std::unique_ptr<Color[]> pixels;  // the decoded image, rows top first
     std::size_t capacity = 0;         // colours pixels holds
@@ -84,13 +82,6 @@ bool accept_frame(const std::string& path, const JpegFrame& frame) {
     return true;
 }
 
-// The decoder's complaint, in the library's words: a file cut short is told apart.
-void decoder_message(const std::string& path) {
-    const char* why = rs.decoder ? tjGetErrorStr2(rs.decoder) : nullptr;
-    const bool cut_short = why && std::strcmp(why, "Premature end of JPEG file") == 0;
-    jpeg_message("Cannot load damaged jpeg file " + path + (cut_short ? " (it ends early)" : ""));
-}
-
 bool reserve_pixels(std::size_t n) {
     if (n <= rs.capacity) return true;
     rs.pixels.reset();
@@ -110,54 +101,30 @@ void release_large_buffers() {
     if (rs.file.capacity() > KEPT_BYTES) std::vector<std::uint8_t>().swap(rs.file);
 }
 
-// Adobe's inverted CMYK, as libjpeg-turbo's own tools turn it into RGB: each of red,
-// green, blue is its ink value times black / 255, rounded.
-void cmyk_to_rgb(Color* pixels, std::size_t n) {
-    auto scale = [](std::uint32_t ink, std::uint32_t k) { return (2 * ink * k + 255) / 510; };
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t v = pixels[i];
-        const std::uint32_t c = v & 0xFF, m = (v >> 8) & 0xFF, y = (v >> 16) & 0xFF, k = v >> 24;
-        pixels[i] = scale(c, k) | (scale(m, k) << 8) | (scale(y, k) << 16);
-    }
-}
-
 // Probes and decodes the file; the image stays valid until the next decode.
 bool decode(const std::string& path, Image& out) {
     const JpegFrame frame = probe_jpeg_file(path, rs.file);
     if (!accept_frame(path, frame)) return false;
-    if (!rs.decoder) rs.decoder = tjInitDecompress();
-    if (!rs.decoder) {
-        jpeg_message("Cannot load jpeg file " + path + " (the decoder cannot start)");
-        return false;
-    }
-    const unsigned char* data = rs.file.data();
-    const unsigned long size = rs.file.size();
-    int width = 0, height = 0, subsampling = 0, colour_space = 0;
-    if (tjDecompressHeader3(rs.decoder, data, size, &width, &height, &subsampling, &colour_space) != 0) {
-        decoder_message(path);
-        return false;
-    }
-    // The decoder reads the same frame header; a different size means a file that
-    // is not what its header says.
-    if (width != frame.width || height != frame.height) {
-        jpeg_message("Cannot load damaged jpeg file " + path);
-        return false;
-    }
+    const std::int32_t width = frame.width, height = frame.height;
     const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (!reserve_pixels(n)) {
         jpeg_message("Cannot load jpeg file " + path + " (it is very large: " + size_text(width, height) + ")");
         return false;
     }
-    // CMYK and YCCK files can only be decoded to CMYK; they are turned into RGB here.
-    const bool cmyk = colour_space == TJCS_CMYK || colour_space == TJCS_YCCK;
-    // A warning means damaged data: the image would show grey or garbled parts.
-    const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
-    if (tjDecompress2(rs.decoder, data, size, reinterpret_cast<unsigned char*>(rs.pixels.get()), width,
-                      width * 4, height, cmyk ? TJPF_CMYK : TJPF_RGBX, flags) != 0) {
-        decoder_message(path);
-        return false;
+    switch (platform::decode_jpeg(rs.file.data(), rs.file.size(), width, height, rs.pixels.get())) {
+        case platform::JpegDecode::ok:
+            break;
+        case platform::JpegDecode::cannot_start:
+            jpeg_message("Cannot load jpeg file " + path + " (the decoder cannot start)");
+            return false;
+        case platform::JpegDecode::ends_early:
+            jpeg_message("Cannot load damaged jpeg file " + path + " (it ends early)");
+            return false;
+        case platform::JpegDecode::damaged:
+        case platform::JpegDecode::size_differs:  // not what its header says
+            jpeg_message("Cannot load damaged jpeg file " + path);
+            return false;
     }
-    if (cmyk) cmyk_to_rgb(rs.pixels.get(), n);
     out = Image{width, height, rs.pixels.get()};
     return true;
 }
@@ -279,8 +246,7 @@ void draw_jpeg_tiled(const std::string& path) {
 }
 
 void reset_jpeg_reader_state() {
-    if (rs.decoder) tjDestroy(rs.decoder);
-    rs.decoder = nullptr;
+    platform::reset_jpeg_decoder();
     rs.pixels.reset();
     rs.capacity = 0;
     std::vector<std::uint8_t>().swap(rs.file);

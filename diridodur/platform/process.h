@@ -1,6 +1,7 @@
 #pragma once
-// Starting other programs: never through a shell, from an argument vector, found on
-// PATH when the name has no slash.
+// Starting other programs: never through a shell. On POSIX systems from an argument
+// vector, found on PATH when the name has no slash; on Windows from the command line,
+// which the started program splits itself.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,14 @@ namespace platform {
 // SW_* command for its first window.
 // False when argv is empty or the program could not be started.
 bool start_program(const std::vector<std::string>& argv, std::int32_t show);
+
+// Starts a program from a command line: Windows hands `command_line` to the program as
+// it is; POSIX systems start `argv`, the same line split by the library's rules.
+bool start_command_line(const std::string& command_line, const std::vector<std::string>& argv, std::int32_t show);
+
+// Opens a folder (or file) in the desktop's file manager: xdg-open on POSIX desktops,
+// the shell's "open" verb on Windows. `path` is a native path (see native_path).
+void open_in_file_manager(const std::string& path);
 
 // Runs argv to its end and collects what it writes on stdout (at most `limit` bytes
 // are kept). False when it could not be started or did not exit by itself; otherwise

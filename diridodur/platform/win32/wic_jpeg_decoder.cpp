@@ -1,0 +1,28 @@
+// JPEG decoding on Windows: the Windows Imaging Component, straight from the file's bytes
+// in memory into the caller's pixels.
+#include "diridodur/platform/jpeg_decoder.h"
+
+#include "diridodur/platform/win32/wic.h"
+
+namespace platform {
+
+JpegDecode decode_jpeg(const std::uint8_t* data, std::size_t size, std::int32_t width, std::int32_t height,
+                       Color* pixels) {
+    std::int32_t w = 0, h = 0;
+    // The probe has checked the size; WIC is only told the largest side it may give.
+    switch (win32::wic_decode(data, size, 65535, width, height, w, h, pixels, nullptr)) {
+        case win32::WicResult::ok:
+            win32::swap_red_blue(pixels, static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+            return JpegDecode::ok;
+        case win32::WicResult::cannot_start: return JpegDecode::cannot_start;
+        case win32::WicResult::ends_early: return JpegDecode::ends_early;
+        case win32::WicResult::size_differs:
+        case win32::WicResult::too_large: return JpegDecode::size_differs;
+        case win32::WicResult::damaged: break;
+    }
+    return JpegDecode::damaged;
+}
+
+void reset_jpeg_decoder() { win32::wic_release(); }
+
+}  // namespace platform
