@@ -3,15 +3,13 @@
 // floor no reader of that text can beat.
 
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "bench/allocation_counter.h"
+#include "bench/bench_folder.h"
 #include "diridodur/objects/skin.h"
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/picture_store.h"
@@ -61,22 +59,13 @@ std::string picture_text(bool dense) {
 
 // Both pictures in a directory of their own, which becomes the current one.
 struct IxoFiles {
-    std::string dir, previous, ixo1, ixo2;
+    bench_support::BenchFolder folder{"ixo_bench"};
+    std::string ixo1, ixo2;
     IxoFiles() {
-        previous = platform::current_directory();
-        dir = "/tmp/ixo_bench_" + std::to_string(::getpid());
-        ::mkdir(dir.c_str(), 0700);
-        platform::set_current_directory(dir);
         ixo1 = picture_text(false);
         ixo2 = picture_text(true);
         std::ofstream("picture1.ixo", std::ios::binary).write(ixo1.data(), static_cast<std::streamsize>(ixo1.size()));
         std::ofstream("picture2.ixo", std::ios::binary).write(ixo2.data(), static_cast<std::streamsize>(ixo2.size()));
-    }
-    ~IxoFiles() {
-        std::remove((dir + "/picture1.ixo").c_str());
-        std::remove((dir + "/picture2.ixo").c_str());
-        platform::set_current_directory(previous);
-        ::rmdir(dir.c_str());
     }
 };
 

@@ -3,22 +3,19 @@
 // surface, beside one decode plus one full-surface copy.
 
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
 #include <turbojpeg.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/bench_folder.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/pictures/jpeg_reader.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
 
 namespace {
 
@@ -48,20 +45,11 @@ std::vector<unsigned char> photo_like(int w, int h) {
 
 // The file in a directory of its own, which becomes the current one.
 struct JpegFile {
-    std::string dir, previous;
+    bench_support::BenchFolder folder{"jpeg_bench"};
     std::vector<unsigned char> bytes;
     JpegFile(int w, int h) : bytes(photo_like(w, h)) {
-        previous = platform::current_directory();
-        dir = "/tmp/jpeg_bench_" + std::to_string(::getpid());
-        ::mkdir(dir.c_str(), 0700);
-        platform::set_current_directory(dir);
         std::ofstream("p.jpg", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    ~JpegFile() {
-        std::remove((dir + "/p.jpg").c_str());
-        platform::set_current_directory(previous);
-        ::rmdir(dir.c_str());
     }
 };
 

@@ -2,22 +2,19 @@
 // compete with.
 
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/bench_folder.h"
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
 
 namespace {
 
@@ -33,12 +30,8 @@ void report_allocations(benchmark::State& state, std::size_t before) {
 
 // A 2048 x 769 24-bit file in a directory of its own, which becomes the current one.
 struct BigBmp {
-    std::string dir, previous;
+    bench_support::BenchFolder folder{"picture_bench"};
     BigBmp() {
-        previous = platform::current_directory();
-        dir = "/tmp/picture_bench_" + std::to_string(::getpid());
-        ::mkdir(dir.c_str(), 0700);
-        platform::set_current_directory(dir);
         std::vector<std::uint8_t> b(BMP_FILE_BYTES, 0);
         b[0] = 'B', b[1] = 'M';
         auto put32 = [&](std::size_t at, std::uint32_t v) {
@@ -49,11 +42,6 @@ struct BigBmp {
         for (std::size_t i = 54; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(i * 7 + (i >> 9));
         std::ofstream("big.bmp", std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
                                                           static_cast<std::streamsize>(b.size()));
-    }
-    ~BigBmp() {
-        std::remove((dir + "/big.bmp").c_str());
-        platform::set_current_directory(previous);
-        ::rmdir(dir.c_str());
     }
 };
 

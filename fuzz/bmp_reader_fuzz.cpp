@@ -3,7 +3,6 @@
 // access and leave the store answering lookups.
 
 #include <fuzzer/FuzzedDataProvider.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>

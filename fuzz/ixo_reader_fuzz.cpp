@@ -4,45 +4,25 @@
 // and leave its picture registered at the load position.
 
 #include <fuzzer/FuzzedDataProvider.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/memory_file.h"
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/system.h"
 
 namespace {
 
-// The file lives in memory; "fuzz.ixo" in a private directory points at it.
 struct FuzzFile {
-    int fd = -1;
-    FuzzFile() {
-        fd = ::memfd_create("fuzz.ixo", 0);
-        char dir[] = "/tmp/ixo_fuzz_XXXXXX";
-        if (fd < 0 || !::mkdtemp(dir)) std::abort();
-        const std::string link = std::string(dir) + "/fuzz.ixo";
-        if (::symlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link.c_str()) != 0) std::abort();
-        if (!platform::set_current_directory(dir)) std::abort();
-    }
+    fuzz_support::MemoryFile file{"fuzz.ixo"};
     // Blanks first, which the preamble skips, so the end of the reader's first chunk
     // falls `lead` bytes before the data's end of that chunk.
     void write(std::size_t lead, const std::uint8_t* data, std::size_t size) {
-        if (::ftruncate(fd, 0) != 0) std::abort();
         static const std::string blanks(READ_CHUNK, ' ');
-        put(0, reinterpret_cast<const std::uint8_t*>(blanks.data()), lead);
-        put(lead, data, size);
-    }
-    void put(std::size_t at, const std::uint8_t* data, std::size_t size) {
-        std::size_t done = 0;
-        while (done < size) {
-            const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(at + done));
-            if (n <= 0) std::abort();
-            done += static_cast<std::size_t>(n);
-        }
+        file.write(reinterpret_cast<const std::uint8_t*>(blanks.data()), lead);
+        file.put(lead, data, size);
     }
     static constexpr std::size_t READ_CHUNK = 64 * 1024;  // the reader's read size
 };

@@ -5,7 +5,6 @@
 // a message, never both.
 
 #include <fuzzer/FuzzedDataProvider.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>

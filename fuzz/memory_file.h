@@ -27,9 +27,13 @@ struct MemoryFile {
     }
     void write(const std::uint8_t* data, std::size_t size) {
         if (::ftruncate(fd, 0) != 0) std::abort();
+        put(0, data, size);
+    }
+    // Bytes at `at` of the file, which grows to hold them.
+    void put(std::size_t at, const std::uint8_t* data, std::size_t size) {
         std::size_t done = 0;
         while (done < size) {
-            const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+            const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(at + done));
             if (n <= 0) std::abort();
             done += static_cast<std::size_t>(n);
         }

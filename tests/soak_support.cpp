@@ -1,10 +1,9 @@
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <string>
 
+#include "diridodur/platform/process.h"
 #include "tests/soak.h"
 
 namespace soak {
@@ -24,7 +23,7 @@ std::uint64_t resident_kib() {
 
 std::uint64_t random_seed() {
     const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    return now ^ (static_cast<std::uint64_t>(::getpid()) << 32);
+    return now ^ (std::uint64_t{platform::current_process_id()} << 32);
 }
 
 }  // namespace soak

@@ -1,7 +1,5 @@
 #include "tests/support.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -10,6 +8,7 @@
 #include "diridodur/objects/library_reset.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/png_file.h"
+#include "diridodur/platform/process.h"
 
 namespace test_support {
 
@@ -58,7 +57,7 @@ std::string source_path(const std::string& relative) { return std::string(DIRIDO
 }
 
 std::filesystem::path scratch_dir(const std::string& prefix) {
-    const auto dir = std::filesystem::temp_directory_path() / (prefix + "_" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / (prefix + "_" + std::to_string(platform::current_process_id()));
     // Empty every time: a folder left by an earlier run whose process had the same id
     // would otherwise hand this test its files.
     std::filesystem::remove_all(dir);

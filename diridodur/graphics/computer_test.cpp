@@ -1,7 +1,10 @@
 #include "diridodur/graphics/computer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <thread>
 
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/machine_facts.h"
@@ -38,8 +41,12 @@ TEST_F(Computer, FreeConsoleWithoutATerminalShowsTheBoxOncePerCall) {
 }
 
 TEST_F(Computer, MachineQueriesAnswerFromWhatLinuxReports) {
-    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-    const std::uint64_t memory = static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGE_SIZE);
+    const unsigned cores = std::thread::hardware_concurrency();
+    std::uint64_t memory_kb = 0;
+    std::ifstream meminfo("/proc/meminfo");
+    for (std::string word; meminfo >> word && word != "MemTotal:";) {}
+    ASSERT_TRUE(meminfo >> memory_kb);
+    const std::uint64_t memory = memory_kb * 1024;
     EXPECT_EQ(is_slow_machine(), cores <= 1 || memory < (1ull << 30) ? 1 : 0);
     const std::int32_t mode = clean_boot_mode();
     EXPECT_TRUE(mode == 0 || mode == 1) << mode;

@@ -1,7 +1,6 @@
 #include "diridodur/graphics/programs.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "diridodur/graphics/command_line.h"
 #include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/process.h"
 #include "tests/support.h"
 
 namespace diridodur {
@@ -97,9 +97,8 @@ protected:
     Args arguments_of_last_program() {
         const auto& programs = hl::started_programs();
         if (programs.empty() || programs.back().pid <= 0) return {"<not started>"};
-        int status = 0;
-        if (waitpid(programs.back().pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return {"<failed>"};
+        int exit_code = -1;
+        if (!platform::wait_for_program(programs.back().pid, exit_code) || exit_code != 0) return {"<failed>"};
         std::ifstream f(out_);
         Args lines;
         for (std::string line; std::getline(f, line);) lines.push_back(line);

@@ -1,10 +1,8 @@
 #include "diridodur/graphics/sound_codec.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/graphics/programs.h"
+#include "diridodur/platform/files.h"
 #include "diridodur/platform/system.h"
 #include "diridodur/platform/system_directory.h"
 
@@ -15,11 +13,8 @@ void check_sound_codec() { check_sound_codec_in(platform::system_directory()); }
 void check_sound_codec_in(const std::string& system_directory) {
     const std::string codec = system_directory + PATH_SEPARATOR + "L3codeca.acm";
     // Any reason the file cannot be read counts as a missing codec.
-    const int fd = open(codec.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0) {
-        close(fd);
-        return;
-    }
+    platform::FileReader file;
+    if (platform::open_file(codec, file)) return;
     const int answer = platform::message_box(
         0, "Whould you like to install the Advanced Fraunhofer codec to be able to hear music",
         "Your computer doesn`t have a required sound codec", platform::MB_YESNO | platform::MB_ICONQUESTION);

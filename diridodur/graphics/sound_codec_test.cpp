@@ -1,7 +1,6 @@
 #include "diridodur/graphics/sound_codec.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/process.h"
 #include "diridodur/platform/system_directory.h"
 #include "tests/support.h"
 
@@ -66,9 +66,9 @@ TEST_F(SoundCodec, MissingCodecAnsweredYesStartsTheInstaller) {
     EXPECT_EQ(p.argv, std::vector<std::string>{installer.string()});
     EXPECT_EQ(p.show, 5);
     ASSERT_GT(p.pid, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(p.pid, &status, 0), p.pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    int exit_code = -1;
+    ASSERT_TRUE(platform::wait_for_program(p.pid, exit_code));
+    EXPECT_EQ(exit_code, 0);
     std::string first;
     std::getline(std::ifstream(out), first);
     EXPECT_EQ(first, installer.string());

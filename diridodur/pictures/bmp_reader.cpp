@@ -1,13 +1,7 @@
 #include "diridodur/pictures/bmp_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/uio.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,8 +13,8 @@
 #include "diridodur/graphics/message_box.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/byte_reader.h"
+#include "diridodur/platform/files.h"
 #include "diridodur/platform/page_memory.h"
-#include "diridodur/platform/system.h"
 
 namespace diridodur {
 namespace {
@@ -74,45 +68,6 @@ std::uint8_t* top_row(std::int64_t y) { return &bs.top[static_cast<std::size_t>(
 void bmp_message(const std::string& text) {
     message_box("Bmp Files", text, "OK", "!", "APPLICATION");
     bs.reading = false;
-}
-
-struct OpenFile {
-    int fd = -1;
-    ~OpenFile() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-// Reads up to n bytes, fewer only at the end of the file or on an error.
-std::size_t read_up_to(int fd, std::uint8_t* out, std::size_t n) {
-    std::size_t got = 0;
-    while (got < n) {
-        const ssize_t r = ::read(fd, out + got, n - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
-        got += static_cast<std::size_t>(r);
-    }
-    return got;
-}
-
-// Fills the parts from the file in order; false when the file ends first.
-bool read_vectors(int fd, iovec* parts, int n) {
-    while (n > 0) {
-        const ssize_t r = ::readv(fd, parts, n);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        std::size_t done = static_cast<std::size_t>(r);
-        while (n > 0 && done >= parts->iov_len) {
-            done -= parts->iov_len;
-            ++parts;
-            --n;
-        }
-        if (n > 0) {
-            parts->iov_base = static_cast<std::uint8_t*>(parts->iov_base) + done;
-            parts->iov_len -= done;
-        }
-    }
-    return true;
 }
 
 // Blue, green, red bytes to colours; `p` holds exactly 3 * width bytes.
@@ -176,7 +131,7 @@ void decode_row_to_canvas(const std::uint8_t* p, std::int32_t y, std::int32_t wi
 // row first when the header's height is negative. A file too short for its rows is
 // refused before a single staging pixel changes; only the padding after the last row
 // may be missing, as no pixel lies there. True when every row was read.
-bool read_rows(int fd, std::int64_t file_size, std::int32_t width, std::int32_t signed_height,
+bool read_rows(platform::FileReader& file, std::int32_t width, std::int32_t signed_height,
                const std::string& path, const CanvasTarget* target) {
     const bool top_down = signed_height < 0;
     const std::int64_t height = picture_height(signed_height);
@@ -187,7 +142,7 @@ bool read_rows(int fd, std::int64_t file_size, std::int32_t width, std::int32_t 
     const std::size_t row_bytes = data_bytes + pad;
     const std::int64_t needed = static_cast<std::int64_t>(HEADER_SIZE + std::size_t(height) * row_bytes - pad);
     auto refuse = [&] { bmp_message("Cannot load damaged bmp file " + path + " (it ends inside its pixel rows)"); };
-    if (file_size < needed) {
+    if (file.size < static_cast<std::uint64_t>(needed)) {
         refuse();
         return false;
     }
@@ -197,13 +152,13 @@ bool read_rows(int fd, std::int64_t file_size, std::int32_t width, std::int32_t 
     // batch is small enough to still be in the cache when it is copied into the canvas.
     for (std::int64_t done = 0; done < height;) {
         const std::int64_t rows = std::min<std::int64_t>(height - done, ROWS_PER_BATCH);
-        std::array<iovec, 2 * ROWS_PER_BATCH> parts;
-        int n = 0;
+        std::array<platform::FilePart, 2 * ROWS_PER_BATCH> parts;
+        std::size_t n = 0;
         for (std::int64_t k = done; k < done + rows; ++k) {
-            parts[n++] = iovec{staging_row(row_y(k)), data_bytes};
-            if (pad > 0 && k + 1 < height) parts[n++] = iovec{bs.pad_sink.data(), pad};
+            parts[n++] = platform::FilePart{staging_row(row_y(k)), data_bytes};
+            if (pad > 0 && k + 1 < height) parts[n++] = platform::FilePart{bs.pad_sink.data(), pad};
         }
-        if (!read_vectors(fd, parts.data(), n)) {  // the file shrank while we read it
+        if (!platform::read_file_parts(file, parts.data(), n)) {  // the file shrank while we read it
             refuse();
             return false;
         }
@@ -221,16 +176,14 @@ bool read_rows(int fd, std::int64_t file_size, std::int32_t width, std::int32_t 
 // the staging area now holds the whole picture the header describes.
 bool read_file(const std::string& path, const CanvasTarget* target) {
     bs.reading = true;
-    OpenFile file;
-    file.fd = ::open(platform::native_path(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat info {};
+    platform::FileReader file;
     // Only plain files count: a directory or a device cannot be a picture.
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!platform::open_file(path, file)) {
         bmp_message("Could not open bmp file " + path);
         return false;
     }
     std::array<std::uint8_t, HEADER_SIZE> head{};
-    if (read_up_to(file.fd, head.data(), head.size()) != head.size()) {
+    if (platform::read_file_bytes(file, head.data(), head.size()) != head.size()) {
         bmp_message("Cannot load damaged bmp file " + path + " (it ends inside its header)");
         return false;
     }
@@ -246,7 +199,7 @@ bool read_file(const std::string& path, const CanvasTarget* target) {
     // Only 24-bit pixels are decoded; every other depth is said so, not skipped quietly.
     if (h.bit_count != 24) bmp_message("Cannot load " + std::to_string(h.bit_count) + " bit bmp files !");
     if (!bs.reading) return false;
-    return read_rows(file.fd, info.st_size, h.width, h.height, path, target);
+    return read_rows(file, h.width, h.height, path, target);
 }
 
 }  // namespace

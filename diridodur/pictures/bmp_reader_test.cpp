@@ -1,10 +1,8 @@
 #include "diridodur/pictures/bmp_reader.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -68,20 +66,17 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         previous_dir = platform::current_directory();
-        dir = ::testing::TempDir() + "bmp_reader_test_" + std::to_string(::getpid());
-        ::mkdir(dir.c_str(), 0700);
+        dir = test_support::scratch_dir("bmp_reader_test").string();
         ASSERT_TRUE(platform::set_current_directory(dir));
         clear_pictures();
     }
     void TearDown() override {
-        for (const std::string& f : files) std::remove(f.c_str());
         platform::set_current_directory(previous_dir);
-        ::rmdir(dir.c_str());
+        std::filesystem::remove_all(dir);
     }
     void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                      static_cast<std::streamsize>(bytes.size()));
-        files.push_back(dir + "/" + name);
     }
     std::vector<std::string> messages() const {
         std::vector<std::string> out;
@@ -89,7 +84,6 @@ protected:
         return out;
     }
     std::string previous_dir, dir;
-    std::vector<std::string> files;
 };
 
 TEST_F(BmpReader, RowsArePaddedToFourBytesForWidthsOneToFour) {
@@ -182,9 +176,8 @@ TEST_F(BmpReader, UnreadFileKeepsTheStagingAreaAndRegistersItsOwnSize) {
 TEST_F(BmpReader, UnopenablePathsKeepHeaderAndStaging) {
     write("kept.bmp", bmp24(3, 2, pixel_colour));
     read_bmp("kept.bmp");
-    ::mkdir("folder.bmp", 0700);
+    std::filesystem::create_directory("folder.bmp");
     read_bmp("folder.bmp");
-    ::rmdir("folder.bmp");
     load_bmp_picture("absent");
     ASSERT_EQ(hl::message_boxes().size(), 2u);
     EXPECT_EQ(hl::message_boxes()[0].text, "Could not open bmp file folder.bmp");
@@ -196,11 +189,9 @@ TEST_F(BmpReader, UnopenablePathsKeepHeaderAndStaging) {
 }
 
 TEST_F(BmpReader, BackslashesInThePathSeparateDirectories) {
-    ::mkdir("sub", 0700);
+    std::filesystem::create_directory("sub");
     write("sub/inner.bmp", bmp24(2, 2, pixel_colour));
     read_bmp("sub\\inner.bmp");
-    std::remove("sub/inner.bmp");
-    ::rmdir("sub");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(get_bmp_pixel(2, 2), pixel_colour(2, 2));
 }

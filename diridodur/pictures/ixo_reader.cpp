@@ -1,12 +1,7 @@
 #include "diridodur/pictures/ixo_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +10,7 @@
 #include "diridodur/graphics/message_box.h"
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/platform/files.h"
 #include "diridodur/platform/system.h"
 
 namespace diridodur {
@@ -47,34 +43,22 @@ std::int32_t wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast
 // The open file, read a chunk at a time into the module's buffer and handed out one
 // character at a time.
 struct Source {
-    int fd = -1;
+    platform::FileReader file;
     unsigned char* start = nullptr;
     const unsigned char* p = nullptr;
     const unsigned char* e = nullptr;
 
-    Source() = default;
-    Source(const Source&) = delete;
-    Source& operator=(const Source&) = delete;
-    ~Source() {
-        if (fd >= 0) ::close(fd);
-    }
-
     // The next chunk; false at the end of the file. A read error ends the file too.
     [[gnu::noinline]] bool refill() {
-        while (fd >= 0) {
-            const ssize_t n = ::read(fd, start, CHUNK);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                ::close(fd);
-                fd = -1;
-                break;
-            }
-            p = start;
-            e = start + n;
-            start[n] = SENTINEL;
-            return true;
+        const std::size_t n = platform::read_file_bytes(file, start, CHUNK);
+        if (n == 0) {
+            platform::close_file(file);
+            return false;
         }
-        return false;
+        p = start;
+        e = start + n;
+        start[n] = SENTINEL;
+        return true;
     }
     int get() { return (p != e || refill()) ? *p++ : END; }
     bool at_end() { return p == e && !refill(); }
@@ -407,18 +391,6 @@ void read_file(Load& load, const std::string& name) {
     }
 }
 
-// Opens a plain file for reading; -1 for anything else (a folder is not a picture).
-int open_plain_file(const std::string& path) {
-    const int fd = ::open(platform::native_path(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 void register_loaded(const std::string& name, const Load& load) {
     const std::int32_t x2 = wrap(std::int64_t{load.lx} + ixo_horizontal_size());
     const std::int32_t y2 = wrap(std::int64_t{load.ly} + ixo_vertical_size());
@@ -438,8 +410,8 @@ void load_ixo_picture(const std::string& name) {
         (!name.empty() && name[0] == PATH_SEPARATOR) ? std::string() : platform::current_directory();
     if (!directory.empty() && directory.back() != PATH_SEPARATOR && directory.back() != '\\')
         directory.push_back(PATH_SEPARATOR);
-    load.in.fd = open_plain_file(directory + name + ".ixo");
-    if (load.in.fd < 0) {
+    // Only plain files count: a folder is not a picture.
+    if (!platform::open_file(directory + name + ".ixo", load.in.file)) {
         error_box("Could not open file " + name + ".ixo");
         error_box("This error might be caused by the patch to ixofiles! (" + directory + name + ".ixo)");
     } else {

@@ -1,13 +1,8 @@
 #include "diridodur/pictures/jpeg_probe.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/files.h"
 
 namespace diridodur {
 namespace {
@@ -30,31 +25,15 @@ bool is_decodable_frame(std::uint8_t code) {
 
 JpegFrame fail(JpegProbe status) { return JpegFrame{status, 0, 0, 0, false}; }
 
-struct OpenFile {
-    int fd = -1;
-    ~OpenFile() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
+// Only plain files count: a directory or a device cannot be a picture. A file that
+// shrank meanwhile is judged by what was read.
 JpegProbe read_file(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    bytes.clear();
-    OpenFile file;
-    file.fd = ::open(platform::native_path(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat info {};
-    // Only plain files count: a directory or a device cannot be a picture.
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return JpegProbe::cannot_open;
-    if (static_cast<std::uint64_t>(info.st_size) > JPEG_MEMORY_LIMIT) return JpegProbe::file_too_large;
-    bytes.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ::read(file.fd, bytes.data() + got, bytes.size() - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
-        got += static_cast<std::size_t>(r);
+    switch (platform::read_whole_file(path, JPEG_MEMORY_LIMIT, bytes)) {
+        case platform::WholeFile::read: return JpegProbe::found;
+        case platform::WholeFile::too_large: return JpegProbe::file_too_large;
+        case platform::WholeFile::cannot_open: break;
     }
-    bytes.resize(got);  // a file that shrank meanwhile is judged by what was read
-    return JpegProbe::found;
+    return JpegProbe::cannot_open;
 }
 
 }  // namespace

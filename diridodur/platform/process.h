@@ -30,6 +30,14 @@ void open_in_file_manager(const std::string& path);
 bool run_for_output(const std::vector<std::string>& argv, std::string& output, int& exit_code,
                     std::size_t limit = 64 * 1024);
 
+// Waits for a program this one started (by its process id) to end. False when it is
+// not such a program or did not exit by itself; otherwise `exit_code` holds its exit
+// status.
+bool wait_for_program(std::int32_t pid, int& exit_code);
+
+// This program's process id (for names of its own, such as a scratch folder).
+std::uint32_t current_process_id();
+
 // Collects the exit status of started programs that have ended, so none lingers as a
 // zombie; done at every start too. Forgets the rest.
 void reset_process_state();

@@ -3,12 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "docs/snippets/form.h"
 #include "examples/gallery/gallery.h"
 #include "examples/viewer/viewer.h"
 #include "diridodur/testing.h"
+#include "diridodur/platform/process.h"
 
 // The guide's code, from docs/snippets/.
 int docs_first_program_main();  // first_program.cpp, built with its main renamed
@@ -117,7 +116,7 @@ platform::Bitmap effects() {
 platform::Bitmap skins() {
     // One folder per process: ctest renders the table in two tests at once.
     const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("diridodur_docs_skin_" + std::to_string(getpid()));
+        std::filesystem::temp_directory_path() / ("diridodur_docs_skin_" + std::to_string(platform::current_process_id()));
     std::filesystem::create_directories(scratch);
     const InFolder in(source_path("resources"));
     open_window(420, 150);

@@ -123,6 +123,20 @@ bool run_for_output(const std::vector<std::string>& argv, std::string& output, i
     return true;
 }
 
+bool wait_for_program(std::int32_t pid, int& exit_code) {
+    if (pid <= 0) return false;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    for (pid_t& slot : ps.children)
+        if (slot == pid) slot = 0;
+    if (!WIFEXITED(status)) return false;
+    exit_code = WEXITSTATUS(status);
+    return true;
+}
+
+std::uint32_t current_process_id() { return static_cast<std::uint32_t>(::getpid()); }
+
 void reset_process_state() {
     collect_ended();
     ps = ProcessState{};

@@ -159,6 +159,25 @@ bool run_for_output(const std::vector<std::string>& argv, std::string& output, i
     return true;
 }
 
+bool wait_for_program(std::int32_t pid, int& exit_code) {
+    if (pid <= 0) return false;
+    HANDLE h = nullptr;
+    for (HANDLE& slot : ps.children)
+        if (slot != nullptr && GetProcessId(slot) == static_cast<DWORD>(pid)) {
+            h = slot;
+            slot = nullptr;
+        }
+    if (h == nullptr) return false;  // not a program this one started
+    DWORD code = 0;
+    const bool ok = WaitForSingleObject(h, INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(h, &code) != 0;
+    CloseHandle(h);
+    if (!ok) return false;
+    exit_code = static_cast<int>(code);
+    return true;
+}
+
+std::uint32_t current_process_id() { return GetCurrentProcessId(); }
+
 void reset_process_state() {
     collect_ended();
     for (HANDLE& h : ps.children)
