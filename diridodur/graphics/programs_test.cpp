@@ -87,11 +87,11 @@ protected:
         dir_ = test_support::scratch_dir("programs");
         out_ = dir_ / "arguments.txt";
         fs::remove(out_);
-        setenv("DIRIDODUR_HELPER_OUT", out_.c_str(), 1);
+        test_support::set_environment("DIRIDODUR_HELPER_OUT", out_.string());
     }
     void TearDown() override {
-        unsetenv("DIRIDODUR_HELPER_OUT");
-        if (!old_path_.empty()) setenv("PATH", old_path_.c_str(), 1);
+        test_support::set_environment("DIRIDODUR_HELPER_OUT", "");
+        if (!old_path_.empty()) test_support::set_environment("PATH", old_path_);
     }
     // Waits for the program of the last record and reads what it wrote.
     Args arguments_of_last_program() {
@@ -112,7 +112,7 @@ protected:
         fs::remove(bin / name);
         fs::create_symlink(DIRIDODUR_ARGUMENT_WRITER, bin / name);
         old_path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-        setenv("PATH", (bin.string() + ":" + old_path_).c_str(), 1);
+        test_support::set_environment("PATH", bin.string() + ":" + old_path_);
     }
     fs::path dir_, out_;
     std::string old_path_;
@@ -141,6 +141,7 @@ TEST_F(Programs, ShellSignsInTheProgramNameStartNothing) {
     EXPECT_EQ(hl::started_programs().back().argv, Args{});
 }
 
+#ifndef _WIN32  // Windows opens folders through its shell, not xdg-open
 TEST_F(Programs, OpenFolderHandsThePathToTheDesktopsOpener) {
     stand_in_on_path("xdg-open");
     const struct {
@@ -161,6 +162,7 @@ TEST_F(Programs, OpenFolderHandsThePathToTheDesktopsOpener) {
     open_folder("");
     EXPECT_EQ(hl::started_programs().size(), started);
 }
+#endif
 
 }  // namespace
 }  // namespace diridodur

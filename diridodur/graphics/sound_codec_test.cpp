@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,10 +59,10 @@ TEST_F(SoundCodec, MissingCodecAnsweredYesStartsTheInstaller) {
     fs::copy_file(DIRIDODUR_ARGUMENT_WRITER, installer);
     const fs::path out = base_ / "started.txt";
     fs::remove(out);
-    setenv("DIRIDODUR_HELPER_OUT", out.c_str(), 1);
+    test_support::set_environment("DIRIDODUR_HELPER_OUT", out.string());
     hl::answer_message_box(6);  // Yes
     check_sound_codec_in(libs_.string());
-    unsetenv("DIRIDODUR_HELPER_OUT");
+    test_support::set_environment("DIRIDODUR_HELPER_OUT", "");
     ASSERT_EQ(hl::started_programs().size(), 1u);
     const auto& p = hl::started_programs()[0];
     EXPECT_EQ(p.argv, std::vector<std::string>{installer.string()});
@@ -77,9 +79,17 @@ TEST_F(SoundCodec, MissingCodecAnsweredYesStartsTheInstaller) {
 TEST(SystemDirectory, IsWhereTheCLibraryLives) {
     const fs::path dir = platform::system_directory();
     EXPECT_TRUE(fs::is_directory(dir)) << dir;
+#ifdef _WIN32
+    const std::string libc = "kernel32.dll";  // what every Windows program loads first
+#else
+    const std::string libc = "libc.so";
+#endif
     bool has_libc = false;
-    for (const auto& e : fs::directory_iterator(dir))
-        has_libc = has_libc || e.path().filename().string().rfind("libc.so", 0) == 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        has_libc = has_libc || name.rfind(libc, 0) == 0;
+    }
     EXPECT_TRUE(has_libc) << dir;
 }
 

@@ -407,7 +407,7 @@ void load_ixo_picture(const std::string& name) {
     // An unknown current directory leaves the path relative, which still means it. An
     // absolute name (a chosen file's path) is below no directory but the root.
     std::string directory =
-        (!name.empty() && name[0] == PATH_SEPARATOR) ? std::string() : platform::current_directory();
+        platform::is_absolute_path(name) ? std::string() : platform::current_directory();
     if (!directory.empty() && directory.back() != PATH_SEPARATOR && directory.back() != '\\')
         directory.push_back(PATH_SEPARATOR);
     // Only plain files count: a folder is not a picture.

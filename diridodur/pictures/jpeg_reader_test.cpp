@@ -1,7 +1,9 @@
 #include "diridodur/pictures/jpeg_reader.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <turbojpeg.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +15,10 @@
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/system.h"
 #include "tests/support.h"
+#ifdef _WIN32
+#include "diridodur/platform/jpeg_decoder.h"
+#include "diridodur/platform/win32/wic_jpeg_encoder.h"
+#endif
 
 namespace diridodur {
 namespace {
@@ -34,6 +40,11 @@ Bytes encode(int w, int h) {
             p[1] = static_cast<unsigned char>(y * 255 / std::max(1, h - 1));
             p[2] = static_cast<unsigned char>((x / 8 + y / 8) % 2 ? 220 : 30);
         }
+#ifdef _WIN32
+    Bytes out = platform::win32::wic_encode_jpeg(rgb.data(), w, h, 90);
+    EXPECT_FALSE(out.empty());
+    return out;
+#else
     tjhandle tj = tjInitCompress();
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
@@ -42,10 +53,17 @@ Bytes encode(int w, int h) {
     tjFree(jpeg);
     tjDestroy(tj);
     return out;
+#endif
 }
 
-// What libjpeg-turbo decodes from the bytes, as colours, rows top first.
+// What the system's decoder makes of the bytes, as colours, rows top first.
 std::vector<Color> reference(const Bytes& jpeg, int w, int h) {
+#ifdef _WIN32
+    std::vector<Color> out(static_cast<std::size_t>(w) * h);
+    EXPECT_EQ(platform::decode_jpeg(jpeg.data(), jpeg.size(), w, h, out.data()), platform::JpegDecode::ok);
+    for (Color& c : out) c &= 0x00FFFFFFu;
+    return out;
+#else
     std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
     tjhandle tj = tjInitDecompress();
     EXPECT_EQ(tjDecompress2(tj, jpeg.data(), jpeg.size(), rgb.data(), w, 0, h, TJPF_RGB, 0), 0);
@@ -53,6 +71,7 @@ std::vector<Color> reference(const Bytes& jpeg, int w, int h) {
     std::vector<Color> out(static_cast<std::size_t>(w) * h);
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = make_color(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
     return out;
+#endif
 }
 
 class JpegReader : public test_support::HeadlessTest {

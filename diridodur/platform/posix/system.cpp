@@ -32,6 +32,8 @@ std::string current_directory() {
 
 bool set_current_directory(const std::string& path) { return chdir(native_path(path).c_str()) == 0; }
 
+bool is_absolute_path(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
 std::string native_path(const std::string& path) {
     std::string p = path;
     for (char& ch : p)

@@ -2,6 +2,8 @@
 // with the wide-character calls, so every name the library can spell reaches its file.
 #include "diridodur/platform/files.h"
 
+#include <algorithm>
+
 #include "diridodur/platform/win32/wide_text.h"
 
 #define WIN32_LEAN_AND_MEAN

@@ -2,6 +2,7 @@
 // calls: a folder name is converted from and to the library's code page.
 #include "diridodur/platform/system.h"
 
+#include <cctype>
 #include <vector>
 
 #include "diridodur/platform/desktop_text.h"
@@ -35,6 +36,12 @@ std::string current_directory() {
 bool set_current_directory(const std::string& path) {
     std::wstring wide;
     return win32::utf8_to_wide(native_path(path), wide) && SetCurrentDirectoryW(wide.c_str()) != 0;
+}
+
+bool is_absolute_path(const std::string& path) {
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    if (!path.empty() && separator(path[0])) return true;
+    return path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' && separator(path[2]);
 }
 
 // Windows takes "/" and "\" alike; the desktop text is UTF-8 as everywhere.
