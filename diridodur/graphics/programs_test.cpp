@@ -99,10 +99,12 @@ protected:
         if (programs.empty() || programs.back().pid <= 0) return {"<not started>"};
         int exit_code = -1;
         if (!platform::wait_for_program(programs.back().pid, exit_code) || exit_code != 0) return {"<failed>"};
-        std::ifstream f(out_);
         Args lines;
-        for (std::string line; std::getline(f, line);) lines.push_back(line);
-        fs::remove(out_);
+        {
+            std::ifstream f(out_);
+            for (std::string line; std::getline(f, line);) lines.push_back(line);
+        }
+        fs::remove(out_);  // closed first: Windows removes no open file
         return lines;
     }
     // Puts a folder first on PATH with the argument writer under the name `name`.

@@ -11,9 +11,12 @@
 #ifdef _WIN32
 // Windows hands a program its command line in UTF-16: the arguments are written as
 // UTF-8, so a test sees exactly what the program was given.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);  // "\n", not "\r\n", as on Linux
     const char* out = std::getenv("DIRIDODUR_HELPER_OUT");
     std::FILE* f = out ? std::fopen(out, "wb") : stdout;
     if (!f) return 3;

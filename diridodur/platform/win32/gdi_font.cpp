@@ -95,24 +95,44 @@ void line_metrics(FontSlot& f, HDC dc) {
                                             f.cell - f.strike_size);
 }
 
+// A positive height is the cell height, exactly, as on Linux. The font mapper may
+// round its cell a pixel either way, so the nearest request that meets it is taken.
+HFONT map_font(HDC dc, LOGFONTW request, TEXTMETRICW& tm) {
+    const LONG wanted = request.lfHeight;
+    for (LONG delta : {0, -1, 1, -2, 2}) {
+        if (wanted <= 0 && delta != 0) break;
+        if (wanted + delta <= 0) continue;
+        request.lfHeight = wanted + delta;
+        HFONT font = CreateFontIndirectW(&request);
+        if (font == nullptr) return nullptr;
+        SelectObject(dc, font);
+        if (GetTextMetricsW(dc, &tm) && (wanted <= 0 || tm.tmHeight == wanted)) return font;
+        SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        DeleteObject(font);
+    }
+    // None meets it: the plain request, its cell taken as asked.
+    request.lfHeight = wanted;
+    HFONT font = CreateFontIndirectW(&request);
+    if (font == nullptr) return nullptr;
+    SelectObject(dc, font);
+    if (GetTextMetricsW(dc, &tm)) return font;
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(font);
+    return nullptr;
+}
+
 bool make_font(FontState& s, int index, const LogFont& lf) {
     if (s.dc == nullptr) s.dc = CreateCompatibleDC(nullptr);
     if (s.dc == nullptr) return false;
     const LOGFONTW request = system_request(lf);
-    HFONT font = CreateFontIndirectW(&request);
-    if (font == nullptr) return false;
-    SelectObject(s.dc, font);
     TEXTMETRICW tm{};
-    if (!GetTextMetricsW(s.dc, &tm)) {
-        SelectObject(s.dc, GetStockObject(SYSTEM_FONT));
-        DeleteObject(font);
-        return false;
-    }
+    HFONT font = map_font(s.dc, request, tm);
+    if (font == nullptr) return false;
     FontSlot& f = s.slots[static_cast<std::size_t>(index)];
     f.lf = lf;
     f.font = font;
     f.code_page = &code_page(lf.char_set);
-    f.cell = std::max<std::int32_t>(1, tm.tmHeight);
+    f.cell = request.lfHeight > 0 ? request.lfHeight : std::max<std::int32_t>(1, tm.tmHeight);
     f.ascent = std::clamp<std::int32_t>(tm.tmAscent, 0, f.cell);
     f.mono = request.lfQuality == NONANTIALIASED_QUALITY;
     f.reach = 4.0 * std::max<std::int32_t>(f.cell, tm.tmMaxCharWidth) + 8;

@@ -20,6 +20,21 @@ bool is_png(const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
+// The chunks run whole from the signature to an IEND chunk: a file cut short anywhere
+// is refused, even where the decoder would show the rows it got.
+bool chunks_complete(const std::uint8_t* data, std::size_t size) {
+    std::size_t at = sizeof SIGNATURE;
+    while (size - at >= 12) {
+        const std::uint64_t length = std::uint64_t{data[at]} << 24 | std::uint64_t{data[at + 1]} << 16 |
+                                     std::uint64_t{data[at + 2]} << 8 | data[at + 3];
+        if (length > size - at - 12) return false;
+        const bool end = data[at + 4] == 'I' && data[at + 5] == 'E' && data[at + 6] == 'N' && data[at + 7] == 'D';
+        at += 12 + static_cast<std::size_t>(length);
+        if (end) return true;
+    }
+    return false;
+}
+
 bool read_file(const std::wstring& path, std::vector<std::uint8_t>& bytes) {
     HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
@@ -70,7 +85,7 @@ bool decode_png(const std::uint8_t* data, std::size_t size, std::int32_t max_sid
     width = 0;
     height = 0;
     argb.clear();
-    if (!is_png(data, size) || max_side <= 0) return false;
+    if (!is_png(data, size) || max_side <= 0 || !chunks_complete(data, size)) return false;
     std::int32_t w = 0, h = 0;
     if (win32::wic_decode(data, size, max_side, 0, 0, w, h, nullptr, &argb) != win32::WicResult::ok) {
         argb.clear();

@@ -20,7 +20,12 @@ JpegDecode decode_jpeg(const std::uint8_t* data, std::size_t size, std::int32_t 
         case win32::WicResult::too_large: return JpegDecode::size_differs;
         case win32::WicResult::damaged: break;
     }
-    return JpegDecode::damaged;
+    // WIC does not say why: a file whose image data began (a start-of-scan marker) but
+    // stops before the end-of-image marker was cut short.
+    const bool has_end = size >= 2 && data[size - 2] == 0xFF && data[size - 1] == 0xD9;
+    bool has_scan = false;
+    for (std::size_t i = 0; i + 1 < size && !has_scan; ++i) has_scan = data[i] == 0xFF && data[i + 1] == 0xDA;
+    return has_scan && !has_end ? JpegDecode::ends_early : JpegDecode::damaged;
 }
 
 void reset_jpeg_decoder() { win32::wic_release(); }
