@@ -24,6 +24,17 @@ namespace hl = platform::headless;
 namespace dt = diridodur::testing;
 using namespace diridodur;
 
+// Names as the desktop spells them, in UTF-8 both ways (Windows' narrow names would
+// take the bytes in another code page), and the system's separator.
+std::filesystem::path u8name(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+std::string utf8_text(const std::filesystem::path& p) {
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+const std::string SEP(1, static_cast<char>(std::filesystem::path::preferred_separator));
+
 constexpr int W = 1020, H = 700;  // the viewer's window
 constexpr Color BACKGROUND = 0x404040;
 constexpr Color BLACK = 0, MAGENTA = 0xFF00FF;
@@ -342,34 +353,34 @@ TEST_F(Viewer, OddFileNamesOpenFromTheCommandLineAndTheChooser) {
     // are separators to the picture store's lookups. "é" is one byte in Windows-1252.
     const Pic src = small_picture();
     std::filesystem::create_directories(dir / "my.pictures");
-    const std::filesystem::path odd = dir / "my.pictures" / "holiday (1), v2 \xC3\xA9.bmp";
+    const std::filesystem::path odd = dir / "my.pictures" / u8name("holiday (1), v2 \xC3\xA9.bmp");
     write_bmp24(odd, src);
     const std::string status = "holiday (1), v2 \xE9.bmp   6 x 5   as loaded";
     dt::expect_value("STATUS", status);
     expect_shown(src);
     dt::tap_key('N');
     expect_shown(negative(src));
-    hl::answer_open_file(odd.string());  // the chooser answers in UTF-8 as well
+    hl::answer_open_file(utf8_text(odd));  // the chooser answers in UTF-8 as well
     dt::click("OPEN");
     dt::expect_value("STATUS", status);
     expect_shown(src);
     dt::click("EXIT");
-    run_viewer(odd.string());
+    run_viewer(utf8_text(odd));
 }
 
 TEST_F(Viewer, ANameOutsideTheCodePageIsRefusedAndTheViewerGoesOn) {
-    const std::filesystem::path snowman = dir / "snow \xE2\x98\x83.bmp";
+    const std::filesystem::path snowman = dir / u8name("snow \xE2\x98\x83.bmp");
     write_bmp24(snowman, small_picture());
-    dt::expect_message_box("The file name " + dir.string() +
-                           "/snow ?.bmp cannot be used: it has characters outside the Windows-1252 character set.");
+    dt::expect_message_box("The file name " + dir.string() + SEP +
+                           "snow ?.bmp cannot be used: it has characters outside the Windows-1252 character set.");
     dt::expect_value("STATUS", "No picture: Open (O) chooses one");
-    hl::answer_open_file(snowman.string());
+    hl::answer_open_file(utf8_text(snowman));
     dt::click("OPEN");  // the chooser refuses it the same way
-    dt::expect_message_box("The file name " + dir.string() +
-                           "/snow ?.bmp cannot be used: it has characters outside the Windows-1252 character set.");
+    dt::expect_message_box("The file name " + dir.string() + SEP +
+                           "snow ?.bmp cannot be used: it has characters outside the Windows-1252 character set.");
     dt::expect_value("STATUS", "No picture: Open (O) chooses one");
     dt::click("EXIT");
-    run_viewer(snowman.string());
+    run_viewer(utf8_text(snowman));
 }
 
 TEST_F(Viewer, TiledViewByCheckBoxAndByKey) {
