@@ -37,3 +37,31 @@ fail() {
     failures=$((failures + 1))
 }
 pass() { echo "ok: $*"; }
+
+# start_work NAME: a fresh folder $WORK (/tmp/NAME.XXXXXX) for the run's files and an
+# exit trap, end_work, that ends the program under test ($APP_PID, when set) and the
+# X server ($XVFB_PID, when set) and removes $WORK. A script with more to undo at the
+# end sets its own trap and calls end_work from it.
+start_work() {
+    WORK=$(mktemp -d "/tmp/$1.XXXXXX")
+    XVFB_PID=""
+    APP_PID=""
+    trap end_work EXIT
+}
+end_work() {
+    if [[ -n "${APP_PID:-}" ]]; then kill "$APP_PID" 2>/dev/null || true; fi
+    if [[ -n "${XVFB_PID:-}" ]]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    rm -rf "$WORK"
+}
+
+# For the measuring scripts: the median of the numbers given; the CPU time process PID
+# has used, in clock ticks; TICKS over SECONDS as a share of one core.
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+cpu_percent() {
+    awk -v d="$1" -v hz="$(getconf CLK_TCK)" -v s="$2" \
+        'BEGIN{printf "%.2f %% of a core (%d ticks of 1/%d s)", 100 * d / hz / s, d, hz}'
+}

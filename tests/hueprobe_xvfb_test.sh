@@ -15,16 +15,7 @@ RESOURCES=${2:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
 
 skip_unless_tools "the hueprobe window test" "xvfb xdotool xclip imagemagick" Xvfb xdotool xclip import convert
 
-WORK=$(mktemp -d /tmp/hueprobe_xvfb_test.XXXXXX)
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+start_work hueprobe_xvfb_test
 
 # ---- without a display: one line that says so ------------------------------------------
 (cd "$RESOURCES" && env -u DISPLAY -u WAYLAND_DISPLAY "$HUEPROBE" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err")

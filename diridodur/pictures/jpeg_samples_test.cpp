@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -13,8 +12,7 @@
 #include "diridodur/pictures/jpeg_reader.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
-#include "tests/support.h"
+#include "tests/sample_table.h"
 
 namespace diridodur {
 namespace {
@@ -34,10 +32,7 @@ struct Row {
 
 std::vector<Row> read_expected() {
     std::vector<Row> rows;
-    std::ifstream in(test_support::source_path("tests/samples/jpeg/expected.txt"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    for (const std::string& line : test_support::expected_lines("jpeg")) {
         std::istringstream fields(line);
         Row r;
         std::string kind, rest;
@@ -50,41 +45,20 @@ std::vector<Row> read_expected() {
     return rows;
 }
 
-template <typename Pixel>
-std::uint64_t fnv(std::int32_t width, std::int32_t height, Pixel pixel) {
-    std::uint64_t h = 0xCBF29CE484222325ull;
-    for (std::int32_t y = 0; y < height; ++y)
-        for (std::int32_t x = 0; x < width; ++x) {
-            h ^= pixel(x, y);
-            h *= 0x100000001B3ull;
-        }
-    return h;
+Color marker(std::int32_t x, std::int32_t y) { return 0x5A000000u | test_support::sample_marker(x, y); }
+
+std::vector<std::string> messages_since(std::size_t before) {
+    return test_support::messages_since(before, "Jpeg Files");
 }
 
-Color marker(std::int32_t x, std::int32_t y) { return static_cast<Color>(0x5A000000u | (x << 12) | y); }
-
-class JpegSamples : public test_support::HeadlessTest {
+class JpegSamples : public test_support::SampleFolderTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
+        SampleFolderTest::SetUp();
         reset_jpeg_probe_state();
         reset_jpeg_reader_state();
         ASSERT_TRUE(open_main_window("jpeg", 1024, 768, 0));
-        previous_dir = platform::current_directory();
-        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("tests/samples/jpeg")));
-    }
-    void TearDown() override { platform::set_current_directory(previous_dir); }
-    std::string previous_dir;
-
-    std::vector<std::string> messages_since(std::size_t before) {
-        std::vector<std::string> shown;
-        for (std::size_t i = before; i < hl::message_boxes().size(); ++i) {
-            const hl::MessageBoxRecord& box = hl::message_boxes()[i];
-            shown.push_back(box.text);
-            EXPECT_EQ(box.caption, "Jpeg Files");
-            EXPECT_EQ(box.style, platform::MB_TASKMODAL + platform::MB_ICONEXCLAMATION + platform::MB_OK);
-        }
-        return shown;
+        enter_samples("jpeg");
     }
 };
 
@@ -134,16 +108,18 @@ TEST_F(JpegSamples, EverySampleProbesAndLoadsToLibjpegTurbosPixelsOrIsRefused) {
         EXPECT_EQ(r.y1, LOAD_Y + 1);
         EXPECT_EQ(r.x2, LOAD_X + row.width - 1);
         EXPECT_EQ(r.y2, LOAD_Y + row.height - 1);
-        const std::uint64_t in_canvas = fnv(row.width, row.height, [](std::int32_t x, std::int32_t y) {
-            return get_canvas_pixel(LOAD_X + x + 1, LOAD_Y + y + 1);
-        });
+        auto canvas_at = [](std::int64_t x, std::int64_t y) {
+            return get_canvas_pixel(static_cast<std::int32_t>(LOAD_X + x + 1), static_cast<std::int32_t>(LOAD_Y + y + 1));
+        };
+        const std::uint64_t in_canvas = test_support::fnv_hash(row.width, row.height, canvas_at);
         EXPECT_EQ(in_canvas, row.hash) << std::hex << "canvas hash " << in_canvas;
 
         if (row.width + DRAW_X > screen_width() || row.height + DRAW_Y > screen_height()) continue;
         draw_jpeg(row.name, DRAW_X, DRAW_Y);
-        const std::uint64_t on_surface = fnv(row.width, row.height, [](std::int32_t x, std::int32_t y) {
-            return test_support::pixel_at(DRAW_X + x, DRAW_Y + y);
-        });
+        auto surface_at = [](std::int64_t x, std::int64_t y) {
+            return test_support::pixel_at(static_cast<int>(DRAW_X + x), static_cast<int>(DRAW_Y + y));
+        };
+        const std::uint64_t on_surface = test_support::fnv_hash(row.width, row.height, surface_at);
         EXPECT_EQ(on_surface, row.hash) << std::hex << "surface hash " << on_surface;
     }
 }

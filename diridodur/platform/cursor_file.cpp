@@ -1,14 +1,11 @@
 #include "diridodur/platform/cursor_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "diridodur/platform/byte_reader.h"
+#include "diridodur/platform/files.h"
 #include "diridodur/platform/png_file.h"
-#include "diridodur/platform/system.h"
 
 namespace platform {
 
@@ -228,32 +225,9 @@ bool parse_cursor(const std::uint8_t* data, std::size_t size, CursorImage& out) 
 
 bool load_cursor_file(const std::string& path, CursorImage& out) {
     out = CursorImage{};
-    const std::string native = native_path(path);
-
-    // Only regular files, and no big ones: a cursor is a few kilobytes.
-    struct stat st {};
-    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > MAX_CURSOR_FILE) return false;
-
-    std::FILE* f = std::fopen(native.c_str(), "rb");
-    if (f == nullptr) return false;
-    // Read in chunks and stop one chunk past the limit, in case the file grew since stat.
-    constexpr std::size_t CHUNK = 64 * 1024;
+    // Only plain files, and no big ones: a cursor is a few kilobytes.
     std::vector<std::uint8_t> bytes;
-    std::size_t got = 0;
-    bool failed = false;
-    while (got <= MAX_CURSOR_FILE) {
-        bytes.resize(got + CHUNK);
-        const std::size_t n = std::fread(bytes.data() + got, 1, CHUNK, f);
-        got += n;
-        if (n < CHUNK) {
-            failed = std::ferror(f) != 0;
-            break;
-        }
-    }
-    std::fclose(f);
-    if (failed || got > MAX_CURSOR_FILE) return false;
-    bytes.resize(got);
+    if (read_whole_file(path, MAX_CURSOR_FILE, bytes) != WholeFile::read) return false;
     return parse_cursor(bytes.data(), bytes.size(), out);
 }
 

@@ -18,15 +18,10 @@ DESKTOP=${3:-}
 
 skip_unless_tools "the gallery window test" "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import convert
 
-WORK=$(mktemp -d /tmp/gallery_xvfb_test.XXXXXX)
-XVFB_PID=""
-APP_PID=""
+start_work gallery_xvfb_test
 cleanup() {
-    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
     [[ -n "${GALLERY_TEST_KEEP:-}" ]] && cp "$WORK"/*.png "$GALLERY_TEST_KEEP"/ 2>/dev/null
-    rm -rf "$WORK"
+    end_work
 }
 trap cleanup EXIT
 

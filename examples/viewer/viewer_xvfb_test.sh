@@ -19,16 +19,7 @@ SAMPLES=$(realpath "$SAMPLES")
 
 skip_unless_tools "the viewer window test" "xvfb xdotool imagemagick" Xvfb xdotool import convert
 
-WORK=$(mktemp -d /tmp/viewer_xvfb_test.XXXXXX)
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+start_work viewer_xvfb_test
 
 # A 37 x 23 picture under a name with blanks, brackets, a comma and an é, in a folder
 # with a dot: the viewer window is 1020 x 700 at (0, 0), and it centres the picture's
