@@ -32,6 +32,7 @@ protected:
 
 const std::string DAMAGED_HEADER = " (it ends inside its header)";
 const std::string DAMAGED_ROWS = " (it ends inside its pixel rows)";
+const std::string CORE_HEADER = "Cannot load bmp files with a 12 byte header !";
 
 TEST_F(BmpReaderSamples, EverySampleGivesItsMessagesAndItsCanvasPixels) {
     const std::vector<test_support::SampleCase> cases = {
@@ -42,6 +43,11 @@ TEST_F(BmpReaderSamples, EverySampleGivesItsMessagesAndItsCanvasPixels) {
         {"pad_w4", {}},
         {"random_37x23", {}},
         {"offbits_1000", {}},
+        {"offbits_26", {}},
+        {"info108", {}},
+        {"info124_gap", {}},
+        {"core_header", {CORE_HEADER}},
+        {"imagemagick_os2_24", {CORE_HEADER}},
         {"no_signature", {}},
         {"negative_height", {}},
         {"top_down_37x23", {}},
@@ -109,8 +115,10 @@ TEST_F(BmpReaderSamples, ImageMagickFilesLoadToImageMagicksPixels) {
         const char* name;
         std::int32_t width, height;
     };
-    // Rows stored bottom row first, and top row first (a negative height).
-    for (const Case& c : {Case{"imagemagick_61x37", 61, 37}, Case{"imagemagick_top_down_45x29", 45, 29}}) {
+    // Rows stored bottom row first, top row first (a negative height), and after the
+    // 124-byte header ImageMagick writes by default.
+    for (const Case& c : {Case{"imagemagick_61x37", 61, 37}, Case{"imagemagick_top_down_45x29", 45, 29},
+                          Case{"imagemagick_v5_37x21", 37, 21}}) {
         SCOPED_TRACE(c.name);
         platform::Bitmap reference;
         ASSERT_TRUE(platform::read_png(std::string(c.name) + ".png", reference));

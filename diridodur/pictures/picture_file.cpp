@@ -7,6 +7,7 @@
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/jpeg_reader.h"
+#include "diridodur/pictures/picture_file_internal.h"
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_store.h"
 
@@ -15,9 +16,13 @@ namespace diridodur {
 void load_picture_file(const std::string& path) {
     const PicturePath parts = split_picture_path(path);
     const std::string type = upper_ascii(parts.extension);
+    // Opened by the name given, extension as written; an rle path reads the .bmp file
+    // of the same name.
     if (type == "IXO") {
-        load_ixo_picture(parts.base);
-    } else if (type == "BMP" || type == "RLE") {
+        load_ixo_file(path, parts.base);
+    } else if (type == "BMP") {
+        load_bmp_file(path, parts.base);
+    } else if (type == "RLE") {
         load_bmp_picture(parts.base);
     } else if (type == "JPG" || type == "JPEG") {
         load_jpeg_picture(path);
