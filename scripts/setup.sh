@@ -22,7 +22,7 @@ build_needs=(
   "libfreetype-dev|pkg-config --exists freetype2"
   "libfontconfig-dev|pkg-config --exists fontconfig"
   "libpng-dev|pkg-config --exists libpng"
-  "libturbojpeg0-dev|pkg-config --exists libturbojpeg"
+  "libjpeg62-turbo-dev|pkg-config --exists libjpeg"
   "libsdl2-dev|pkg-config --exists sdl2"
   "libx11-dev|pkg-config --exists x11"
 )
@@ -35,6 +35,7 @@ test_needs=(
   "libgtest-dev|test -f /usr/include/gtest/gtest.h"
   "libgmock-dev|test -f /usr/include/gmock/gmock.h"
   "libbenchmark-dev|test -f /usr/include/benchmark/benchmark.h"
+  "libturbojpeg0-dev|pkg-config --exists libturbojpeg"  # the tests and benchmarks encode JPEG files
   "libxfixes-dev|pkg-config --exists xfixes"
   "xvfb|command -v Xvfb"
   "xauth|command -v xauth"

@@ -1,9 +1,6 @@
 #include "diridodur/pictures/jpeg_reader.h"
 
-#include <turbojpeg.h>
-
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -14,6 +11,7 @@
 
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/message_box.h"
+#include "diridodur/pictures/jpeg_decoder.h"
 #include "diridodur/pictures/jpeg_probe.h"
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_store.h"
@@ -27,7 +25,6 @@ namespace {
 constexpr std::size_t KEPT_BYTES = std::size_t{16} << 20;
 
 struct ReaderState {
-    tjhandle decoder = nullptr;
     std::vector<std::uint8_t> file;   // the bytes of the file being decoded
     std::unique_ptr<Color[]> pixels;  // the decoded image, rows top first
     std::size_t capacity = 0;         // colours pixels holds
@@ -85,9 +82,8 @@ bool accept_frame(const std::string& path, const JpegFrame& frame) {
 }
 
 // The decoder's complaint, in the library's words: a file cut short is told apart.
-void decoder_message(const std::string& path) {
-    const char* why = rs.decoder ? tjGetErrorStr2(rs.decoder) : nullptr;
-    const bool cut_short = why && std::strcmp(why, "Premature end of JPEG file") == 0;
+void decoder_message(const std::string& path, JpegOutcome outcome) {
+    const bool cut_short = outcome == JpegOutcome::ends_early;
     jpeg_message("Cannot load damaged jpeg file " + path + (cut_short ? " (it ends early)" : ""));
 }
 
@@ -125,20 +121,17 @@ void cmyk_to_rgb(Color* pixels, std::size_t n) {
 bool decode(const std::string& path, Image& out) {
     const JpegFrame frame = probe_jpeg_file(path, rs.file);
     if (!accept_frame(path, frame)) return false;
-    if (!rs.decoder) rs.decoder = tjInitDecompress();
-    if (!rs.decoder) {
-        jpeg_message("Cannot load jpeg file " + path + " (the decoder cannot start)");
-        return false;
-    }
     const unsigned char* data = rs.file.data();
-    const unsigned long size = rs.file.size();
-    int width = 0, height = 0, subsampling = 0, colour_space = 0;
-    if (tjDecompressHeader3(rs.decoder, data, size, &width, &height, &subsampling, &colour_space) != 0) {
-        decoder_message(path);
+    const std::size_t size = rs.file.size();
+    JpegInfo info;
+    const JpegOutcome header = read_jpeg_info(data, size, info);
+    if (header != JpegOutcome::decoded) {
+        decoder_message(path, header);
         return false;
     }
     // The decoder reads the same frame header; a different size means a file that
     // is not what its header says.
+    const std::int32_t width = info.width, height = info.height;
     if (width != frame.width || height != frame.height) {
         jpeg_message("Cannot load damaged jpeg file " + path);
         return false;
@@ -149,15 +142,14 @@ bool decode(const std::string& path, Image& out) {
         return false;
     }
     // CMYK and YCCK files can only be decoded to CMYK; they are turned into RGB here.
-    const bool cmyk = colour_space == TJCS_CMYK || colour_space == TJCS_YCCK;
-    // A warning means damaged data: the image would show grey or garbled parts.
-    const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
-    if (tjDecompress2(rs.decoder, data, size, reinterpret_cast<unsigned char*>(rs.pixels.get()), width,
-                      width * 4, height, cmyk ? TJPF_CMYK : TJPF_RGBX, flags) != 0) {
-        decoder_message(path);
+    // A warning that leaves rows missing or garbled refuses the file; one about bytes
+    // passed over does not.
+    const JpegOutcome decoded = decode_jpeg(data, size, info, reinterpret_cast<std::uint8_t*>(rs.pixels.get()));
+    if (decoded != JpegOutcome::decoded) {
+        decoder_message(path, decoded);
         return false;
     }
-    if (cmyk) cmyk_to_rgb(rs.pixels.get(), n);
+    if (info.cmyk) cmyk_to_rgb(rs.pixels.get(), n);
     out = Image{width, height, rs.pixels.get()};
     return true;
 }
@@ -279,8 +271,6 @@ void draw_jpeg_tiled(const std::string& path) {
 }
 
 void reset_jpeg_reader_state() {
-    if (rs.decoder) tjDestroy(rs.decoder);
-    rs.decoder = nullptr;
     rs.pixels.reset();
     rs.capacity = 0;
     std::vector<std::uint8_t>().swap(rs.file);
