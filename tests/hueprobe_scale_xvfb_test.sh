@@ -115,7 +115,8 @@ if start dense; then
     convert "$WORK/dense.png" -crop 400x600+0+0 +repage -sample 50% -scale 200% "$WORK/dense_blocks.png"
     convert "$WORK/dense.png" -crop 400x600+0+0 +repage "$WORK/dense_crop.png"
     diff=$(compare -metric AE "$WORK/dense_crop.png" "$WORK/dense_blocks.png" null: 2>&1)
-    if [[ "$diff" == 0 ]]; then pass "dense: every pixel is a 2 x 2 block"; else fail "dense: $diff pixels break the blocks"; fi
+    if [[ "$diff" == 0 ]]; then pass "dense: every pixel is a 2 x 2 block"
+    else fail "dense: $diff pixels break the blocks"; fi
 
     # (202, 52) is (101, 26) of the library: the RED box.
     click 202 52
@@ -155,8 +156,8 @@ fi
 if start refused DIRIDODUR_SCALE=7; then
     expect_geometry refused "200x300+0+0"
     want="$(basename "$HUEPROBE"): DIRIDODUR_SCALE=7 is not 1, 2, 3 or 4; drawing at scale 1"
-    if [[ "$(cat "$WORK/refused.err")" == "$want" ]]; then pass "refused: stderr is \"$want\""
-    else fail "refused: stderr is \"$(cat "$WORK/refused.err")\""; fi
+    got=$(cat "$WORK/refused.err")
+    if [[ "$got" == "$want" ]]; then pass "refused: stderr is \"$want\""; else fail "refused: stderr is \"$got\""; fi
     expect_exit refused 93 281
 fi
 
