@@ -41,6 +41,8 @@ test_needs=(
   "xauth|command -v xauth"
   "x11-xkb-utils|command -v setxkbmap"
   "x11-utils|command -v xwininfo"
+  "x11-xserver-utils|command -v xrdb"  # loads a high-density desktop's Xft.dpi
+  "openbox|command -v openbox"  # a window manager for the real-window tests
   "xdotool|command -v xdotool"
   "imagemagick|command -v import"
   "xclip|command -v xclip"
