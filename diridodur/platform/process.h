@@ -21,6 +21,10 @@ bool start_program(const std::vector<std::string>& argv, std::int32_t show);
 bool run_for_output(const std::vector<std::string>& argv, std::string& output, int& exit_code,
                     std::size_t limit = 64 * 1024);
 
+// Starts argv as run_for_output does but returns at once, for a caller that reads the
+// program's stdout from `out_fd` (its to close) and collects its end itself.
+bool start_with_output(const std::vector<std::string>& argv, int& pid, int& out_fd);
+
 // Collects the exit status of started programs that have ended, so none lingers as a
 // zombie; done at every start too. Forgets the rest.
 void reset_process_state();
