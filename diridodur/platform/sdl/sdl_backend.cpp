@@ -221,7 +221,10 @@ void window_changed(Hwnd hwnd, WindowChange change) {
         case WindowChange::destroyed:
             // A window destroyed from outside is left to the X server, which has freed
             // it already; SDL would wait for ever to see it hidden first.
-            if (!x11_window_gone(w)) SDL_DestroyWindow(w);
+            if (!x11_window_gone(w)) {
+                x11_unmap(w);  // SDL then has nothing to hide, and so nothing to wait for
+                SDL_DestroyWindow(w);
+            }
             st.windows[hwnd] = nullptr;
             st.shown[hwnd] = Bitmap{};
             break;

@@ -88,12 +88,20 @@ std::vector<pid_t> our_children() {
     return found;
 }
 
-// SDL may show the box from a process of its own: a box left up when the program is
-// asked to end goes at once, not when someone answers it.
-void take_down(const BoxRun& run) {
-    for (pid_t pid : our_children())
-        if (std::find(run.children_before.begin(), run.children_before.end(), pid) == run.children_before.end())
-            kill(pid, SIGKILL);
+// SDL shows the box from a process of its own, and when that one fails it tries
+// another (zenity): a box left up when the program is asked to end is taken down, each
+// process SDL tries in turn, until SDL gives up, so that none outlives the program.
+void take_down(BoxRun* run) {
+    constexpr int TRIES = 50, TRY_MS = 10;
+    for (int i = 0; i < TRIES && !run->done; ++i) {
+        for (pid_t pid : our_children())
+            if (std::find(run->children_before.begin(), run->children_before.end(), pid) ==
+                run->children_before.end())
+                kill(pid, SIGKILL);
+        usleep(TRY_MS * 1000);
+    }
+    if (run->done) delete run;
+    else boxes.left_up = run;  // what it still reads stays valid
 }
 
 }  // namespace
@@ -127,8 +135,7 @@ std::int32_t message_box(const std::string& text, const std::string& caption, st
     }
     while (!run->done)
         if (pump_during_dialog(50)) {
-            take_down(*run);
-            boxes.left_up = run;
+            take_down(run);
             return 0;
         }
     const int shown = run->shown, pressed = run->pressed;

@@ -57,6 +57,10 @@ bool x11_destroyed(const SDL_Event& e, SDL_Window* window);
 // waits without end for a hidden window's unmap notice, which such a window never
 // sends under a reparenting window manager; it must not be hidden or destroyed then.
 bool x11_window_gone(SDL_Window* window);
+// Takes the window off the screen at once. SDL destroys a window by first hiding it
+// and waiting for the window manager to confirm, which under a busy reparenting
+// window manager held a program that was ending for a second or more.
+void x11_unmap(SDL_Window* window);
 
 // While a dialog is up (a message box, a chooser): waits up to `timeout_ms` for
 // events and handles them as a desktop does under a modal dialog: our windows are

@@ -147,6 +147,12 @@ bool x11_window_gone(SDL_Window* window) {
     return XGetWindowAttributes(d, w, &attributes) == 0;
 }
 
+void x11_unmap(SDL_Window* window) {
+    Display* d = display_of(window);
+    const Window w = x_window(window);
+    if (d && w) XUnmapWindow(d, w);
+}
+
 bool x11_pointer(SDL_Window* any, std::int32_t& x, std::int32_t& y) {
     int px = 0, py = 0;
     unsigned mask = 0;
@@ -205,6 +211,7 @@ std::string x11_layout_name(SDL_Window*) { return std::string(); }
 void x11_watch(SDL_Window*) {}
 bool x11_destroyed(const SDL_Event&, SDL_Window*) { return false; }
 bool x11_window_gone(SDL_Window*) { return false; }
+void x11_unmap(SDL_Window*) {}
 
 #endif
 
