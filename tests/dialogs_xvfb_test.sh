@@ -41,7 +41,8 @@ trap cleanup EXIT
 
 start_xvfb "$WORK" || exit 1
 
-now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+# Times are in milliseconds, read as $((${EPOCHREALTIME/./} / 1000)): no process is
+# started for them, which on a busy machine would add to what is measured.
 click() {  # a press and a release as a hand makes them
     xdotool mousemove "$1" "$2"
     sleep 0.15
@@ -60,10 +61,10 @@ start() {  # program title: started from the resources folder, its window shown
     sleep 0.5
 }
 # Waits for the program to end (at most 5 s); ENDED_MS is how long that took from
-# $1 (a now_ms time), RC its exit code ("hung" when it did not end: it is killed).
+# $1 (a time in milliseconds), RC its exit code ("hung" when it did not end: it is killed).
 wait_end() {
-    while kill -0 "$APP_PID" 2>/dev/null && (($(now_ms) - $1 < 5000)); do sleep 0.01; done
-    ENDED_MS=$(($(now_ms) - $1))
+    while kill -0 "$APP_PID" 2>/dev/null && (($((${EPOCHREALTIME/./} / 1000)) - $1 < 5000)); do sleep 0.01; done
+    ENDED_MS=$(($((${EPOCHREALTIME/./} / 1000)) - $1))
     if kill -0 "$APP_PID" 2>/dev/null; then
         kill -9 $(pgrep -P "$APP_PID") 2>/dev/null
         kill -9 "$APP_PID" 2>/dev/null
@@ -135,7 +136,7 @@ for desktop in bare openbox; do
                 fi
             done
         done
-        t0=$(now_ms)
+        t0=$((${EPOCHREALTIME/./} / 1000))
         kill -TERM "$APP_PID"
         wait_end "$t0"
     fi
@@ -166,7 +167,7 @@ for desktop in bare openbox; do
         click 590 276
         if wait_named Gallery >/dev/null; then
             sleep 0.3
-            t0=$(now_ms)
+            t0=$((${EPOCHREALTIME/./} / 1000))
             kill -TERM "$APP_PID"
             wait_end "$t0"
             if [[ ($RC == 0 || $RC == 143) && $ENDED_MS -le $LIMIT_MS ]]; then
@@ -191,7 +192,7 @@ for desktop in bare openbox; do
             sleep 1  # it fills its lists once it shows
             cover_and_uncover "$CHOOSER" 40 40 300 200 "$desktop: viewer under its file chooser"
             chooser_pid=$(pgrep -P "$APP_PID" | head -n1)
-            t0=$(now_ms)
+            t0=$((${EPOCHREALTIME/./} / 1000))
             kill -TERM "$APP_PID"
             wait_end "$t0"
             if [[ ($RC == 0 || $RC == 143) && $ENDED_MS -le $LIMIT_MS ]]; then

@@ -34,7 +34,8 @@ trap cleanup EXIT
 
 start_xvfb "$WORK" || exit 1
 
-now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+# Times are in milliseconds, read as $((${EPOCHREALTIME/./} / 1000)): no process is
+# started for them, which on a busy machine would add to what is measured.
 
 # One run: start the viewer, end it the given way; RESULT says how it went.
 run_once() {  # way
@@ -54,19 +55,19 @@ run_once() {  # way
         Exit)
             xdotool mousemove 38 324 mousedown 1
             sleep 0.1
-            t0=$(now_ms)
+            t0=$((${EPOCHREALTIME/./} / 1000))
             xdotool mouseup 1
             ;;
-        SIGTERM) t0=$(now_ms); kill -TERM "$APP_PID" ;;
-        Alt+F4) xdotool windowactivate --sync "$wid" 2>/dev/null; t0=$(now_ms); xdotool key alt+F4 ;;
-        windowclose) t0=$(now_ms); xdotool windowclose "$wid" 2>/dev/null ;;
-        windowkill) t0=$(now_ms); xdotool windowkill "$wid" 2>/dev/null ;;
+        SIGTERM) t0=$((${EPOCHREALTIME/./} / 1000)); kill -TERM "$APP_PID" ;;
+        Alt+F4) xdotool windowactivate --sync "$wid" 2>/dev/null; t0=$((${EPOCHREALTIME/./} / 1000)); xdotool key alt+F4 ;;
+        windowclose) t0=$((${EPOCHREALTIME/./} / 1000)); xdotool windowclose "$wid" 2>/dev/null ;;
+        windowkill) t0=$((${EPOCHREALTIME/./} / 1000)); xdotool windowkill "$wid" 2>/dev/null ;;
     esac
     # The Exit button shows its pressed look for 100 ms before it acts.
     local limit=$LIMIT_MS
     [[ $way == Exit ]] && limit=$((limit + 100))
-    while kill -0 "$APP_PID" 2>/dev/null && (($(now_ms) - t0 < 5000)); do sleep 0.01; done
-    ms=$(($(now_ms) - t0))
+    while kill -0 "$APP_PID" 2>/dev/null && (($((${EPOCHREALTIME/./} / 1000)) - t0 < 5000)); do sleep 0.01; done
+    ms=$(($((${EPOCHREALTIME/./} / 1000)) - t0))
     if kill -0 "$APP_PID" 2>/dev/null; then
         kill -9 "$APP_PID" 2>/dev/null
         wait "$APP_PID" 2>/dev/null

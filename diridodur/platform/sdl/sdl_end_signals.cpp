@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::array<int, 2> END_SIGNALS = {SIGTERM, SIGINT};
 // The time the program's own loop gets to end after the request.
-constexpr long GRACE_MS = 800;
+constexpr long GRACE_MS = 600;
 
 struct EndSignals {
     std::array<struct sigaction, END_SIGNALS.size()> previous{};  // SDL's handlers
