@@ -141,6 +141,22 @@ TEST_F(HueprobeCopyCancel, EachCopyKeyPutsItsReadoutOnTheClipboardAndFlashesTheS
     EXPECT_EQ(other, 0);  // only the edge flashes
 }
 
+// Quick hands and keyboard macros: the whole chord reaches the program at once, while
+// its loop rests. Ctrl (and Shift) count as they were at the C, not as they are now.
+TEST_F(HueprobeCopyCancel, AChordThatArrivesAllAtOnceCopiesAsAHeldOneDoes) {
+    type_into_red({'2', '5', '5'});
+    for (const std::vector<int>& keys : {std::vector<int>{CTRL, KEY_C}, std::vector<int>{CTRL, SHIFT, KEY_C}}) {
+        hl::start_burst();
+        for (int vk : keys) hl::press_key(vk);
+        for (auto vk = keys.rbegin(); vk != keys.rend(); ++vk) hl::release_key(*vk);
+        hl::end_burst();
+        hl::wait_ms(200);
+    }
+    click_at(93, 281);  // Exit
+    ASSERT_EQ(hueprobe::run(), 0);
+    EXPECT_EQ(hl::clipboard_texts(), (Strings{"#FF0000", "255,0,0"}));
+}
+
 TEST_F(HueprobeCopyCancel, CtrlCWhileTypingInABoxTypesAsAlwaysAndCopiesNothing) {
     click_at(100, 25);
     tap(platform::VK_BACK);

@@ -52,7 +52,7 @@ TEST_F(Keyboard, NamesFollowCapsLockAndTheGreekLayout) {
 
 TEST_F(Keyboard, CapsLockHeldDownCountsAsOff) {
     platform::input_caps_lock(true);
-    platform::input_key_changed(platform::VK_CAPITAL, true);
+    platform::input_key_taken(platform::VK_CAPITAL, true);
     EXPECT_EQ(key_name('A'), "a");
 }
 

@@ -42,8 +42,17 @@ struct SdlState {
     SdlScale scale;
     // An enlarged frame on its way to a surface of an unusual pixel format.
     std::vector<std::uint32_t> enlarged;
+    // The program was asked to end (a signal, the session, a window destroyed from
+    // outside); dialogs give way to its loop from then on.
+    bool end_requested = false;
 };
 SdlState st;
+
+// The event a dialog's thread sends to end a wait of pump_during_dialog; registered once.
+struct WakeEvent {
+    std::uint32_t type = 0;
+};
+WakeEvent wake;
 
 // X11 coordinates are 16-bit; this also keeps SDL's "undefined/centred" position
 // markers out of reach of any window moved far off-screen.
@@ -225,7 +234,12 @@ void window_changed(Hwnd hwnd, WindowChange change) {
     if (!w) return;
     switch (change) {
         case WindowChange::destroyed:
-            SDL_DestroyWindow(w);
+            // A window destroyed from outside is left to the X server, which has freed
+            // it already; SDL would wait for ever to see it hidden first.
+            if (!x11_window_gone(w)) {
+                x11_unmap(w);  // SDL then has nothing to hide, and so nothing to wait for
+                SDL_DestroyWindow(w);
+            }
             st.windows[hwnd] = nullptr;
             st.shown[hwnd] = Bitmap{};
             break;
@@ -237,7 +251,7 @@ void window_changed(Hwnd hwnd, WindowChange change) {
             st.present_all = true;
             break;
         case WindowChange::hidden:
-            if (!st.from_sdl) SDL_HideWindow(w);
+            if (!st.from_sdl && !x11_window_gone(w)) SDL_HideWindow(w);
             break;
         case WindowChange::title: SDL_SetWindowTitle(w, to_desktop_text(get_window_text(hwnd)).c_str()); break;
         default: break;
@@ -372,6 +386,7 @@ bool window_event(const SDL_WindowEvent& e) {
 
 // A request to end (a signal, the session ending): each window is asked to close.
 bool quit_event() {
+    st.end_requested = true;
     bool any = false;
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
         if (is_window(h)) {
@@ -386,6 +401,7 @@ bool destroyed_event(const SDL_Event& e) {
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
         if (st.windows[h] && x11_destroyed(e, st.windows[h]) && is_window(h)) {
             report_close(h);
+            st.end_requested = true;
             return true;
         }
     return false;
@@ -403,6 +419,35 @@ bool deliver(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: return key_event(e.key);
         default: return false;  // wheel, text, devices, clipboard...: nothing the library reads
+    }
+}
+
+// ---- while a dialog is up -----------------------------------------------------------
+
+// A key or button let go while a dialog had the input is up for the program too (else
+// it would stay down for ever); presses and motion were the dialog's, not the program's.
+void let_go_during_dialog(const SDL_Event& e) {
+    int vk = 0;
+    bool held = false;
+    if (e.type == SDL_KEYUP) {
+        vk = virtual_key(e.key.keysym.scancode, e.key.keysym.sym, (e.key.keysym.mod & KMOD_NUM) != 0);
+        if (vk != 0) held = key_held(vk, e.key.keysym.scancode, false);
+    } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button >= SDL_BUTTON_LEFT &&
+               e.button.button <= SDL_BUTTON_RIGHT) {
+        constexpr int BUTTON_KEYS[] = {VK_LBUTTON, VK_MBUTTON, VK_RBUTTON};
+        vk = BUTTON_KEYS[e.button.button - SDL_BUTTON_LEFT];
+    }
+    if (vk == 0) return;
+    input_key_changed(vk, held);
+    input_key_taken(vk, held);
+}
+
+void during_dialog(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit_event(); break;
+        case SDL_SYSWMEVENT: destroyed_event(e); break;
+        case SDL_WINDOWEVENT: window_event(e.window); break;
+        default: let_go_during_dialog(e); break;
     }
 }
 
@@ -505,12 +550,36 @@ std::string one_line(std::string text) {
 
 }  // namespace
 
+bool pump_during_dialog(std::uint32_t timeout_ms) {
+    present_changed();
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout_ms))) {
+        during_dialog(e);
+        for (int n = 0; n < MAX_EVENTS_PER_LOOK && SDL_PollEvent(&e); ++n) during_dialog(e);
+    }
+    present_changed();
+    return st.end_requested;
+}
+
+void wake_dialog_pump() {
+    if (wake.type == 0) return;
+    SDL_Event e{};
+    e.type = wake.type;
+    SDL_PushEvent(&e);
+}
+
+bool end_requested() { return st.end_requested; }
+
 bool install(std::string& error) {
     // No GL: the window surface is the frame buffer, which starts fastest and stays small.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     // A closed window becomes WM_CLOSE; the program decides when it ends.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A click that activates a window acts as well, as on the desktop the library was
+    // made for; else the first click after a dialog closed was lost without a window
+    // manager.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A small tool window must not stop the screen saver or the desktop's compositor.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -550,6 +619,11 @@ bool install(std::string& error) {
     SDL_StopTextInput();
     st = SdlState{};
     st.scale = decide_scale();
+    if (wake.type == 0) {
+        const std::uint32_t type = SDL_RegisterEvents(1);
+        if (type != static_cast<std::uint32_t>(-1)) wake.type = type;
+    }
+    backstop_end_signals();
     reset_program_windows();
     Backend b;
     b.next_input = next_input;
