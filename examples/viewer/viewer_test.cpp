@@ -141,15 +141,50 @@ Pic scan_lines_gap2(Pic p) {
     return p;
 }
 
-// Where file pixel (2, 2) of a w x h BMP lands when the viewer centres it.
-int centred_left(int w) { return W / 2 - (w - 2) / 2 + 1; }
-int centred_top(int h) { return H / 2 - (h - 2) / 2 + 1; }
+// The picture area: right of the column of controls (as wide as its widest caption and
+// a margin of 10), above the status line (24 high). Worked out while the program runs.
+struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+Area picture_area() {
+    int right = 0;
+    for (const char* n : {"OPEN", "PREVIOUS", "NEXT", "ACTUAL", "UNDO", "MIRRORH", "MIRRORV", "NEGATIVE", "HALFRED",
+                          "REPLACE", "SMOOTH", "DISSOLVE", "SCANLINES", "TILED", "EXIT"})
+        right = std::max(right, object_geometry(std::string(n) + "_CAPTION", "X2") + 10);
+    return {right, 0, W - right, H - 24};
+}
 
-// Checks, at this point of the script, every shown pixel of a centred BMP picture.
+// Where the top-left shown pixel of a w x h picture lands, centred in the picture area.
+struct Point {
+    int x = 0, y = 0;
+};
+Point centred(int w, int h) {
+    const Area a = picture_area();
+    return {a.x + (a.w - w) / 2, a.y + (a.h - h) / 2};
+}
+
+// Checks, at this point of the script, every shown pixel of a BMP picture at its size
+// (its file's first column and row are not shown) centred in the picture area, and
+// the background just around it.
 void expect_shown(const Pic& p) {
-    for (int y = 2; y <= p.h; ++y)
-        for (int x = 2; x <= p.w; ++x)
-            dt::expect_pixel(centred_left(p.w) + x - 2, centred_top(p.h) + y - 2, p.at(x, y));
+    dt::at_this_point("the picture as expected", [p] {
+        const Point o = centred(p.w - 1, p.h - 1);
+        int wrong = 0;
+        for (int y = 2; y <= p.h; ++y)
+            for (int x = 2; x <= p.w; ++x) wrong += test_support::pixel_at(o.x + x - 2, o.y + y - 2) != p.at(x, y);
+        for (int y = 0; y < p.h - 1; ++y)
+            wrong += test_support::pixel_at(o.x - 1, o.y + y) != BACKGROUND ||
+                     test_support::pixel_at(o.x + p.w - 1, o.y + y) != BACKGROUND;
+        if (wrong) dt::fail(std::to_string(wrong) + " pixels differ from the picture expected");
+    });
+}
+
+// The background where a w x h picture would be.
+void expect_nothing_shown(int w, int h) {
+    dt::at_this_point("no picture", [w, h] {
+        const Point o = centred(w, h);
+        if (test_support::pixel_at(o.x + w / 2, o.y + h / 2) != BACKGROUND) dt::fail("a picture is shown");
+    });
 }
 
 class Viewer : public test_support::HeadlessTest {
@@ -180,12 +215,8 @@ TEST_F(Viewer, OpensABmpCentredAndNamesItInTheStatusLine) {
     hl::answer_open_file(path);
     dt::expect_value("STATUS", "No picture: Open (O) chooses one");
     dt::click("OPEN");
-    dt::expect_value("STATUS", "random_37x23.bmp   37 x 23   as loaded");
+    dt::expect_value("STATUS", "random_37x23.bmp   37 x 23  100 %   as loaded");
     expect_shown(p);
-    // The file's first column and row are not shown, and nothing lies around the picture.
-    dt::expect_pixel(centred_left(37) - 1, centred_top(23) + 5, BACKGROUND);
-    dt::expect_pixel(centred_left(37) + 5, centred_top(23) - 1, BACKGROUND);
-    dt::expect_pixel(centred_left(37) + 36, centred_top(23) + 5, BACKGROUND);
     dt::click("EXIT");
     run_viewer();
     ASSERT_EQ(hl::file_choosers().size(), 1u);
@@ -200,8 +231,8 @@ TEST_F(Viewer, OpensJpegAndIxoFilesCentred) {
         const char* status;
     };
     const Case cases[] = {
-        {"jpeg/baseline_640x480.jpg", "baseline_640x480.jpg   640 x 480   as loaded"},
-        {"ixo/photo_ixo1_37x23.ixo", "photo_ixo1_37x23.ixo   37 x 23   as loaded"},
+        {"jpeg/baseline_640x480.jpg", "baseline_640x480.jpg   640 x 480  100 %   as loaded"},
+        {"ixo/photo_ixo1_37x23.ixo", "photo_ixo1_37x23.ixo   37 x 23  100 %   as loaded"},
     };
     for (const Case& c : cases) {
         hl::answer_open_file(sample(c.file));
@@ -212,7 +243,8 @@ TEST_F(Viewer, OpensJpegAndIxoFilesCentred) {
         dt::at_this_point(std::string("placement of ") + c.file, [] {
             find_picture("SHOWN");
             const PictureRect r = current_picture_rect();
-            const int left = W / 2 - (r.x2 - r.x1) / 2 + 1, top = H / 2 - (r.y2 - r.y1) / 2 + 1;
+            const Point o = centred(r.x2 - r.x1 + 1, r.y2 - r.y1 + 1);
+            const int left = o.x, top = o.y;
             const int right = left + (r.x2 - r.x1), bottom = top + (r.y2 - r.y1);
             const int dx = (r.x2 - r.x1) / 2, dy = (r.y2 - r.y1) / 2;  // its middle, clear of the controls
             if (test_support::pixel_at(left + dx, top + dy) != get_canvas_pixel(r.x1 + 1 + dx, r.y1 + 1 + dy))
@@ -234,30 +266,34 @@ TEST_F(Viewer, EffectsByButtonAndByKeyGiveTheColoursTheirRulesGive) {
     write_bmp24(dir / "small.bmp", src);
     expect_shown(src);
     dt::click("NEGATIVE");
+    dt::move_to(700, 100);  // off the button, so that the checks come after the keys' work
     expect_shown(negative(src));
-    dt::expect_value("STATUS", "small.bmp   6 x 5   Negative");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   Negative");
     dt::tap_key('N');
     expect_shown(src);
     dt::click("MIRRORH");
+    dt::move_to(700, 100);  // off the button, so that the checks come after the keys' work
     expect_shown(mirror_h(src));
     dt::tap_key('H');
     expect_shown(src);
     dt::tap_key('C');
     const Pic halved = half_red(src);
     expect_shown(halved);
-    dt::expect_value("STATUS", "small.bmp   6 x 5   Red 50%");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   Red 50%");
     dt::click("REPLACE");
+    dt::move_to(700, 100);  // off the button, so that the checks come after the keys' work
     const Pic replaced = replace_corner(halved);
     expect_shown(replaced);
     dt::tap_key('V');
     const Pic flipped = mirror_v(replaced);
     expect_shown(flipped);
     dt::click("SMOOTH");
+    dt::move_to(700, 100);  // off the button, so that the checks come after the keys' work
     const Pic smooth = smoothed(flipped);
     expect_shown(smooth);
     dt::tap_key('L');
     expect_shown(scan_lines_gap2(smooth));
-    dt::expect_value("STATUS", "small.bmp   6 x 5   Scan lines");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   Scan lines");
     // Buttons come back up after their click.
     dt::expect_value("SMOOTH", "1");
     dt::expect_value("NEGATIVE", "1");
@@ -271,9 +307,10 @@ TEST_F(Viewer, DissolveBlackensAboutAQuarterAndChangesNothingElse) {
     dt::click("DISSOLVE");
     dt::at_this_point("dissolved", [&] {
         int black = 0, kept = 0, other = 0;
+        const Point o = centred(p.w - 1, p.h - 1);
         for (int y = 2; y <= p.h; ++y)
             for (int x = 2; x <= p.w; ++x) {
-                const Color c = test_support::pixel_at(centred_left(p.w) + x - 2, centred_top(p.h) + y - 2);
+                const Color c = test_support::pixel_at(o.x + x - 2, o.y + y - 2);
                 if (c == p.at(x, y)) ++kept;
                 else if (c == BLACK) ++black;
                 else ++other;
@@ -282,7 +319,7 @@ TEST_F(Viewer, DissolveBlackensAboutAQuarterAndChangesNothingElse) {
         if (other != 0 || black < 120 || black > 280)
             dt::fail("dissolve: " + std::to_string(black) + " black, " + std::to_string(other) + " changed otherwise");
     });
-    dt::expect_value("STATUS", "random_37x23.bmp   37 x 23   Dissolve");
+    dt::expect_value("STATUS", "random_37x23.bmp   37 x 23  100 %   Dissolve");
     dt::click("EXIT");
     run_viewer(path);
 }
@@ -309,10 +346,10 @@ TEST_F(Viewer, FilesThatCannotBeLoadedAreReportedAndTheNextOneOpens) {
         dt::expect_message_box(c.message);
         dt::expect_value("STATUS", "Could not load " + name);
         // The picture before is gone, not shown with the refused file's pixels.
-        dt::expect_pixel(centred_left(37) + 10, centred_top(23) + 10, BACKGROUND);
+        expect_nothing_shown(36, 22);
         hl::answer_open_file(good);
         dt::tap_key('O');
-        dt::expect_value("STATUS", "random_37x23.bmp   37 x 23   as loaded");
+        dt::expect_value("STATUS", "random_37x23.bmp   37 x 23  100 %   as loaded");
         expect_shown(p);
     }
     dt::click("EXIT");
@@ -326,12 +363,12 @@ TEST_F(Viewer, CancelledOrFailedChooserKeepsThePicture) {
     dt::click("OPEN");
     dt::move_to(700, 100);  // off the button, so that the checks come after the key's work
     expect_shown(src);
-    dt::expect_value("STATUS", "small.bmp   6 x 5   as loaded");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   as loaded");
     hl::answer_open_file(std::nullopt, platform::CDERR_INITIALIZATION);
     dt::tap_key('O');
     dt::expect_message_box("The file chooser did not open (INIT).");
     expect_shown(src);
-    dt::expect_value("STATUS", "small.bmp   6 x 5   as loaded");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   as loaded");
     dt::click("EXIT");
     run_viewer((dir / "small.bmp").string());
     EXPECT_EQ(hl::file_choosers().size(), 2u);
@@ -344,7 +381,7 @@ TEST_F(Viewer, OddFileNamesOpenFromTheCommandLineAndTheChooser) {
     std::filesystem::create_directories(dir / "my.pictures");
     const std::filesystem::path odd = dir / "my.pictures" / "holiday (1), v2 \xC3\xA9.bmp";
     write_bmp24(odd, src);
-    const std::string status = "holiday (1), v2 \xE9.bmp   6 x 5   as loaded";
+    const std::string status = "holiday (1), v2 \xE9.bmp   6 x 5  100 %   as loaded";
     dt::expect_value("STATUS", status);
     expect_shown(src);
     dt::tap_key('N');
@@ -414,7 +451,7 @@ TEST_F(Viewer, KeysPressedTogetherWhileBusyAreAllAppliedInOrder) {
     // The two negatives and the two horizontal mirrors cancel, around a red scaling
     // that does not commute with the negative.
     expect_shown(mirror_v(negative(half_red(negative(src)))));
-    dt::expect_value("STATUS", "small.bmp   6 x 5   Mirror H");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   Mirror H");
     dt::click("EXIT");
     run_viewer((dir / "small.bmp").string());
 }
