@@ -79,7 +79,8 @@ void create_controls() {
 void draw_controls() {
     forget_hover();
     const Color c = panel_colour();
-    fill_rectangle(0, 0, st.panel_width, HEIGHT - STATUS_HEIGHT, c, c);
+    // Both corners are filled: the column ends where the picture area begins.
+    fill_rectangle(0, 0, st.panel_width - 1, HEIGHT - STATUS_HEIGHT - 1, c, c);
     set_text_color(make_color(255, 255, 255));
     draw_all_objects();
 }
@@ -229,6 +230,7 @@ bool start_up(const std::string& file) {
     load_skin("Slate");
     set_back_mode("TRANSPARENT");
     create_controls();
+    forget_undo();
     start_view(st.panel_width, 0, WIDTH - st.panel_width, HEIGHT - STATUS_HEIGHT);
     if (!file.empty()) {
         std::string path;

@@ -11,10 +11,15 @@
 #include <optional>
 #include <vector>
 
+#include <turbojpeg.h>
+
 #include <diridodur/testing.h>
 
 #include "examples/viewer/viewer.h"
 #include "diridodur/platform/file_dialog.h"
+#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/png_file.h"
+#include "diridodur/platform/window.h"
 #include "diridodur/platform/system.h"
 #include "tests/support.h"
 
@@ -27,6 +32,8 @@ using namespace diridodur;
 constexpr int W = 1020, H = 700;  // the viewer's window
 constexpr Color BACKGROUND = 0x404040;
 constexpr Color BLACK = 0, MAGENTA = 0xFF00FF;
+// Virtual-key codes of Page Up and Down and the arrows.
+constexpr int VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28;
 
 Color rgb(int r, int g, int b) { return static_cast<Color>(r | g << 8 | b << 16); }
 int r_of(Color c) { return c & 0xFF; }
@@ -473,6 +480,239 @@ TEST_F(Viewer, ClosingTheWindowWithNothingShownEndsTheViewer) {
     dt::close_window();
     run_viewer();
     EXPECT_FALSE(main_window_open());
+}
+
+
+// A picture whose every pixel differs from its neighbours, so that a misplaced or
+// wrongly weighted pixel shows in an average.
+Pic busy_picture(int w, int h) {
+    Pic p{w, h, std::vector<Color>(static_cast<std::size_t>(w) * h)};
+    for (int y = 1; y <= h; ++y)
+        for (int x = 1; x <= w; ++x) p.at(x, y) = rgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, (x * y) % 256);
+    return p;
+}
+
+// The mean colour of the source area result (X, Y) covers when sw x sh pixels are
+// shown as dw x dh, each source pixel weighted by the part of it inside.
+Color area_mean(const std::function<Color(int, int)>& src, int sw, int sh, int dw, int dh, int X, int Y) {
+    const double x0 = double(X) * sw / dw, x1 = double(X + 1) * sw / dw;
+    const double y0 = double(Y) * sh / dh, y1 = double(Y + 1) * sh / dh;
+    double sum[3] = {0, 0, 0}, total = 0;
+    for (int j = int(y0); j < sh && j < y1; ++j)
+        for (int i = int(x0); i < sw && i < x1; ++i) {
+            const double wgt = (std::min(x1, i + 1.0) - std::max(x0, double(i))) * (std::min(y1, j + 1.0) - std::max(y0, double(j)));
+            const Color c = src(i, j);
+            sum[0] += wgt * r_of(c);
+            sum[1] += wgt * g_of(c);
+            sum[2] += wgt * b_of(c);
+            total += wgt;
+        }
+    return rgb(int(sum[0] / total + 0.5), int(sum[1] / total + 0.5), int(sum[2] / total + 0.5));
+}
+
+bool near(Color a, Color b) {
+    return std::abs(r_of(a) - r_of(b)) <= 1 && std::abs(g_of(a) - g_of(b)) <= 1 && std::abs(b_of(a) - b_of(b)) <= 1;
+}
+
+TEST_F(Viewer, ALargePictureIsShownWholeAreaAveragedAndAtActualSizePans) {
+    const Pic src = busy_picture(1661, 701);  // shows as 1660 x 700: its first column and row are not shown
+    write_bmp24(dir / "big.bmp", src);
+    auto shown = [&src](int i, int j) { return src.at(i + 2, j + 2); };
+    // Whole: as wide as the area, the height in proportion (halves up), centred.
+    dt::at_this_point("fitted", [&] {
+        const Area a = picture_area();
+        const int w = a.w, h = (2 * 700 * a.w + 1660) / (2 * 1660);
+        if (h > a.h) dt::fail("the test's picture should be limited by the width");
+        const Point o = centred(w, h);
+        int wrong = 0;
+        for (int k = 0; k < 40; ++k) {
+            const int X = k == 0 ? 0 : k == 1 ? w - 1 : (k * 97) % w, Y = k == 0 ? 0 : k == 1 ? h - 1 : (k * 61) % h;
+            const Color got = test_support::pixel_at(o.x + X, o.y + Y), want = area_mean(shown, 1660, 700, w, h, X, Y);
+            if (!near(got, want) && wrong++ == 0)
+                dt::fail("at " + std::to_string(X) + ", " + std::to_string(Y) + ": " + std::to_string(got) + " for " +
+                         std::to_string(want));
+        }
+        wrong += test_support::pixel_at(o.x + w / 2, o.y - 1) != BACKGROUND;
+        wrong += test_support::pixel_at(o.x + w / 2, o.y + h) != BACKGROUND;
+        wrong += test_support::pixel_at(o.x - 1, o.y + h / 2) == BACKGROUND;  // the control column
+        if (wrong) dt::fail(std::to_string(wrong) + " of the sampled points are wrong");
+        const std::string percent = std::to_string((w * 200 + 1660) / (2 * 1660));
+        if (object_value("STATUS") != "big.bmp   1661 x 701  " + percent + " %   as loaded")
+            dt::fail("status " + object_value("STATUS"));
+    });
+    // Actual size starts from the middle; each check names the picture pixel expected
+    // at the area's top-left corner.
+    auto expect_corner = [&](const char* what, std::function<int(const Area&)> px, int py) {
+        dt::at_this_point(what, [&, px, py, what] {
+            const Area a = picture_area();
+            // Where the corner pixel is found in the picture, for the report.
+            const Color corner = test_support::pixel_at(a.x, 0);
+            std::string found;
+            for (int j = 0; j < 700 && found.empty(); ++j)
+                for (int i = 0; i < 1660; ++i)
+                    if (shown(i, j) == corner && shown(i + 1, j) == test_support::pixel_at(a.x + 1, 0)) {
+                        found = std::to_string(i) + ", " + std::to_string(j);
+                        break;
+                    }
+            if (test_support::pixel_at(a.x, 0) != shown(px(a), py) ||
+                test_support::pixel_at(a.x + a.w - 1, a.h - 1) != shown(px(a) + a.w - 1, py + a.h - 1))
+                dt::fail(std::string(what) + ": not the part expected (" + std::to_string(px(a)) + ", " +
+                         std::to_string(py) + "), the corner shows " + found);
+        });
+    };
+    dt::tap_key('F');
+    dt::expect_value("STATUS", "big.bmp   1661 x 701  100 %   as loaded");
+    expect_corner("actual size", [](const Area& a) { return (1660 - a.w) / 2; }, (700 - 676) / 2);
+    dt::tap_key(VK_RIGHT);
+    dt::tap_key(VK_DOWN);  // 64 down reaches the bottom: 24
+    expect_corner("arrows", [](const Area& a) { return (1660 - a.w) / 2 + 64; }, 24);
+    dt::tap_key(VK_LEFT);
+    dt::tap_key(VK_LEFT);
+    dt::tap_key(VK_UP);
+    expect_corner("arrows back", [](const Area& a) { return (1660 - a.w) / 2 - 64; }, 0);
+    // Dragging left by 50 and up by 30 shows what lay right and below.
+    dt::at_this_point("drag", [] {
+        const Area a = picture_area();
+        hl::move_pointer(a.x + 300, 300);
+        hl::wait_ms(60);
+        hl::press_button(1);
+        hl::wait_ms(60);
+        hl::move_pointer(a.x + 250, 270);
+        hl::wait_ms(60);
+        hl::release_button(1);
+        hl::wait_ms(60);
+    });
+    expect_corner("dragged", [](const Area& a) { return (1660 - a.w) / 2 - 64 + 50; }, 24);
+    dt::click("ACTUAL");  // the button is F too
+    dt::move_to(700, 690);
+    dt::at_this_point("fitted again", [&] {
+        if (object_value("STATUS") == "big.bmp   1661 x 701  100 %   as loaded") dt::fail("still at actual size");
+    });
+    dt::click("EXIT");
+    run_viewer((dir / "big.bmp").string());
+}
+
+TEST_F(Viewer, APhotoLargerThanTheCanvasIsShownWholeBesideTheControls) {
+    // A 2400 x 1800 photo, larger than the canvas: light everywhere, so every shown point differs from the background.
+    std::vector<unsigned char> rgb(2400 * 1800 * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<unsigned char>(160 + (i / 3 % 2400) % 90);
+    tjhandle tj = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    ASSERT_EQ(tjCompress2(tj, rgb.data(), 2400, 0, 1800, TJPF_RGB, &jpeg, &size, TJSAMP_420, 85, 0), 0);
+    test_support::write_file(dir / "wall.jpg", test_support::Bytes(jpeg, jpeg + size));
+    tjFree(jpeg);
+    tjDestroy(tj);
+    dt::at_this_point("whole", [] {
+        const Area a = picture_area();
+        // Limited by the width (830 / 2400 < 676 / 1800), the height in proportion, within a
+        // pixel (the photo is reduced to the canvas first).
+        const int w = a.w, h = (2 * 1800 * a.w + 2400) / (2 * 2400);
+        const Point o = centred(w, h);
+        auto bg = [](int x, int y) { return test_support::pixel_at(x, y) == BACKGROUND; };
+        if (bg(o.x, o.y + 1) || bg(o.x + w - 1, o.y + h - 2) || bg(o.x + w / 2, o.y + h / 2))
+            dt::fail("part of the photo is not shown");
+        if (!bg(o.x + w / 2, o.y - 2) || !bg(o.x + w / 2, o.y + h + 1)) dt::fail("the photo is taller than fitting makes it");
+        const std::string percent = std::to_string((w * 200 + 2400) / (2 * 2400));
+        if (object_value("STATUS") != "wall.jpg   2400 x 1800  " + percent + " %   as loaded")
+            dt::fail("status " + object_value("STATUS"));
+    });
+    dt::tap_key(platform::VK_ESCAPE);
+    run_viewer((dir / "wall.jpg").string());
+}
+
+TEST_F(Viewer, UndoPutsBackTheExactPixelsOfEachStep) {
+    const Pic src = small_picture();
+    write_bmp24(dir / "small.bmp", src);
+    dt::tap_key('N');
+    dt::tap_key('C');
+    dt::tap_key('S');
+    expect_shown(smoothed(half_red(negative(src))));
+    dt::tap_key('Z');
+    expect_shown(half_red(negative(src)));
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   undone");
+    dt::click("UNDO");
+    dt::move_to(700, 690);
+    expect_shown(negative(src));
+    dt::tap_key('Z');
+    expect_shown(src);
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   as loaded");
+    dt::tap_key('Z');  // nothing left to undo
+    expect_shown(src);
+    dt::tap_key('Q');
+    run_viewer((dir / "small.bmp").string());
+}
+
+TEST_F(Viewer, PageDownAndUpWalkTheFolderInNameOrderAndTheTitleFollows) {
+    // Byte order: capitals first. Other files are passed over.
+    const Pic src = small_picture();
+    std::filesystem::create_directories(dir / "walk");
+    write_bmp24(dir / "walk" / "b.bmp", src);
+    write_bmp24(dir / "walk" / "a one.bmp", src);
+    write_bmp24(dir / "walk" / "Z.bmp", negative(src));
+    test_support::write_file(dir / "walk" / "notes.txt", {'x'});
+    platform::Bitmap png{3, 2, std::vector<Color>(6, 0x3366CC)};
+    ASSERT_TRUE(platform::write_png((dir / "walk" / "c.png").string(), png));
+    auto expect_file = [](const std::string& name) {
+        dt::at_this_point("showing " + name, [name] {
+            if (object_value("STATUS").rfind(name + "   ", 0) != 0) dt::fail("status " + object_value("STATUS"));
+            if (platform::get_window_text(main_window_handle()) != name + " - Diridodur viewer")
+                dt::fail("title " + platform::get_window_text(main_window_handle()));
+        });
+    };
+    expect_file("a one.bmp");
+    dt::tap_key(VK_NEXT);
+    expect_file("b.bmp");
+    dt::tap_key(VK_NEXT);
+    expect_file("c.png");
+    dt::tap_key(VK_NEXT);  // round to the first
+    expect_file("Z.bmp");
+    expect_shown(negative(src));
+    dt::tap_key(VK_PRIOR);
+    expect_file("c.png");
+    dt::click("PREVIOUS");
+    dt::move_to(700, 690);
+    expect_file("b.bmp");
+    dt::click("NEXT");
+    dt::move_to(700, 690);
+    expect_file("c.png");
+    dt::click("EXIT");
+    run_viewer((dir / "walk" / "a one.bmp").string());
+}
+
+TEST_F(Viewer, QAndEscapeEndTheViewer) {
+    for (int key : {int('Q'), int('q'), platform::VK_ESCAPE}) {
+        SCOPED_TRACE(key);
+        dt::start_scenario();
+        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("resources")));
+        dt::wait(50);
+        if (key == 'q') {
+            dt::tap_key(platform::VK_CAPITAL);  // lower case through Caps Lock off and on
+            dt::tap_key(platform::VK_CAPITAL);
+        }
+        dt::tap_key(key == 'q' ? 'Q' : key);
+        run_viewer();
+        EXPECT_FALSE(main_window_open());
+    }
+}
+
+TEST_F(Viewer, FourClicksOnOneButtonWithoutMovingApplyFourTimes) {
+    const Pic src = small_picture();
+    write_bmp24(dir / "small.bmp", src);
+    dt::click("HALFRED");
+    dt::at_this_point("three more clicks where the pointer rests", [] {
+        for (int k = 0; k < 3; ++k) {
+            hl::wait_ms(60);
+            hl::press_button(1);
+            hl::wait_ms(60);
+            hl::release_button(1);
+        }
+    });
+    dt::wait(60);
+    dt::move_to(700, 690);
+    expect_shown(half_red(half_red(half_red(half_red(src)))));
+    dt::click("EXIT");
+    run_viewer((dir / "small.bmp").string());
 }
 
 }  // namespace
