@@ -9,6 +9,7 @@
 #include "diridodur/graphics/data_folder.h"
 #include "diridodur/graphics/date_time.h"
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/file_chooser.h"
 #include "diridodur/graphics/html_color.h"
 #include "diridodur/graphics/keyboard.h"
 #include "diridodur/graphics/main_window.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "diridodur/graphics/drawing.h"
@@ -52,6 +53,29 @@ TEST_F(BmpWriter, WritesTheDrawnAreaAsA24BitFileOurReaderReadsBack) {
     int wrong = 0;
     for (int y = 1; y <= 3; ++y)
         for (int x = 1; x <= 5; ++x) wrong += get_canvas_pixel(100 + x, 200 + y) != colour_at(x, y);
+    EXPECT_EQ(wrong, 0);
+}
+
+// ImageMagick, another program reading the file, sees the same pixels.
+TEST_F(BmpWriter, ImageMagickReadsTheSamePixels) {
+    if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick is not installed";
+    for (int y = 1; y <= 4; ++y)
+        for (int x = 1; x <= 7; ++x) set_canvas_pixel(x, y, colour_at(x, y));
+    register_picture("shown", 0, 0, 7, 4);
+    const std::filesystem::path bmp = dir / "seven.bmp", ppm = dir / "seven.ppm";
+    ASSERT_TRUE(save_bmp_picture("shown", bmp.string()));
+    const std::string command = "convert '" + bmp.string() + "' -depth 8 'ppm:" + ppm.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const test_support::Bytes p = test_support::read_file(ppm);
+    const std::string head = "P6\n7 4\n255\n";
+    ASSERT_GE(p.size(), head.size() + 7 * 4 * 3);
+    ASSERT_EQ(std::string(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+    int wrong = 0;
+    for (int y = 1; y <= 4; ++y)
+        for (int x = 1; x <= 7; ++x) {
+            const std::size_t o = head.size() + static_cast<std::size_t>(((y - 1) * 7 + x - 1) * 3);
+            wrong += make_color(p[o], p[o + 1], p[o + 2]) != colour_at(x, y);
+        }
     EXPECT_EQ(wrong, 0);
 }
 

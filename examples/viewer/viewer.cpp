@@ -62,6 +62,8 @@ void create_controls() {
     add_button("ACTUAL", "Actual size (F)", y);
     y += ROW;
     add_button("UNDO", "Undo (Z)", y);
+    y += ROW;
+    add_button("SAVE", "Save as BMP (W)", y);
     y += ROW + 8;
     for (const Effect& e : EFFECTS) {
         add_button(e.object, std::string(e.caption) + " (" + e.key + ")", y);
@@ -152,12 +154,56 @@ void follow_drag() {
     st.drag_y = y;
 }
 
+// The folder of the picture shown, where the choosers start ("" without a picture).
+std::string picture_folder() {
+    const std::string& path = picture_path();
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void chooser_failed(const std::string& error) {
+    message_box("Viewer", "The file chooser did not open (" + error + ").", "OK", "!", "APPLICATION");
+}
+
 void open_chosen_file() {
+    FileChoice c;
+    c.title = "Open a picture";
+    c.folder = picture_folder();
+    c.filter_name = "Pictures";
+    for (const char* ext : {"jpg", "jpeg", "png", "bmp", "ixo"}) {
+        c.patterns.push_back(std::string("*.") + ext);
+        c.patterns.push_back("*." + upper(ext));
+    }
     std::string error;
-    const std::string path = choose_open_file("Open a picture", error);
-    if (!error.empty())
-        message_box("Viewer", "The file chooser did not open (" + error + ").", "OK", "!", "APPLICATION");
+    const std::string path = choose_file(c, error);
+    if (!error.empty()) chooser_failed(error);
     if (!path.empty()) open_file(path);
+}
+
+bool ends_with_bmp(const std::string& path) { return path.size() >= 4 && upper(path.substr(path.size() - 4)) == ".BMP"; }
+
+// The picture as shown (its effects applied) into a BMP file the user names.
+void save_shown_picture() {
+    if (!have_picture()) return;
+    FileChoice c;
+    c.save = true;
+    c.title = "Save the picture as BMP";
+    c.folder = picture_folder();
+    c.file_name = path_part(picture_path(), "FILENAME") + ".bmp";
+    c.filter_name = "BMP pictures";
+    c.patterns = {"*.bmp", "*.BMP"};
+    std::string error;
+    std::string path = choose_file(c, error);
+    if (!error.empty()) chooser_failed(error);
+    if (path.empty()) return;
+    // What is written is a BMP file, whatever the name typed says.
+    if (!ends_with_bmp(path)) path += ".bmp";
+    if (save_bmp_picture(PICTURE, path)) {
+        set_last_effect("saved as " + path_part(path, "FILENAME+EXTENTION"));
+    } else {
+        message_box("Viewer", "The picture could not be saved as " + path + ".", "OK", "!", "APPLICATION");
+    }
+    repaint();
 }
 
 void apply(const Effect& e) {
@@ -189,6 +235,7 @@ bool take_clicks() {
     if (take_click("NEXT")) open_neighbour(1);
     if (take_click("ACTUAL")) toggle_actual_size();
     if (take_click("UNDO")) undo();
+    if (take_click("SAVE")) save_shown_picture();
     for (const Effect& e : EFFECTS)
         if (take_click(e.object)) apply(e);
     return true;
@@ -202,6 +249,7 @@ bool take_key(const std::string& key) {
     else if (k == "T") toggle_tiled();
     else if (k == "F") toggle_actual_size();
     else if (k == "Z") undo();
+    else if (k == "W") save_shown_picture();
     else if (k == "PAGE DOWN") open_neighbour(1);
     else if (k == "PAGE UP") open_neighbour(-1);
     else if (k == "LEFT ARROW") pan(-PAN_STEP, 0);

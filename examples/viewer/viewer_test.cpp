@@ -155,7 +155,7 @@ struct Area {
 };
 Area picture_area() {
     int right = 0;
-    for (const char* n : {"OPEN", "PREVIOUS", "NEXT", "ACTUAL", "UNDO", "MIRRORH", "MIRRORV", "NEGATIVE", "HALFRED",
+    for (const char* n : {"OPEN", "PREVIOUS", "NEXT", "ACTUAL", "UNDO", "SAVE", "MIRRORH", "MIRRORV", "NEGATIVE", "HALFRED",
                           "REPLACE", "SMOOTH", "DISSOLVE", "SCANLINES", "TILED", "EXIT"})
         right = std::max(right, object_geometry(std::string(n) + "_CAPTION", "X2") + 10);
     return {right, 0, W - right, H - 24};
@@ -713,6 +713,38 @@ TEST_F(Viewer, FourClicksOnOneButtonWithoutMovingApplyFourTimes) {
     expect_shown(half_red(half_red(half_red(half_red(src)))));
     dt::click("EXIT");
     run_viewer((dir / "small.bmp").string());
+}
+
+TEST_F(Viewer, SavesTheShownPictureAsABmpAndTheChoosersStartInItsFolder) {
+    const Pic src = small_picture();
+    std::filesystem::create_directories(dir / "in");
+    write_bmp24(dir / "in" / "small.bmp", src);
+    dt::tap_key('N');
+    hl::answer_open_file((dir / "negative").string());  // typed without its extension
+    dt::tap_key('W');
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   saved as negative.bmp");
+    hl::answer_open_file((dir / "negative.bmp").string());
+    dt::click("OPEN");
+    dt::move_to(700, 690);
+    dt::click("EXIT");
+    run_viewer((dir / "in" / "small.bmp").string());
+    // The shown part of the negative: the file's columns 2..6 and rows 2..5.
+    const Pic saved = read_bmp24((dir / "negative.bmp").string());
+    ASSERT_EQ(saved.w, 5);
+    ASSERT_EQ(saved.h, 4);
+    const Pic want = negative(src);
+    for (int y = 1; y <= 4; ++y)
+        for (int x = 1; x <= 5; ++x) EXPECT_EQ(saved.at(x, y), want.at(x + 1, y + 1)) << x << ", " << y;
+    const auto& requests = hl::file_requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[0].save);
+    EXPECT_EQ(requests[0].folder, (dir / "in").string() + "/");
+    EXPECT_EQ(requests[0].file_name, "small.bmp");
+    EXPECT_FALSE(requests[1].save);
+    EXPECT_EQ(requests[1].folder, (dir / "in").string() + "/");
+    for (const char* p : {"*.jpg", "*.JPEG", "*.png", "*.bmp", "*.ixo"})
+        EXPECT_NE(std::find(requests[1].patterns.begin(), requests[1].patterns.end(), p), requests[1].patterns.end()) << p;
+    EXPECT_TRUE(hl::message_boxes().empty());
 }
 
 }  // namespace
