@@ -23,6 +23,7 @@ build_needs=(
   "libfontconfig-dev|pkg-config --exists fontconfig"
   "libpng-dev|pkg-config --exists libpng"
   "libjpeg62-turbo-dev|pkg-config --exists libjpeg"
+  "libturbojpeg0-dev|pkg-config --exists libturbojpeg"
   "libsdl2-dev|pkg-config --exists sdl2"
   "libx11-dev|pkg-config --exists x11"
 )
@@ -35,7 +36,6 @@ test_needs=(
   "libgtest-dev|test -f /usr/include/gtest/gtest.h"
   "libgmock-dev|test -f /usr/include/gmock/gmock.h"
   "libbenchmark-dev|test -f /usr/include/benchmark/benchmark.h"
-  "libturbojpeg0-dev|pkg-config --exists libturbojpeg"  # the tests and benchmarks encode JPEG files
   "libxfixes-dev|pkg-config --exists xfixes"
   "xvfb|command -v Xvfb"
   "xauth|command -v xauth"

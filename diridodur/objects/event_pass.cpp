@@ -1,5 +1,7 @@
 #include "diridodur/objects/event_pass.h"
 
+#include <cstdint>
+
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/keyboard.h"
@@ -18,6 +20,8 @@ namespace {
 
 using namespace palette;
 constexpr std::int32_t PRESS_MS = 100;  // how long a caption button shows its pressed look
+// A last pointer position no pointer has: both coordinates differ at the next look.
+constexpr std::int32_t FORGOTTEN_POINTER = INT32_MIN;
 
 void pointer(const char* file) { set_pointer_shape(base_directory() + "Resources/Pointers/" + file); }
 
@@ -316,6 +320,9 @@ std::string hover_name() {
 void forget_hover() {
     set_hover_slot(0);
     set_previous_hover_slot(0);
+    // The next pass tracks the pointer afresh even where it rests: otherwise nothing is
+    // under it until it moves, and a click there is lost.
+    set_last_pointer(FORGOTTEN_POINTER, FORGOTTEN_POINTER);
 }
 
 std::int32_t pressed_mouse_button() {

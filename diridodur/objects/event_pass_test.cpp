@@ -328,5 +328,19 @@ TEST_F(EventPass, PressedMouseButtonReportsTheFirstPressedButton) {
     EXPECT_EQ(pressed_mouse_button(), 2);
 }
 
+// After a program's full repaint and forget_hover, a click with the pointer resting
+// where it was is the click of the object under it: the pointer need not move first.
+TEST_F(EventPass, AClickAfterForgetHoverReachesTheObjectUnderTheRestingPointer) {
+    register_picture("btns1", 0, 0, 11, 11);
+    create_object("go", "button", "1", "", "", "", 10, 20, 0, 0);
+    enter(15, 25);
+    for (const char* want : {"3", "1", "3"}) {
+        click_here();
+        EXPECT_EQ(object_value("go"), want);
+        draw_all_objects();
+        forget_hover();
+    }
+}
+
 }  // namespace
 }  // namespace diridodur

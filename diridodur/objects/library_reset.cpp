@@ -12,6 +12,7 @@
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/filters.h"
 #include "diridodur/pictures/ixo_reader.h"
+#include "diridodur/pictures/jpeg_fitted.h"
 #include "diridodur/pictures/jpeg_probe.h"
 #include "diridodur/pictures/jpeg_reader.h"
 #include "diridodur/pictures/offscreen_buffer.h"
@@ -42,6 +43,7 @@ void reset_library() {
     reset_ixo_reader_state();
     reset_jpeg_probe_state();
     reset_jpeg_reader_state();
+    reset_jpeg_fitted_state();
 
     // graphics
     reset_saved_surface();

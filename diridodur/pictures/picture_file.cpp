@@ -10,6 +10,7 @@
 #include "diridodur/pictures/picture_file_internal.h"
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/png_reader.h"
 
 namespace diridodur {
 
@@ -26,6 +27,8 @@ void load_picture_file(const std::string& path) {
         load_bmp_picture(parts.base);
     } else if (type == "JPG" || type == "JPEG") {
         load_jpeg_picture(path);
+    } else if (type == "PNG") {
+        load_png_picture(path);
     } else {
         message_box("Error", " Cannot open files of filetype \"" + parts.extension + "\"", "OK", "!", "APPLICATION");
     }

@@ -636,6 +636,7 @@ bool install(std::string& error) {
     b.show_cursor = show_cursor;
     b.message_box = message_box;
     b.open_file = open_file;
+    b.choose_file = choose_file;
     b.set_clipboard_text = set_clipboard_text;
     b.present_now = present_changed;
     b.choose_font = choose_font;

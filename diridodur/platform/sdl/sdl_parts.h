@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diridodur/platform/cursor_file.h"
+#include "diridodur/platform/file_request.h"
 #include "diridodur/platform/font.h"
 
 namespace platform::sdl {
@@ -24,6 +25,8 @@ bool set_clipboard_text(const std::string& text);
 
 // The desktop's file chooser (zenity); false with error 0 when the user cancelled.
 bool open_file(const std::string& title, std::string& path, std::uint32_t& error);
+// The same with a start folder, file kinds, or for saving.
+bool choose_file(const FileRequest& request, std::string& path, std::uint32_t& error);
 
 // The desktop's font chooser (yad); false, and `lf` unchanged, on cancel or when the
 // desktop has none.
