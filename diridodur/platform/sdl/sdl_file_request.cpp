@@ -1,25 +1,15 @@
 // Open and save choosers with a start folder and file kinds: the desktop's own chooser
 // dialog, shown by zenity, started without a shell so that no text given to it can be
-// read as a command.
+// read as a command, and run while the program's windows stay painted.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "diridodur/platform/file_dialog.h"
 #include "diridodur/platform/sdl/sdl_parts.h"
 
-extern char** environ;
-
 namespace platform::sdl {
 namespace {
-
-constexpr std::size_t MAX_ANSWER = 64 * 1024;
 
 std::vector<std::string> zenity_arguments(const FileRequest& r) {
     std::vector<std::string> a = {"zenity", "--file-selection", "--title",
@@ -48,43 +38,17 @@ std::vector<std::string> zenity_arguments(const FileRequest& r) {
 
 bool choose_file(const FileRequest& request, std::string& path, std::uint32_t& error) {
     error = 0;
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) {
-        error = CDERR_INITIALIZATION;
-        return false;
-    }
-    std::vector<std::string> args = zenity_arguments(request);
-    std::vector<char*> argv;
-    for (std::string& s : args) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "zenity", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        error = CDERR_INITIALIZATION;  // no chooser on this desktop
-        return false;
-    }
+    // The program is ending: the chooser counts as cancelled.
+    if (end_requested()) return false;
     std::string answer;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = read(out[0], buf, sizeof buf);
-        if (n > 0 && answer.size() < MAX_ANSWER) answer.append(buf, static_cast<std::size_t>(n));
-        else if (n == 0 || (n < 0 && errno != EINTR)) break;
+    int code = 0;
+    switch (run_dialog_program(zenity_arguments(request), answer, code)) {
+        case DialogRun::ended: break;
+        case DialogRun::program_ending: return false;
+        case DialogRun::not_started:  // no chooser on this desktop
+        case DialogRun::failed: error = CDERR_INITIALIZATION; return false;
     }
-    close(out[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status)) {
-        error = CDERR_INITIALIZATION;
-        return false;
-    }
-    switch (WEXITSTATUS(status)) {
+    switch (code) {
         case 0:
             while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r')) answer.pop_back();
             path = answer;
