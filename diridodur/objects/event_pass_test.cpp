@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "diridodur/diridodur.h"
 #include "diridodur/objects/event_state.h"
 #include "diridodur/platform/cursor_file.h"
@@ -201,6 +204,33 @@ TEST_F(EventPass, LeavingAWindowForAnotherKeepsTheFirstWindowsObjects) {
     enter(150, 81);  // the second window
     EXPECT_EQ(hover_name(), "w2");
     EXPECT_EQ(pixel_at(15, 55), face);
+}
+
+// Activating by name and moving the focus repaint what the pointer or the focus left,
+// but a window's frame painted again would cover the objects on it.
+TEST_F(EventPass, ActivatingOrFocusingAwayFromAWindowKeepsItsObjects) {
+    load_skin("Slate");  // frames with a panel
+    create_object("w1", "window", "One", "", "", "", 5, 5, 95, 95);
+    create_object("ok", "buttonc", "OK", "w1", "", "", 10, 40, 0, 0);
+    create_object("w2", "window", "Two", "", "", "", 100, 5, 190, 95);
+    create_object("go", "buttonc", "Go", "w2", "", "", 110, 40, 0, 0);
+    const Color face = 0xC0C0C0;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"focus_next_object", [] { EXPECT_EQ(focus_next_object(), 2); }},
+        {"activate_object", [] { activate_object("go"); }},
+    };
+    for (const auto& [what, leave] : ways) {
+        SCOPED_TRACE(what);
+        draw_all_objects();
+        enter(150, 250);
+        enter(50, 80);  // the first window's empty part
+        click_here();   // it becomes active and takes the focus
+        ASSERT_EQ(hover_name(), "w1");
+        ASSERT_EQ(focus_name(), "w1");
+        ASSERT_EQ(pixel_at(15, 55), face);
+        leave();
+        EXPECT_EQ(pixel_at(15, 55), face);
+    }
 }
 
 TEST_F(EventPass, APressOnEmptySpaceIsConsumed) {
