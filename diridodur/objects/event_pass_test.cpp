@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -231,6 +233,34 @@ TEST_F(EventPass, ActivatingOrFocusingAwayFromAWindowKeepsItsObjects) {
         leave();
         EXPECT_EQ(pixel_at(15, 55), face);
     }
+}
+
+// Without pointer files (a program started outside its resource folder) the pointer
+// over the window stays the system arrow; each missing file is named once on stderr.
+TEST_F(EventPass, MissingPointerFilesLeaveTheArrowAndAreNamedOnce) {
+    const std::filesystem::path empty = test_support::scratch_dir("no_pointers");
+    ASSERT_TRUE(platform::set_current_directory(empty.string()));
+    reset_objects(0);
+    create_object("ok", "buttonc", "OK", "", "", "", 10, 20, 0, 0);
+    testing::internal::CaptureStderr();
+    enter(20, 30);
+    std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(hover_name(), "ok");
+    ASSERT_FALSE(hl::cursor_changes().empty());
+    EXPECT_TRUE(hl::cursor_changes().back().visible);
+    EXPECT_TRUE(hl::cursor_changes().back().arrow);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find((empty / "Resources/Pointers/Select.cur").string()), std::string::npos) << said;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; ++i) {
+        enter(150, 250);  // off the button: the arrow file, missing too
+        enter(20, 30);
+    }
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("Arrow.cur"), std::string::npos) << said;
+    EXPECT_TRUE(hl::cursor_changes().back().visible);
+    EXPECT_TRUE(hl::cursor_changes().back().arrow);
 }
 
 TEST_F(EventPass, APressOnEmptySpaceIsConsumed) {
