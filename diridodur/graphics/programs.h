@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace diridodur {
 
@@ -13,6 +14,10 @@ std::int32_t show_command(const std::string& show);
 // Starts the program a command line names (split by split_command_line, never
 // through a shell) and returns at once; nothing is reported when it cannot start.
 void run_program(const std::string& command, const std::string& show);
+
+// The same with the program and its arguments already apart: each is handed over
+// whole, whatever blanks or quotes it holds.
+void run_program_arguments(const std::vector<std::string>& arguments, const std::string& show);
 
 // Opens a folder (or a file, with the program the desktop associates with it) through
 // xdg-open; returns at once, nothing is reported.

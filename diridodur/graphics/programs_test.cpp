@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "diridodur/graphics/command_line.h"
+#include "diridodur/platform/desktop_text.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/process.h"
 #include "tests/support.h"
@@ -139,6 +140,20 @@ TEST_F(Programs, ShellSignsInTheProgramNameStartNothing) {
     EXPECT_FALSE(fs::exists(out_));
     run_program("", "normal");  // nothing to start
     EXPECT_EQ(hl::started_programs().back().argv, Args{});
+}
+
+// The library's texts are Windows-1252; the system takes the program's path and every
+// argument in its own encoding, as the desktop names them.
+TEST_F(Programs, RunProgramHandsTheSystemItsOwnEncoding) {
+    const fs::path folder = dir_ / "caf\xC3\xA9";
+    fs::create_directories(folder);
+    fs::remove(folder / "writer");
+    fs::copy_file(DIRIDODUR_ARGUMENT_WRITER, folder / "writer");
+    std::string library_dir;
+    ASSERT_TRUE(platform::from_desktop_text(folder.string(), library_dir));
+    run_program("\"" + library_dir + "/writer\" caf\xE9 \"5 \x80\" plain", "normal");
+    EXPECT_EQ(arguments_of_last_program(),
+              (Args{(folder / "writer").string(), "caf\xC3\xA9", "5 \xE2\x82\xAC", "plain"}));
 }
 
 TEST_F(Programs, OpenFolderHandsThePathToTheDesktopsOpener) {

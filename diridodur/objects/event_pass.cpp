@@ -304,7 +304,8 @@ void activate_object(const std::string& name) {
     set_keyboard_activated_slot(slot);
     const std::int32_t old = hover_slot();
     set_hover_slot(slot);
-    if (old != 0) draw_object(old);
+    // A window left is not repainted: its frame alone would cover its objects.
+    if (old != 0 && !is_window_slot(old)) draw_object(old);
 }
 
 std::string focus_name() {

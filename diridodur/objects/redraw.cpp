@@ -92,7 +92,10 @@ std::int32_t focus_next_object() {
         focus = focus + 1 > count ? 1 : focus + 1;
         if (can_take_focus(*object_at(focus))) {
             set_focus_slot(focus);
-            draw_object(old_focus);
+            // A window never shows the marker, and its frame painted again would cover
+            // its objects.
+            const GuiObject* old = object_at(old_focus);
+            if (old && !same_word(old->type, "WINDOW")) draw_object(old_focus);
             draw_focus_marker();
             return focus;
         }

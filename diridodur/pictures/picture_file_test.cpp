@@ -135,6 +135,7 @@ TEST_F(PictureFile, OtherExtensionsAreReportedAsWritten) {
         const hl::MessageBoxRecord& box = hl::message_boxes().back();
         EXPECT_EQ(box.text, c.text);
         EXPECT_EQ(box.caption, "Error");
+        EXPECT_EQ(box.style, 0x2030u);  // OK, "!" and "APPLICATION": exclamation, task-modal
         EXPECT_EQ(find_picture("pics/anim"), 0);
     }
     EXPECT_EQ(find_picture("pics/noext"), 0);

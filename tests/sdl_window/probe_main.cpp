@@ -4,7 +4,7 @@
 // prints one line for each message it takes from the queue. Some keys do more:
 //   D  draws one more rectangle
 //   F  shows the pointer shape of the cursor file named on the command line
-//   G  asks for a cursor file that does not exist (no pointer over the window)
+//   G  asks for a cursor file that does not exist (the arrow stands in)
 //   H  shows the arrow
 //   M  asks an OK / Cancel question, Y a Yes / No one; prints "answer <id>"
 //   W  moves the window far off the screen, Q back to (0, 0)

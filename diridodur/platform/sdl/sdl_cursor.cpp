@@ -83,13 +83,13 @@ SDL_Cursor* image_cursor(const CursorImage& img) {
 
 void show_cursor(const CursorImage* image, bool arrow) {
     SDL_Cursor* c = nullptr;
-    if (arrow) {
+    if (image && !arrow) c = image_cursor(*image);
+    // A shape SDL could not make leaves the arrow, never a window without a pointer.
+    if (arrow || (image && !c)) {
         if (!cs.arrow) cs.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         c = cs.arrow;
-    } else if (image) {
-        c = image_cursor(*image);
     }
-    // No shape, or one SDL could not make: nothing shows over the window.
+    // No shape asked for: nothing shows over the window.
     if (!c) c = invisible_cursor();
     if (c && c != SDL_GetCursor()) SDL_SetCursor(c);
 }
