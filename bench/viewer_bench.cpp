@@ -5,12 +5,11 @@
 // picture filling the canvas room; resident memory over twenty photos.
 
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
 #include <turbojpeg.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "diridodur/diridodur.h"
 #include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/process.h"
 #include "diridodur/platform/system.h"
 #include "examples/viewer/undo.h"
 #include "examples/viewer/view.h"
@@ -58,8 +58,8 @@ struct Photos {
     std::vector<std::string> paths;
     std::vector<unsigned char> first;  // the bytes of the first
     Photos(int count, bool progressive) {
-        dir = "/tmp/viewer_bench_" + std::to_string(::getpid());
-        ::mkdir(dir.c_str(), 0700);
+        dir = "/tmp/viewer_bench_" + std::to_string(platform::current_process_id());
+        std::filesystem::create_directories(dir);
         for (int i = 0; i < count; ++i) {
             // Two kinds of content are enough: every file is read and decoded anew.
             const std::vector<unsigned char> bytes = photo_like(PHOTO_W, PHOTO_H, progressive, i % 2);
@@ -70,8 +70,8 @@ struct Photos {
         }
     }
     ~Photos() {
-        for (const std::string& p : paths) std::remove(p.c_str());
-        ::rmdir(dir.c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
     }
 };
 
@@ -155,13 +155,10 @@ void BM_UndoOneEffect2048x769(benchmark::State& state) {
 BENCHMARK(BM_UndoOneEffect2048x769)->Unit(benchmark::kMillisecond);
 
 double resident_mib() {
-    long pages = 0, resident = 0;
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (f) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // in kB
+    return 0;
 }
 
 // Twenty photos opened one after another as the viewer opens them: what stays resident.

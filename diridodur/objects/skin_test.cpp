@@ -1,7 +1,6 @@
 #include "diridodur/objects/skin.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -168,23 +167,15 @@ TEST_F(Skin, AMissingFolderIsRefusedWithOneMessage) {
     EXPECT_EQ(test_support::pixel_at(1, 1), make_color(123, 123, 0));
 }
 
-// The same folder as the working directory was, by identity rather than by name.
-bool still_in(const struct stat& before) {
-    struct stat now {};
-    return stat(".", &now) == 0 && now.st_dev == before.st_dev && now.st_ino == before.st_ino;
-}
-
 // A working folder whose name the library's texts cannot hold is the base all the same,
 // and the working folder afterwards.
 TEST_F(Skin, ASkinBelowAFolderNamedOutsideTheCodePageLoads) {
     const fs::path documents = root / "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B";
     write_skin(documents, "ten", [](int) { return Size{10, 10}; });
     fs::current_path(documents);
-    struct stat before {};
-    ASSERT_EQ(stat(".", &before), 0);
     load_skin("ten");
     EXPECT_TRUE(hl::message_boxes().empty()) << hl::message_boxes().front().text;
-    EXPECT_TRUE(still_in(before));
+    EXPECT_TRUE(fs::equivalent(".", documents));
     EXPECT_EQ(base_directory(), "./");
     EXPECT_EQ(entry("up2left"), (std::vector<std::int32_t>{2 + 11 * 33, 2, 12 + 11 * 33, 12}));
     EXPECT_EQ(get_canvas_pixel(2 + 11 * 33 + 2, 3), make_color(34, 0, 0));
@@ -197,12 +188,14 @@ TEST_F(Skin, AWorkingFolderThatCannotBeReadIsNotLeft) {
     fs::create_directories(gone);
     fs::current_path(gone);
     fs::remove(gone);
-    struct stat before {};
-    ASSERT_EQ(stat(".", &before), 0);
     load_skin("ten");
     EXPECT_EQ(hl::message_boxes().size(), 1u);
     EXPECT_EQ(find_picture("btnl1"), 0);
-    EXPECT_TRUE(still_in(before));
+    // Still in the removed folder: its name still cannot be read, and it is not the root.
+    std::error_code still_gone;
+    (void)fs::current_path(still_gone);
+    EXPECT_TRUE(still_gone);
+    EXPECT_FALSE(fs::equivalent(".", "/"));
 }
 
 // A missing piece is reported by the reader and registered with the size the piece
