@@ -41,6 +41,5 @@
 #include "diridodur/pictures/offscreen_buffer.h"
 #include "diridodur/pictures/picture_editing.h"
 #include "diridodur/pictures/picture_file.h"
-#include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_placement.h"
 #include "diridodur/pictures/picture_store.h"

@@ -9,7 +9,7 @@
 
 #include "diridodur/objects/library_reset.h"
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/png_file.h"
+#include "diridodur/platform/png_file.h"  // pictures as PNG files
 
 namespace test_support {
 

@@ -1,5 +1,6 @@
 #include "diridodur/graphics/pointer.h"
 
+#include "diridodur/graphics/pointer_internal.h"
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/platform/cursor.h"
 #include "diridodur/platform/input_state.h"

@@ -12,6 +12,4 @@ void set_pointer_position(std::int32_t x, std::int32_t y);
 // "ARROW" (any case) is the system's arrow; any other text names a cursor file.
 void set_pointer_shape(const std::string& name);
 
-void reset_pointer_state();
-
 }  // namespace diridodur

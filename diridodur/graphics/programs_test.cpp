@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "diridodur/graphics/command_line.h"
+#include "diridodur/graphics/command_line_internal.h"
+#include "diridodur/graphics/programs_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "tests/support.h"
 

@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "diridodur/graphics/base_directory.h"
+#include "diridodur/graphics/base_directory_internal.h"
+#include "diridodur/graphics/sound_codec_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/system_directory.h"
 #include "tests/support.h"

@@ -13,8 +13,10 @@
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/message_box.h"
-#include "diridodur/graphics/text_rules.h"
+#include "diridodur/graphics/text_rules.h"  // the library's word and number rules
+#include "diridodur/pictures/ixo_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/system.h"
 
 namespace diridodur {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "diridodur/pictures/jpeg_probe_internal.h"
 #include "diridodur/platform/system.h"
 
 namespace diridodur {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diridodur/pictures/effects_test_support.h"
+#include "diridodur/platform/bitmap_internal.h"  // the expected pictures are made here
 
 namespace diridodur {
 namespace {
