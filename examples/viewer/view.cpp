@@ -2,6 +2,8 @@
 
 #include <diridodur/diridodur.h>
 
+#include "diridodur/pictures/picture_store_internal.h"  // transparency_enabled: the skin's key is put back
+
 namespace viewer {
 namespace {
 
@@ -23,11 +25,12 @@ std::string upper(std::string s) {
 
 // The file's own width and height: each reader keeps those of the last file it read.
 std::string size_text(const std::string& path) {
-    const std::string type = upper(split_picture_path(path).extension);
+    const std::string type = upper(path_part(path, "EXTENTION"));
     std::int32_t w = 0, h = 0;
     if (type == "IXO") {
-        w = ixo_horizontal_size();
-        h = ixo_vertical_size();
+        // "ALL" spans the size the last ixo file gave.
+        w = picture_info("ALL", "X2");
+        h = picture_info("ALL", "Y2");
     } else if (type == "JPG" || type == "JPEG") {
         w = jpeg_width();
         h = jpeg_height();

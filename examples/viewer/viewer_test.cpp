@@ -14,8 +14,8 @@
 #include <diridodur/testing.h>
 
 #include "examples/viewer/viewer.h"
-#include "diridodur/platform/file_dialog.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/file_dialog.h"  // the chooser's own answers
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 
 namespace {
@@ -210,8 +210,10 @@ TEST_F(Viewer, OpensJpegAndIxoFilesCentred) {
         // The canvas rectangle the store gives the picture, shown centred: its first
         // pixel at the centre less half its size, the background just past its end.
         dt::at_this_point(std::string("placement of ") + c.file, [] {
-            find_picture("SHOWN");
-            const PictureRect r = current_picture_rect();
+            const struct {
+                int x1, y1, x2, y2;
+            } r = {picture_info("SHOWN", "X"), picture_info("SHOWN", "Y"), picture_info("SHOWN", "X2"),
+                   picture_info("SHOWN", "Y2")};
             const int left = W / 2 - (r.x2 - r.x1) / 2 + 1, top = H / 2 - (r.y2 - r.y1) / 2 + 1;
             const int right = left + (r.x2 - r.x1), bottom = top + (r.y2 - r.y1);
             const int dx = (r.x2 - r.x1) / 2, dy = (r.y2 - r.y1) / 2;  // its middle, clear of the controls
