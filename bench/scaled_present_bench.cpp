@@ -10,6 +10,7 @@
 
 #include "diridodur/platform/bitmap.h"
 #include "diridodur/platform/scaled_copy.h"
+#include "diridodur/platform/bitmap_internal.h"  // a framebuffer to present
 
 namespace {
 

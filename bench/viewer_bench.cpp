@@ -19,6 +19,7 @@
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/process.h"
 #include "diridodur/platform/system.h"
+#include "diridodur/pictures/picture_store_internal.h"  // drops each photo as the viewer does
 #include "examples/viewer/undo.h"
 #include "examples/viewer/view.h"
 

@@ -45,7 +45,6 @@
 #include "diridodur/pictures/offscreen_buffer.h"
 #include "diridodur/pictures/picture_editing.h"
 #include "diridodur/pictures/picture_file.h"
-#include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_placement.h"
 #include "diridodur/pictures/picture_scaling.h"
 #include "diridodur/pictures/picture_store.h"

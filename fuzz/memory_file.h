@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 
 namespace fuzz_support {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/backend.h"
+#include "diridodur/platform/backend.h"  // the display seam itself
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 #include "hueprobe/colour_copy.h"
 #include "hueprobe/hueprobe.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "diridodur/graphics/keyboard_internal.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/input_state.h"

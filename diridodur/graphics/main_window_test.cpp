@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/line_style_internal.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/input_state.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "diridodur/graphics/pointer_internal.h"
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/platform/cursor.h"
 #include "diridodur/platform/input_state.h"

@@ -13,6 +13,4 @@ void set_pointer_position(std::int32_t x, std::int32_t y);
 // that cannot be loaded gives the arrow too, and is named once on stderr.
 void set_pointer_shape(const std::string& name);
 
-void reset_pointer_state();
-
 }  // namespace diridodur

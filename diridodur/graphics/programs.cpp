@@ -1,6 +1,8 @@
 #include "diridodur/graphics/programs.h"
 
 #include "diridodur/graphics/command_line.h"
+#include "diridodur/graphics/command_line_internal.h"
+#include "diridodur/graphics/programs_internal.h"
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/platform/desktop_text.h"
 #include "diridodur/platform/process.h"

@@ -7,10 +7,6 @@
 
 namespace diridodur {
 
-// The show command for a show word: "HIDDEN" 0, "MINIMIZED" 6, "MAXIMIZED" 3,
-// "NORMAL" 5 (any case, whole word); any other word 1, the desktop's ordinary start.
-std::int32_t show_command(const std::string& show);
-
 // Starts the program a command line names (split by split_command_line, never
 // through a shell) and returns at once; nothing is reported when it cannot start.
 void run_program(const std::string& command, const std::string& show);

@@ -9,6 +9,8 @@
 
 #include "diridodur/graphics/command_line.h"
 #include "diridodur/platform/desktop_text.h"
+#include "diridodur/graphics/command_line_internal.h"
+#include "diridodur/graphics/programs_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/process.h"
 #include "tests/support.h"

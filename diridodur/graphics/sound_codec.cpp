@@ -3,6 +3,7 @@
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/graphics/programs.h"
 #include "diridodur/platform/files.h"
+#include "diridodur/graphics/sound_codec_internal.h"
 #include "diridodur/platform/system.h"
 #include "diridodur/platform/system_directory.h"
 

@@ -8,6 +8,8 @@
 
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/platform/desktop_text.h"
+#include "diridodur/graphics/base_directory_internal.h"
+#include "diridodur/graphics/sound_codec_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/process.h"
 #include "diridodur/platform/system_directory.h"

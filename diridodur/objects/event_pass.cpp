@@ -7,11 +7,13 @@
 #include "diridodur/graphics/keyboard.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_entry.h"
-#include "diridodur/graphics/text_rules.h"
+#include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/objects/button_painters.h"
 #include "diridodur/objects/event_state.h"
 #include "diridodur/objects/hit_testing.h"
+#include "diridodur/objects/hit_testing_internal.h"
 #include "diridodur/objects/object_table.h"
+#include "diridodur/objects/object_table_internal.h"
 #include "diridodur/objects/redraw.h"
 #include "diridodur/objects/text_widgets.h"
 

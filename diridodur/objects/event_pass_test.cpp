@@ -12,6 +12,7 @@
 
 #include "diridodur/diridodur.h"
 #include "diridodur/objects/event_state.h"
+#include "diridodur/objects/object_table_internal.h"
 #include "diridodur/platform/cursor_file.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/input_state.h"

@@ -5,11 +5,12 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
-#include "diridodur/graphics/text_rules.h"
+#include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/objects/button_painters.h"
 #include "diridodur/objects/event_state.h"
 #include "diridodur/objects/int32_math.h"
 #include "diridodur/objects/object_table.h"
+#include "diridodur/objects/object_table_internal.h"
 #include "diridodur/objects/text_widgets.h"
 #include "diridodur/objects/window_frame.h"
 #include "diridodur/platform/device_context.h"

@@ -1,8 +1,10 @@
 #include "diridodur/objects/skin.h"
 
 #include "diridodur/graphics/base_directory.h"
+#include "diridodur/graphics/base_directory_internal.h"  // load_skin makes its folder the base directory
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/message_box.h"
+#include "diridodur/objects/skin_internal.h"
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/held_directory.h"

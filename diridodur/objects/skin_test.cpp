@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "diridodur/graphics/base_directory.h"
+#include "diridodur/graphics/base_directory_internal.h"  // a base directory of the test's choosing
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
+#include "diridodur/objects/skin_internal.h"
 #include "diridodur/pictures/ixo_reader.h"
+#include "diridodur/pictures/ixo_reader_internal.h"  // the reader's reset between loads
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"  // where each piece landed in the canvas
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/system.h"
 #include "tests/support.h"

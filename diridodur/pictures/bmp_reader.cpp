@@ -12,7 +12,9 @@
 
 #include "diridodur/graphics/message_box.h"
 #include "diridodur/pictures/picture_file_internal.h"
+#include "diridodur/pictures/bmp_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/byte_reader.h"
 #include "diridodur/platform/files.h"
 #include "diridodur/platform/page_memory.h"

@@ -12,6 +12,8 @@
 #include "diridodur/pictures/picture_file_internal.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/files.h"
+#include "diridodur/pictures/ixo_reader_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/system.h"
 
 namespace diridodur {

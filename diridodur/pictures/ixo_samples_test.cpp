@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "diridodur/pictures/ixo_reader.h"
+#include "diridodur/pictures/ixo_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
 #include "tests/sample_table.h"
+#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/system.h"
+#include "tests/support.h"
 
 namespace diridodur {
 namespace {

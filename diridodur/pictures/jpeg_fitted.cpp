@@ -11,6 +11,8 @@
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_scaling.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"
 
 namespace diridodur {
 namespace {

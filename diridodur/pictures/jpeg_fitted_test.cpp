@@ -12,6 +12,7 @@
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/headless/headless.h"
 #include "tests/support.h"
+#include "diridodur/pictures/picture_store_internal.h"
 
 namespace diridodur {
 namespace {

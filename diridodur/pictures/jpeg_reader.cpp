@@ -13,8 +13,11 @@
 #include "diridodur/graphics/message_box.h"
 #include "diridodur/pictures/jpeg_decoder.h"
 #include "diridodur/pictures/jpeg_probe.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"
+#include "diridodur/pictures/jpeg_reader_internal.h"
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/device_context.h"
 
 namespace diridodur {

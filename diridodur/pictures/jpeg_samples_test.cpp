@@ -9,8 +9,11 @@
 
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/pictures/jpeg_probe.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"
 #include "diridodur/pictures/jpeg_reader.h"
+#include "diridodur/pictures/jpeg_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "tests/sample_table.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "diridodur/pictures/effects_test_support.h"
+#include "diridodur/pictures/picture_store_internal.h"
 
 namespace diridodur {
 namespace {

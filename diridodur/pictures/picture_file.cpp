@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "diridodur/graphics/message_box.h"
-#include "diridodur/graphics/text_rules.h"
+#include "diridodur/graphics/message_box_internal.h"  // a load that showed a box did not work
+#include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/jpeg_reader.h"
@@ -11,6 +12,7 @@
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/png_reader.h"
+#include "diridodur/pictures/picture_store_internal.h"
 
 namespace diridodur {
 

@@ -6,6 +6,7 @@
 #include "diridodur/pictures/offscreen_buffer.h"
 #include "diridodur/pictures/picture_rows.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/offscreen_buffer_internal.h"
 
 namespace diridodur {
 namespace {

@@ -7,6 +7,7 @@
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/png_file.h"
 #include "diridodur/platform/system.h"
+#include "diridodur/pictures/picture_store_internal.h"
 
 namespace diridodur {
 

@@ -8,6 +8,7 @@
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/png_file.h"
 #include "tests/support.h"
+#include "diridodur/pictures/picture_store_internal.h"
 
 namespace diridodur {
 namespace {

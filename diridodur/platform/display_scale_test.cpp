@@ -11,6 +11,7 @@
 
 #include "diridodur/platform/display_scale_choice.h"
 #include "diridodur/platform/scaled_copy.h"
+#include "diridodur/platform/bitmap_internal.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "undo.h"
+#include "diridodur/pictures/picture_store_internal.h"  // undo keeps the held picture's canvas rows
 
 #include <algorithm>
 #include <cstring>

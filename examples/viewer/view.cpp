@@ -4,6 +4,8 @@
 
 #include <diridodur/diridodur.h>
 
+#include "diridodur/pictures/picture_store_internal.h"  // transparency_enabled: the skin's key is put back
+
 namespace viewer {
 namespace {
 
@@ -69,7 +71,7 @@ bool open_picture(const std::string& path) {
     vs.shown = false;
     set_load_position(vs.load_x, vs.load_y);
     const std::string file = path_part(path, "FILENAME+EXTENTION");
-    const std::string type = upper(split_picture_path(path).extension);
+    const std::string type = upper(path_part(path, "EXTENTION"));
     bool loaded = false;
     if (type == "JPG" || type == "JPEG") {
         // At most what the canvas holds below the skin; the area's fit is drawn from that.

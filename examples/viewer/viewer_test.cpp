@@ -22,6 +22,7 @@
 #include "diridodur/platform/window.h"
 #include "diridodur/platform/system.h"
 #include "tests/support.h"
+#include "diridodur/pictures/picture_store_internal.h"  // where the shown picture sits on the canvas
 
 namespace {
 

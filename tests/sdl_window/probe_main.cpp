@@ -19,10 +19,10 @@
 #include <string>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/messages.h"
+#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/messages.h"  // the message queue itself
 #include "diridodur/platform/sdl/sdl_backend.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 
 namespace {
 
