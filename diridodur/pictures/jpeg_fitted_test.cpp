@@ -11,6 +11,7 @@
 #include "diridodur/pictures/picture_scaling.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/headless/headless.h"
+#include "tests/jpeg_fixture.h"
 #include "tests/support.h"
 #include "diridodur/pictures/picture_store_internal.h"
 
@@ -19,26 +20,8 @@ namespace {
 
 namespace hl = platform::headless;
 using test_support::Bytes;
+using test_support::encode_test_jpeg;
 
-// A w x h JPEG of smooth ramps and 8-pixel squares, so that a misplaced pixel shows.
-Bytes encode(int w, int h) {
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            unsigned char* p = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
-            p[0] = static_cast<unsigned char>(x * 255 / std::max(1, w - 1));
-            p[1] = static_cast<unsigned char>(y * 255 / std::max(1, h - 1));
-            p[2] = static_cast<unsigned char>((x / 8 + y / 8) % 2 ? 220 : 30);
-        }
-    tjhandle tj = tjInitCompress();
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    EXPECT_EQ(tjCompress2(tj, rgb.data(), w, 0, h, TJPF_RGB, &jpeg, &size, TJSAMP_420, 90, 0), 0);
-    Bytes out(jpeg, jpeg + size);
-    tjFree(jpeg);
-    tjDestroy(tj);
-    return out;
-}
 
 // What libjpeg-turbo decodes at the scaled size dw x dh.
 std::vector<Color> decoded(const Bytes& jpeg, int dw, int dh) {
@@ -108,7 +91,7 @@ protected:
 };
 
 TEST_F(JpegFitted, DecodesAtTheSmallestScaleNotBelowTheBoxAndReducesTheRestOnce) {
-    const Bytes jpeg = encode(640, 480);
+    const Bytes jpeg = encode_test_jpeg(640, 480);
     const std::string path = write("photo.jpg", jpeg);
     struct Case {
         int max_w, max_h;
@@ -146,7 +129,7 @@ TEST_F(JpegFitted, DecodesAtTheSmallestScaleNotBelowTheBoxAndReducesTheRestOnce)
 }
 
 TEST_F(JpegFitted, TurnsThePhotoAsItsExifOrientationSays) {
-    const Bytes plain = encode(16, 8);
+    const Bytes plain = encode_test_jpeg(16, 8);
     set_load_position(0, 0);
     ASSERT_TRUE(load_jpeg_fitted(write("plain.jpg", plain), "plain", 100, 100).loaded);
     int w = 0, h = 0;
@@ -204,7 +187,7 @@ TEST_F(JpegFitted, TurnsThePhotoAsItsExifOrientationSays) {
 }
 
 TEST_F(JpegFitted, RefusesWhatTheReaderRefusesAndRegistersNothing) {
-    Bytes cut = encode(64, 48);
+    Bytes cut = encode_test_jpeg(64, 48);
     cut.resize(cut.size() / 2);
     const std::string paths[] = {write("text.jpg", Bytes{'h', 'e', 'l', 'l', 'o'}), (dir / "missing.jpg").string(),
                                  write("cut.jpg", cut)};
@@ -218,7 +201,7 @@ TEST_F(JpegFitted, RefusesWhatTheReaderRefusesAndRegistersNothing) {
         EXPECT_EQ(hl::message_boxes().back().caption, "Jpeg Files");
     }
     // An empty box, or no canvas room below the load position.
-    const std::string good = write("good.jpg", encode(8, 8));
+    const std::string good = write("good.jpg", encode_test_jpeg(8, 8));
     EXPECT_FALSE(load_jpeg_fitted(good, "shown", 0, 10).loaded);
     set_load_position(0, CANVAS_HEIGHT);
     EXPECT_FALSE(load_jpeg_fitted(good, "shown", 10, 10).loaded);

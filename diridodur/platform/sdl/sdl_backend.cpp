@@ -570,6 +570,8 @@ void wake_dialog_pump() {
 
 bool end_requested() { return st.end_requested; }
 
+int display_scale_pixels() { return st.scale.pixels; }
+
 bool install(std::string& error) {
     // No GL: the window surface is the frame buffer, which starts fastest and stays small.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -85,4 +85,7 @@ DialogRun run_dialog_program(const std::vector<std::string>& argv, std::string& 
 // one the program has not followed within a second ends the process all the same.
 void backstop_end_signals();
 
+// Each library pixel is shown as an N x N block on the screen; this is N.
+int display_scale_pixels();
+
 }  // namespace platform::sdl
