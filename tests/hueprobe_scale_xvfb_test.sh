@@ -4,13 +4,15 @@
 # point sampling is the one of a normal desktop pixel for pixel; clicks, a space-bar
 # pick and Exit land where the person sees them. DIRIDODUR_SCALE overrides the desktop,
 # and a value it cannot take is refused in one line. Bare Xvfb, then under openbox.
-# Usage: hueprobe_scale_xvfb_test.sh <hueprobe> <resource folder>
+# With the test desktop helper (XFixes), the pointer shape over a button is enlarged too.
+# Usage: hueprobe_scale_xvfb_test.sh <hueprobe> <resource folder> [<sdl_test_desktop>]
 # Exit 77 (skipped) only when Xvfb, xdotool, xrdb, xwininfo, openbox or ImageMagick are missing.
 set -u
 source "$(dirname "$0")/../scripts/xvfb.sh"
 
 HUEPROBE=${1:?usage: hueprobe_scale_xvfb_test.sh <hueprobe> <resource folder>}
 RESOURCES=${2:?usage: hueprobe_scale_xvfb_test.sh <hueprobe> <resource folder>}
+DESKTOP=${3:-}
 
 skip_unless_tools "the scaled hueprobe window test" "xvfb xdotool x11-xserver-utils x11-utils openbox imagemagick" \
     Xvfb xdotool xrdb xwininfo openbox import convert compare
@@ -75,6 +77,13 @@ tap() {
     xdotool keyup "$1"
     sleep 0.08
 }
+# cursor_over NAME X Y: the pointer shape on screen with the pointer at (X, Y), as
+# "cursor <w>x<h> hot <x>,<y> opaque <n>" in $WORK/NAME.cursor.
+cursor_over() {
+    xdotool mousemove "$2" "$3"
+    sleep 0.4
+    [[ -n "$DESKTOP" ]] && "$DESKTOP" cursor >"$WORK/$1.cursor"
+}
 # expect_exit NAME X Y: a click on Exit at (X, Y) ends the program with 0.
 expect_exit() {
     click "$2" "$3"
@@ -98,6 +107,7 @@ if start plain; then
     expect_geometry plain "200x300+0+0"
     shot plain
     convert "$WORK/plain.png" -crop 200x300+0+0 +repage "$WORK/plain_window.png"
+    cursor_over plain 93 281
     expect_exit plain 93 281
 fi
 
@@ -145,6 +155,17 @@ if start dense; then
     sleep 0.3
     shot picked
     expect_pixel picked 200 420 "$want" "dense: the picked colour stays in the swatch"
+    # Over Exit the pointer takes its shape from a pointer file: each of its pixels a
+    # 2 x 2 block too, the hot spot where the person sees it.
+    cursor_over dense 186 562
+    if [[ -n "$DESKTOP" ]]; then
+        read -r _ size _ hot _ opaque <"$WORK/plain.cursor"
+        w=${size%x*} h=${size#*x} hx=${hot%,*} hy=${hot#*,}
+        want="cursor $((2 * w))x$((2 * h)) hot $((2 * hx)),$((2 * hy)) opaque $((4 * opaque))"
+        got=$(cat "$WORK/dense.cursor")
+        if [[ "$got" == "$want" ]]; then pass "dense: the pointer over Exit is enlarged ($(cat "$WORK/plain.cursor") -> $got)"
+        else fail "dense: the pointer over Exit is \"$got\", expected \"$want\""; fi
+    fi
     expect_exit dense 186 562
 fi
 
