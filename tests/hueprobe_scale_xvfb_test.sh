@@ -17,18 +17,9 @@ DESKTOP=${3:-}
 skip_unless_tools "the scaled hueprobe window test" "xvfb xdotool x11-xserver-utils x11-utils openbox imagemagick" \
     Xvfb xdotool xrdb xwininfo openbox import convert compare
 
-WORK=$(mktemp -d /tmp/hueprobe_scale_xvfb_test.XXXXXX)
-XVFB_PID=""
-APP_PID=""
+start_work hueprobe_scale_xvfb_test
 WM_PID=""
-cleanup() {
-    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
-    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+trap '[[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null; end_work' EXIT
 
 # Room for the window at scale 3 (600 x 900).
 start_xvfb "$WORK" 1280x1024 || exit 1

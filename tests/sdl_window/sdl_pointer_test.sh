@@ -17,18 +17,9 @@ if [[ -z "$DESKTOP" || ! -x "$DESKTOP" ]]; then
     exit 1
 fi
 
-WORK=$(mktemp -d /tmp/sdl_pointer_test.XXXXXX)
-XVFB_PID=""
-PROBE_PID=""
+start_work sdl_pointer_test
 WM_PID=""
-cleanup() {
-    [[ -n "$PROBE_PID" ]] && kill "$PROBE_PID" 2>/dev/null
-    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+trap '[[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null; end_work' EXIT
 
 start_xvfb "$WORK" || exit 1
 echo "Xvfb on $DISPLAY"
@@ -42,7 +33,7 @@ wait_line() {
     local want=$1
     for _ in $(seq 200); do
         grep -q -F -x -- "$want" "$OUT" && return 0
-        kill -0 "$PROBE_PID" 2>/dev/null || return 1
+        kill -0 "$APP_PID" 2>/dev/null || return 1
         sleep 0.05
     done
     return 1
@@ -63,7 +54,7 @@ run_once() {
     local how=$1
     : >"$OUT"
     (cd "$FOLDER" && exec "$PROBE") >"$OUT" 2>"$ERR" &
-    PROBE_PID=$!
+    APP_PID=$!
     if ! wait_line "ready"; then
         fail "$how: the probe did not show its window; stderr: $(cat "$ERR")"
         return
@@ -100,16 +91,16 @@ run_once() {
     [[ "$lines" == 2 ]] && pass "$how: two lines on stderr, one per missing file" ||
         fail "$how: $lines lines on stderr: $(cat "$ERR")"
     xdotool click 1
-    for _ in $(seq 100); do kill -0 "$PROBE_PID" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$PROBE_PID" 2>/dev/null; then
+    for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$APP_PID" 2>/dev/null; then
         fail "$how: a click on the button did not end the probe"
-        kill "$PROBE_PID"
+        kill "$APP_PID"
     else
-        wait "$PROBE_PID"
+        wait "$APP_PID"
         local rc=$?
         [[ $rc == 0 ]] && pass "$how: clicked, exit code 0" || fail "$how: exit code $rc"
     fi
-    PROBE_PID=""
+    APP_PID=""
 }
 
 run_once "bare X server"
