@@ -66,3 +66,30 @@ cpu_percent() {
     awk -v d="$1" -v hz="$(getconf CLK_TCK)" -v s="$2" \
         'BEGIN{printf "%.2f %% of a core (%d ticks of 1/%d s)", 100 * d / hz / s, d, hz}'
 }
+
+# Screenshots of the whole screen, kept in $WORK by name; the colour at (x, y) of one as
+# "r,g,b"; a check of that colour.
+shot() { import -display "$DISPLAY" -window root "$WORK/$1.png"; }
+pixel() {  # shot x y
+    convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+expect_pixel() {  # shot x y want what
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    if [[ "$got" == "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is $got, expected $4"; fi
+}
+# A click at (x, y) and a key stroke, each a press and a release as a hand makes them.
+click() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+    xdotool mousedown 1
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.15
+}
+tap() {
+    xdotool keydown "$1"
+    sleep 0.08
+    xdotool keyup "$1"
+    sleep 0.08
+}

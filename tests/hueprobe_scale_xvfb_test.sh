@@ -45,29 +45,6 @@ expect_geometry() {
              END {print w "x" h "+" x "+" y}')
     if [[ "$got" == "$2" ]]; then pass "$1: the window is $got"; else fail "$1: the window is $got, expected $2"; fi
 }
-shot() { import -display "$DISPLAY" -window root "$WORK/$1.png"; }
-pixel() {  # shot x y: "r,g,b"
-    convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
-expect_pixel() {  # shot x y want what
-    local got
-    got=$(pixel "$1" "$2" "$3")
-    if [[ "$got" == "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is $got, expected $4"; fi
-}
-click() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.15
-    xdotool mousedown 1
-    sleep 0.2
-    xdotool mouseup 1
-    sleep 0.15
-}
-tap() {
-    xdotool keydown "$1"
-    sleep 0.08
-    xdotool keyup "$1"
-    sleep 0.08
-}
 # cursor_over NAME X Y: the pointer shape on screen with the pointer at (X, Y), as
 # "cursor <w>x<h> hot <x>,<y> opaque <n>" in $WORK/NAME.cursor.
 cursor_over() {

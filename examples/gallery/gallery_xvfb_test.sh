@@ -66,10 +66,6 @@ close_from_outside() {
     if [[ -n "$DESKTOP" && -x "$DESKTOP" ]]; then "$DESKTOP" close "$WID"; else kill -TERM "$APP_PID"; fi
 }
 
-shot() { import -display "$DISPLAY" -window root "$WORK/$1.png"; }
-pixel() {  # shot x y: "r,g,b"
-    convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
 # Takes the shot again until the pixel shows the colour (the program may still be
 # painting on a busy machine), for at most 3 s; the checks then look at it.
 shot_when() {  # shot x y want

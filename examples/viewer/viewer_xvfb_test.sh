@@ -57,7 +57,6 @@ start_xvfb "$WORK" || exit 1
 rgb_of() {  # image x y
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
 }
-shot() { import -display "$DISPLAY" -window root "$WORK/$1.png"; }
 negative() { IFS=, read -r r g b <<<"$1"; echo "$((255 - r)),$((255 - g)),$((255 - b))"; }
 expect_pixel() {  # shot x y want what
     local got
