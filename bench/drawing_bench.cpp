@@ -7,7 +7,7 @@
 
 #include "bench/allocation_counter.h"
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/device_context.h"
+#include "diridodur/platform/device_context.h"  // device contexts below the library
 #include "diridodur/platform/headless/headless.h"
 
 namespace {

@@ -10,7 +10,9 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/pictures/filters.h"
+#include "diridodur/pictures/filters_internal.h"  // a known seed for every run
 #include "diridodur/pictures/offscreen_buffer.h"
+#include "diridodur/pictures/offscreen_buffer_internal.h"  // no buffer left open between runs
 #include "diridodur/pictures/picture_editing.h"
 #include "diridodur/pictures/picture_placement.h"
 #include "diridodur/pictures/picture_store.h"

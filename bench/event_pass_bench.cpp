@@ -6,7 +6,7 @@
 #include "bench/allocation_counter.h"
 #include "diridodur/diridodur.h"
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
 
 namespace {
 

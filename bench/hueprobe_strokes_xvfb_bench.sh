@@ -22,17 +22,9 @@ RUNS=5
 SECONDS_MEASURED=10
 STROKES=500
 [[ -x "$APP" ]] || { echo "no hueprobe at $APP (build the hueprobe target)"; exit 2; }
-for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)"; exit 2; }; done
+skip_unless_tools "the hueprobe strokes benchmark" "xvfb xdotool" Xvfb xdotool
 
-WORK=$(mktemp -d /tmp/hueprobe_strokes.XXXXXX)
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+start_work hueprobe_strokes
 start_xvfb "$WORK" || exit 1
 
 launch() {
@@ -57,10 +49,7 @@ strokes() {
     for ((i = 0; i < STROKES; i++)); do args+=(mousemove $((5 + i * 37 % 190)) $((5 + i * 53 % 290))); done
     xdotool "${args[@]}" mousemove "$1" "$2"
 }
-median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
-ticks() { awk '{print $14 + $15}' "/proc/$APP_PID/stat"; }
-hz=$(getconf CLK_TCK)
-cpu_percent() { awk -v d="$1" -v hz="$hz" -v s=$SECONDS_MEASURED 'BEGIN{printf "%.2f %% of a core (%d ticks)", 100 * d / hz / s, d}'; }
+ticks() { cpu_ticks "$APP_PID"; }
 measure_cpu() { local t0 t1; t0=$(ticks); sleep $SECONDS_MEASURED; t1=$(ticks); echo $((t1 - t0)); }
 
 launch
@@ -117,9 +106,9 @@ done
 
 echo "load average while measuring:   $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 awk -v k="$rss_kb" 'BEGIN{printf "resident memory after start:    %.1f MB (VmRSS %d kB)  [target <= 14 MB]\n", k / 1024, k}'
-echo "CPU at rest, pointer outside:    $(cpu_percent "$rest_outside") over $SECONDS_MEASURED s  [target <= 0.2 %]"
-echo "CPU at rest, pointer on palette: $(cpu_percent "$rest_palette") over $SECONDS_MEASURED s  [target <= 0.2 %]"
-echo "CPU while picking, pointer moving: $(cpu_percent "$picking") over $SECONDS_MEASURED s  [target <= 3 %]"
+echo "CPU at rest, pointer outside:    $(cpu_percent "$rest_outside" $SECONDS_MEASURED) over $SECONDS_MEASURED s  [target <= 0.2 %]"
+echo "CPU at rest, pointer on palette: $(cpu_percent "$rest_palette" $SECONDS_MEASURED) over $SECONDS_MEASURED s  [target <= 0.2 %]"
+echo "CPU while picking, pointer moving: $(cpu_percent "$picking" $SECONDS_MEASURED) over $SECONDS_MEASURED s  [target <= 3 %]"
 echo "redrawing after $STROKES strokes ended: median $(median "${settle_ms[@]}") ms (${settle_ms[*]} ms)"
 echo "second space press after $STROKES strokes to update: median $(median "${space_ms[@]}") ms (${space_ms[*]} ms)  [target <= 50 ms]"
 echo "click on Exit after $STROKES strokes to process end: median $(median "${exit_ms[@]}") ms (${exit_ms[*]} ms)  [target <= 100 ms]"

@@ -15,17 +15,9 @@ RESOURCES=$(realpath "${2:-resources}")
 RUNS=10
 SECONDS_MEASURED=10
 [[ -x "$APP" ]] || { echo "no hueprobe at $APP (build the hueprobe target)"; exit 2; }
-for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool)"; exit 2; }; done
+skip_unless_tools "the hueprobe benchmark" "xvfb xdotool" Xvfb xdotool
 
-WORK=$(mktemp -d /tmp/hueprobe_bench.XXXXXX)
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+start_work hueprobe_bench
 
 start_xvfb "$WORK" || exit 1
 
@@ -45,10 +37,7 @@ stop() {
     wait "$APP_PID" 2>/dev/null || true
     APP_PID=""
 }
-median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
-ticks() { awk '{print $14 + $15}' "/proc/$APP_PID/stat"; }
-hz=$(getconf CLK_TCK)
-cpu_percent() { awk -v d="$1" -v hz="$hz" -v s=$SECONDS_MEASURED 'BEGIN{printf "%.2f %% of a core (%d ticks)", 100 * d / hz / s, d}'; }
+ticks() { cpu_ticks "$APP_PID"; }
 
 ms_list=()
 for _ in $(seq $RUNS); do
@@ -92,6 +81,6 @@ stop
 echo "start to first presented frame: median $(median "${ms_list[@]}") ms of $RUNS runs (${ms_list[*]} ms)  [target <= 60 ms]"
 echo "load average while measuring:   $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 awk -v k="$rss_kb" 'BEGIN{printf "resident memory after start:    %.1f MB (VmRSS %d kB)  [target <= 25 MB]\n", k / 1024, k}'
-echo "CPU, pointer resting on palette: $(cpu_percent $resting) over $SECONDS_MEASURED s  [target <= 0.3 %]"
-echo "CPU while picking:               $(cpu_percent $picking) over $SECONDS_MEASURED s  [target <= 5 %]"
-echo "CPU while editing, no key:       $(cpu_percent $editing) over $SECONDS_MEASURED s  [target <= 1 %]"
+echo "CPU, pointer resting on palette: $(cpu_percent $resting $SECONDS_MEASURED) over $SECONDS_MEASURED s  [target <= 0.3 %]"
+echo "CPU while picking:               $(cpu_percent $picking $SECONDS_MEASURED) over $SECONDS_MEASURED s  [target <= 5 %]"
+echo "CPU while editing, no key:       $(cpu_percent $editing $SECONDS_MEASURED) over $SECONDS_MEASURED s  [target <= 1 %]"

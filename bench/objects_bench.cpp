@@ -8,7 +8,9 @@
 #include "bench/allocation_counter.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/objects/hit_testing.h"
+#include "diridodur/objects/hit_testing_internal.h"  // the column search alone
 #include "diridodur/objects/object_table.h"
+#include "diridodur/objects/object_table_internal.h"  // how full the table and the layer map are
 #include "diridodur/objects/redraw.h"
 #include "diridodur/platform/headless/headless.h"
 

@@ -15,6 +15,7 @@
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 
 namespace {
 

@@ -14,25 +14,17 @@ PROBE=${1:-build/tests/sdl_window/sdl_probe}
 RUNS=10
 IDLE_SECONDS=10
 [[ -x "$PROBE" ]] || { echo "no probe at $PROBE (build the sdl_probe target)"; exit 2; }
-for tool in Xvfb; do command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb)"; exit 2; }; done
+skip_unless_tools "the start-up benchmark" "xvfb" Xvfb
 
-WORK=$(mktemp -d /tmp/sdl_start_bench.XXXXXX)
-XVFB_PID=""
-PROBE_PID=""
-cleanup() {
-    [[ -n "$PROBE_PID" ]] && kill "$PROBE_PID" 2>/dev/null || true
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+start_work sdl_start_bench
 
 start_xvfb "$WORK" || exit 1
 
-# Starts the probe; sets START_US (wall clock just before the start) and PROBE_PID.
+# Starts the probe; sets START_US (wall clock just before the start) and APP_PID.
 launch() {
     START_US=${EPOCHREALTIME/./}
     "$PROBE" >"$WORK/out" 2>"$WORK/err" &
-    PROBE_PID=$!
+    APP_PID=$!
     for _ in $(seq 400); do
         # The whole line: the probe may be half-way through writing it.
         grep -q '^ready [0-9]* [0-9]*$' "$WORK/out" && [[ -z "$(tail -c1 "$WORK/out")" ]] && return 0
@@ -43,12 +35,11 @@ launch() {
 }
 
 stop() {
-    kill -TERM "$PROBE_PID"
-    wait "$PROBE_PID" || true
-    PROBE_PID=""
+    kill -TERM "$APP_PID"
+    wait "$APP_PID" || true
+    APP_PID=""
 }
 
-median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 ms_list=()
 cpu_list=()
 for _ in $(seq $RUNS); do
@@ -61,16 +52,14 @@ done
 
 launch
 sleep 0.5
-rss_kb=$(awk '/^VmRSS:/{print $2}' "/proc/$PROBE_PID/status")
-ticks() { awk '{print $14 + $15}' "/proc/$PROBE_PID/stat"; }
-t0=$(ticks)
+rss_kb=$(awk '/^VmRSS:/{print $2}' "/proc/$APP_PID/status")
+t0=$(cpu_ticks "$APP_PID")
 sleep $IDLE_SECONDS
-t1=$(ticks)
-hz=$(getconf CLK_TCK)
+t1=$(cpu_ticks "$APP_PID")
 stop
 
 echo "start to first presented frame: median $(median "${ms_list[@]}") ms of $RUNS runs (${ms_list[*]} ms)  [target <= 60 ms]"
 echo "CPU used until then:            median $(median "${cpu_list[@]}") ms (${cpu_list[*]} ms)"
 echo "load average while measuring:   $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 awk -v k="$rss_kb" 'BEGIN{printf "resident memory after start:    %.1f MB (VmRSS %d kB)  [target <= 20 MB]\n", k / 1024, k}'
-awk -v d=$((t1 - t0)) -v hz="$hz" -v s=$IDLE_SECONDS 'BEGIN{printf "idle CPU over %d s:             %.2f %% of a core (%d ticks of 1/%d s)  [target <= 0.3 %%]\n", s, 100 * d / hz / s, d, hz}'
+echo "idle CPU over $IDLE_SECONDS s:             $(cpu_percent $((t1 - t0)) $IDLE_SECONDS)  [target <= 0.3 %]"

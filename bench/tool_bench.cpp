@@ -8,7 +8,7 @@
 #include "bench/allocation_counter.h"
 #include "diridodur/diridodur.h"
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 #include "hueprobe/colour_notations.h"
 #include "hueprobe/hueprobe.h"
 

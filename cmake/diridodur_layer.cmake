@@ -2,7 +2,8 @@
 #                 LINK <libraries...>)
 # One static library of the project, with the include paths it is used with in the
 # source tree and once installed, and the alias diridodur::<export name>. HEADERS are
-# the public ones (installed); headers only the folder's own sources use stay out.
+# the public ones (installed); <name>_internal.h beside them, and headers only the
+# library itself uses, stay out.
 function(diridodur_layer target export_name)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;HEADERS;LINK")
   add_library(${target} STATIC ${arg_SOURCES})

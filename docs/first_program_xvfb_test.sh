@@ -11,16 +11,7 @@ source "$SRC/scripts/xvfb.sh"
 
 skip_unless_tools "the first program's window test" "xvfb xdotool imagemagick" Xvfb xdotool import compare
 
-WORK=$(mktemp -d /tmp/first_program_xvfb_test.XXXXXX)
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+start_work first_program_xvfb_test
 
 start_xvfb "$WORK" || exit 1
 (cd "$SRC/resources" && exec "$PROGRAM") >"$WORK/app.out" 2>"$WORK/app.err" &

@@ -11,7 +11,8 @@
 #include "fuzz/memory_file.h"
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/pictures/picture_store_internal.h"  // where the picture landed in the canvas
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace diridodur;

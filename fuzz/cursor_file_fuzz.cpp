@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "fuzz/memory_file.h"
-#include "diridodur/platform/cursor_file.h"
+#include "diridodur/platform/cursor_file.h"  // pointer files as the platform reads them
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz_support::MemoryFile file("fuzz.cur");

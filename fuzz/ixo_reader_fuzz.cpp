@@ -12,6 +12,8 @@
 #include "fuzz/memory_file.h"
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"  // a size before the file sets one, and where it landed
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 
 namespace {
 

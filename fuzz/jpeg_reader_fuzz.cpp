@@ -13,10 +13,12 @@
 #include "fuzz/memory_file.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/pictures/jpeg_probe.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"  // the frame walk on the bytes alone
 #include "diridodur/pictures/jpeg_reader.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"  // where the picture landed in the canvas
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 
 namespace {
 

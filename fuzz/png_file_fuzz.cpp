@@ -11,7 +11,7 @@
 
 #include "fuzz/memory_file.h"
 #include "diridodur/platform/bitmap.h"
-#include "diridodur/platform/png_file.h"
+#include "diridodur/platform/png_file.h"  // pictures as PNG files
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "hueprobe/colour_copy.h"
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/clipboard.h"
+#include "diridodur/platform/clipboard.h"  // the desktop's clipboard
 #include "hueprobe/colour_notations.h"
 #include "hueprobe/hueprobe.h"
 

@@ -1,7 +1,7 @@
 #include "hueprobe/hueprobe.h"
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
 #include "hueprobe/colour_copy.h"
 #include "hueprobe/colour_notations.h"
 

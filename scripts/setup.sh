@@ -24,6 +24,7 @@ build_needs=(
   "libfreetype-dev|pkg-config --exists freetype2"
   "libfontconfig-dev|pkg-config --exists fontconfig"
   "libpng-dev|pkg-config --exists libpng"
+  "libjpeg62-turbo-dev|pkg-config --exists libjpeg"
   "libturbojpeg0-dev|pkg-config --exists libturbojpeg"
   "libsdl2-dev|pkg-config --exists sdl2"
   "libx11-dev|pkg-config --exists x11"
@@ -42,6 +43,8 @@ test_needs=(
   "xauth|command -v xauth"
   "x11-xkb-utils|command -v setxkbmap"
   "x11-utils|command -v xwininfo"
+  "x11-xserver-utils|command -v xrdb"  # loads a high-density desktop's Xft.dpi
+  "openbox|command -v openbox"  # a window manager for the real-window tests
   "xdotool|command -v xdotool"
   "imagemagick|command -v import"
   "xclip|command -v xclip"

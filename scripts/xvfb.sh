@@ -1,12 +1,12 @@
 # Sourced by the scripts that run programs in a real X server.
-# start_xvfb WORKDIR: starts a private Xvfb (1024 x 768, 24-bit) on a free display
+# start_xvfb WORKDIR [WxH]: starts a private Xvfb (1024x768 unless given, 24-bit) on a free display
 # number and exports DISPLAY; sets XVFB_PID. -noreset: a desktop's server keeps running
 # between programs, while a bare Xvfb would rebuild itself whenever its last client
 # left and make the next start wait for that. Returns 1 when the server did not start.
 start_xvfb() {
-    local work=$1
+    local work=$1 size=${2:-1024x768}
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     XVFB_PID=$!
     exec 3>&-
     for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
@@ -15,7 +15,8 @@ start_xvfb() {
         return 1
     fi
     export DISPLAY=":$(head -n1 "$work/display")"
-    unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+    # A plain desktop at scale 1, whatever the caller's own desktop says.
+    unset WAYLAND_DISPLAY SDL_VIDEODRIVER GDK_SCALE DIRIDODUR_SCALE
 }
 
 # skip_unless_tools WHAT PACKAGES TOOL...: a test that needs these commands is skipped
@@ -37,3 +38,58 @@ fail() {
     failures=$((failures + 1))
 }
 pass() { echo "ok: $*"; }
+
+# start_work NAME: a fresh folder $WORK (/tmp/NAME.XXXXXX) for the run's files and an
+# exit trap, end_work, that ends the program under test ($APP_PID, when set) and the
+# X server ($XVFB_PID, when set) and removes $WORK. A script with more to undo at the
+# end sets its own trap and calls end_work from it.
+start_work() {
+    WORK=$(mktemp -d "/tmp/$1.XXXXXX")
+    XVFB_PID=""
+    APP_PID=""
+    trap end_work EXIT
+}
+end_work() {
+    if [[ -n "${APP_PID:-}" ]]; then kill "$APP_PID" 2>/dev/null || true; fi
+    if [[ -n "${XVFB_PID:-}" ]]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    rm -rf "$WORK"
+}
+
+# For the measuring scripts: the median of the numbers given; the CPU time process PID
+# has used, in clock ticks; TICKS over SECONDS as a share of one core.
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+cpu_percent() {
+    awk -v d="$1" -v hz="$(getconf CLK_TCK)" -v s="$2" \
+        'BEGIN{printf "%.2f %% of a core (%d ticks of 1/%d s)", 100 * d / hz / s, d, hz}'
+}
+
+# Screenshots of the whole screen, kept in $WORK by name; the colour at (x, y) of one as
+# "r,g,b"; a check of that colour.
+shot() { import -display "$DISPLAY" -window root "$WORK/$1.png"; }
+pixel() {  # shot x y
+    convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+expect_pixel() {  # shot x y want what
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    if [[ "$got" == "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is $got, expected $4"; fi
+}
+# A click at (x, y) and a key stroke, each a press and a release as a hand makes them.
+click() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+    xdotool mousedown 1
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.15
+}
+tap() {
+    xdotool keydown "$1"
+    sleep 0.08
+    xdotool keyup "$1"
+    sleep 0.08
+}

@@ -14,10 +14,11 @@
 
 #include "diridodur/diridodur.h"
 #include "diridodur/graphics/keyboard.h"
+#include "diridodur/graphics/main_window_internal.h"  // surface rectangles no window gives
 #include "diridodur/graphics/message_wait.h"
 #include "diridodur/graphics/pointer.h"
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
 #include "tests/soak.h"
 
 namespace soak {

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "diridodur/diridodur.h"
+#include "diridodur/graphics/drawing_internal.h"  // the column filler under a huge span
+#include "diridodur/graphics/main_window_internal.h"  // surface rectangles no window gives
 #include "diridodur/graphics/palette.h"
 #include "diridodur/graphics/text_entry.h"
-#include "diridodur/platform/device_context.h"
+#include "diridodur/platform/device_context.h"  // device contexts below the library
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
 #include "tests/support.h"
 
 namespace diridodur {

@@ -12,11 +12,13 @@
 #include "diridodur/objects/button_painters.h"
 #include "diridodur/objects/object_table.h"
 #include "diridodur/objects/skin.h"
+#include "diridodur/objects/skin_internal.h"  // every piece by name
 #include "diridodur/objects/window_frame.h"
 #include "diridodur/pictures/ixo_reader.h"
+#include "diridodur/pictures/ixo_reader_internal.h"  // the reader's reset between loads
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 
 namespace diridodur {

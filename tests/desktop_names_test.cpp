@@ -7,10 +7,11 @@
 #include <filesystem>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/desktop_text.h"
-#include "diridodur/platform/file_dialog.h"
+#include "diridodur/graphics/base_directory.h"
+#include "diridodur/platform/desktop_text.h"  // texts as the desktop spells them
+#include "diridodur/platform/file_dialog.h"  // the chooser's own answers
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "diridodur/diridodur.h"
+#include "diridodur/pictures/filters_internal.h"  // the dissolve starts from a known seed
+#include "diridodur/pictures/offscreen_buffer_internal.h"  // no buffer left open by an earlier test
 #include "diridodur/platform/headless/headless.h"
 #include "tests/support.h"
 

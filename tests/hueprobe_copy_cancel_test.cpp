@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/backend.h"
+#include "diridodur/platform/backend.h"  // the display seam itself
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 #include "hueprobe/colour_copy.h"
 #include "hueprobe/hueprobe.h"
@@ -139,6 +139,22 @@ TEST_F(HueprobeCopyCancel, EachCopyKeyPutsItsReadoutOnTheClipboardAndFlashesTheS
         }
     EXPECT_EQ(frame, 2 * (SWATCH_X2 - SWATCH_X1 + 1) + 2 * (SWATCH_Y2 - SWATCH_Y1 - 1));
     EXPECT_EQ(other, 0);  // only the edge flashes
+}
+
+// Quick hands and keyboard macros: the whole chord reaches the program at once, while
+// its loop rests. Ctrl (and Shift) count as they were at the C, not as they are now.
+TEST_F(HueprobeCopyCancel, AChordThatArrivesAllAtOnceCopiesAsAHeldOneDoes) {
+    type_into_red({'2', '5', '5'});
+    for (const std::vector<int>& keys : {std::vector<int>{CTRL, KEY_C}, std::vector<int>{CTRL, SHIFT, KEY_C}}) {
+        hl::start_burst();
+        for (int vk : keys) hl::press_key(vk);
+        for (auto vk = keys.rbegin(); vk != keys.rend(); ++vk) hl::release_key(*vk);
+        hl::end_burst();
+        hl::wait_ms(200);
+    }
+    click_at(93, 281);  // Exit
+    ASSERT_EQ(hueprobe::run(), 0);
+    EXPECT_EQ(hl::clipboard_texts(), (Strings{"#FF0000", "255,0,0"}));
 }
 
 TEST_F(HueprobeCopyCancel, CtrlCWhileTypingInABoxTypesAsAlwaysAndCopiesNothing) {

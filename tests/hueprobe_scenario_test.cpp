@@ -5,8 +5,8 @@
 
 #include <diridodur/testing.h>
 
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 #include "hueprobe/colour_notations.h"
 #include "hueprobe/hueprobe.h"

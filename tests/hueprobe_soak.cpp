@@ -11,10 +11,10 @@
 #include <string>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/graphics/text_rules.h"
+#include "diridodur/graphics/text_rules.h"  // the library's text-to-number rule, as the boxes read
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 #include "tests/soak.h"
 #include "hueprobe/colour_notations.h"
 #include "hueprobe/hueprobe.h"

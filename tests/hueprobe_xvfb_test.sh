@@ -15,16 +15,7 @@ RESOURCES=${2:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
 
 skip_unless_tools "the hueprobe window test" "xvfb xdotool xclip imagemagick" Xvfb xdotool xclip import convert
 
-WORK=$(mktemp -d /tmp/hueprobe_xvfb_test.XXXXXX)
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+start_work hueprobe_xvfb_test
 
 # ---- without a display: one line that says so ------------------------------------------
 (cd "$RESOURCES" && env -u DISPLAY -u WAYLAND_DISPLAY "$HUEPROBE" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err")
@@ -46,36 +37,12 @@ if ! timeout 10 xdotool search --sync --onlyvisible --name '^Hueprobe 0\.01$' >/
 fi
 sleep 0.5  # the first pass of the main loop repaints with the read-outs
 
-shot() { import -display "$DISPLAY" -window root "$WORK/$1.png"; }
-# The colour at (x, y) of a screenshot as "r,g,b".
-pixel() {
-    convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
-expect_pixel() {  # shot x y want what
-    local got
-    got=$(pixel "$1" "$2" "$3")
-    if [[ "$got" == "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is $got, expected $4"; fi
-}
 # Some pixel of the rectangle is white: text was drawn there.
 expect_text() {  # shot x y w h what
     local n
     n=$(convert "$WORK/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -fill black +opaque white -fill white -opaque white \
         -format "%[fx:int(mean*w*h+0.5)]" info:)
     if [[ $n -gt 0 ]]; then pass "$6: $n white pixels"; else fail "$6: no white pixels in ${4}x${5}+${2}+${3}"; fi
-}
-click() {  # a press and a release as a hand makes them
-    xdotool mousemove "$1" "$2"
-    sleep 0.15
-    xdotool mousedown 1
-    sleep 0.2
-    xdotool mouseup 1
-    sleep 0.15
-}
-tap() {
-    xdotool keydown "$1"
-    sleep 0.08
-    xdotool keyup "$1"
-    sleep 0.08
 }
 
 # ---- the first frame --------------------------------------------------------------------

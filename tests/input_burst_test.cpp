@@ -6,9 +6,9 @@
 
 #include "diridodur/diridodur.h"
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/messages.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/messages.h"  // the message queue itself
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 #include "hueprobe/hueprobe.h"
 

@@ -115,7 +115,9 @@ platform::Color pixel_at(int x, int y) {
 
 void set_environment(const std::string& name, const std::string& value) {
 #ifdef _WIN32
-    _putenv_s(name.c_str(), value.c_str());  // an empty value removes it
+    // The value is UTF-8, as the tests spell names; an empty one removes the variable.
+    const std::filesystem::path n(std::u8string(name.begin(), name.end())), v(std::u8string(value.begin(), value.end()));
+    _wputenv_s(n.c_str(), v.c_str());
 #else
     if (value.empty()) unsetenv(name.c_str());
     else setenv(name.c_str(), value.c_str(), 1);

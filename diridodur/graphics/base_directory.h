@@ -8,19 +8,17 @@
 
 namespace diridodur {
 
-// Paths are joined with this where resource paths are written with a backslash.
+// Paths are joined with the system's own separator where resource paths are written
+// with a backslash.
+#ifdef _WIN32
+inline constexpr char PATH_SEPARATOR = '\\';
+#else
 inline constexpr char PATH_SEPARATOR = '/';
+#endif
 
 const std::string& base_directory();
 
-// Stores `directory` with the separator appended unless it already ends with one
-// ("/" or a backslash, which file opening accepts as a separator too).
-void set_base_directory(std::string directory);
-
-// base_directory() + "Resources/": where skins and pointer files live.
+// base_directory() + "Resources" and the separator: where skins and pointer files live.
 std::string resource_directory();
-
-// Back to no base directory at all, as before the first reset of the object unit.
-void reset_base_directory();
 
 }  // namespace diridodur

@@ -1,4 +1,5 @@
 #include "diridodur/graphics/base_directory.h"
+#include "diridodur/graphics/base_directory_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "diridodur/graphics/command_line.h"
 
+#include "diridodur/graphics/command_line_internal.h"
 #include "diridodur/platform/desktop_text.h"
 
 namespace diridodur {

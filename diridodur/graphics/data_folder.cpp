@@ -1,4 +1,5 @@
 #include "diridodur/graphics/data_folder.h"
+#include "diridodur/graphics/data_folder_internal.h"
 
 #include <filesystem>
 #include <system_error>

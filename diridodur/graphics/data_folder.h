@@ -7,9 +7,6 @@
 
 namespace diridodur {
 
-// <folder of the running program>/../share/<name>, or "" when that folder does not exist.
-std::string installed_data_folder(const std::string& name);
-
 // Makes the program's data folder the working directory, unless `marker` (a file or
 // folder the program needs, relative to the working directory) is there already: a
 // program started from its source tree or its data folder keeps that. True when

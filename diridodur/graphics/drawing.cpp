@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "diridodur/graphics/drawing_internal.h"
+#include "diridodur/graphics/line_style_internal.h"
+#include "diridodur/graphics/main_window_internal.h"
 #include "diridodur/platform/device_context.h"
 #include "diridodur/platform/window.h"
 

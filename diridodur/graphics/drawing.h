@@ -15,10 +15,6 @@ std::int32_t blue_of(Color c);
 void set_draw_color(Color c);
 Color get_draw_color();
 
-// The background colour the library last set or read (clear_screen fills with it).
-Color background_color_record();
-void set_background_color_record(Color c);
-
 void set_pixel(std::int32_t x, std::int32_t y, Color c);
 void set_pixel_v(std::int32_t x, std::int32_t y, Color c);
 Color get_pixel(std::int32_t x, std::int32_t y);
@@ -26,16 +22,11 @@ void draw_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y
 void draw_line_current(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 void draw_rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Color c);
 void fill_rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Color border, Color fill);
-// draw_line(x, y1, x, y2, c) for every column x from x1 to x2, in one pass whose cost
-// follows the pixels it can change.
-void draw_columns(std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2, Color c);
 void draw_circle(std::int32_t x, std::int32_t y, std::int32_t r, Color c);
 void draw_circle_current(std::int32_t x, std::int32_t y, std::int32_t r);
 void clear_to_color(Color c);
 void paint_desktop();
 void read_window_rect();
 bool beyond_all_edges(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
-
-void reset_drawing_state();
 
 }  // namespace diridodur

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "diridodur/graphics/input_records_internal.h"
 #include "diridodur/graphics/message_pump.h"
+#include "diridodur/graphics/message_pump_internal.h"
 #include "diridodur/platform/input_state.h"
 #include "diridodur/platform/messages.h"
 

@@ -38,11 +38,4 @@ KeyPress last_key_press();
 inline constexpr std::int32_t KEY_QUEUE = 64;
 std::int32_t next_key_press();
 
-// Notes a message of the main window's procedure (mouse buttons, pointer, keys).
-void record_input_message(std::uint32_t message, std::uintptr_t wparam);
-// Every slot and the key code as when the window closed: 0.
-void clear_input_records();
-
-void reset_input_records();
-
 }  // namespace diridodur

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "diridodur/graphics/input_records_internal.h"
 #include "diridodur/platform/messages.h"
 #include "tests/support.h"
 

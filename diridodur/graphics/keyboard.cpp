@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "diridodur/graphics/keyboard_internal.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/platform/input_state.h"

@@ -18,13 +18,4 @@ void set_keyboard_language(const std::string& word);
 std::string system_keyboard_language();
 std::string greek_upper_case(const std::string& text);
 
-// Stores the text as it is (the line reader keeps "GREEK" and "ENGLISH" this way).
-void store_keyboard_language(const std::string& text);
-
-// True once the main window is gone: nothing can be typed any more, so the readers
-// stop waiting and answer as if Escape had been pressed.
-bool keyboard_closed();
-
-void reset_keyboard_state();
-
 }  // namespace diridodur

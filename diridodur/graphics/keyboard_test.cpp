@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "diridodur/graphics/keyboard_internal.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/input_state.h"
@@ -52,7 +53,7 @@ TEST_F(Keyboard, NamesFollowCapsLockAndTheGreekLayout) {
 
 TEST_F(Keyboard, CapsLockHeldDownCountsAsOff) {
     platform::input_caps_lock(true);
-    platform::input_key_changed(platform::VK_CAPITAL, true);
+    platform::input_key_taken(platform::VK_CAPITAL, true);
     EXPECT_EQ(key_name('A'), "a");
 }
 

@@ -1,4 +1,5 @@
 #include "diridodur/graphics/line_style.h"
+#include "diridodur/graphics/line_style_internal.h"
 
 namespace diridodur {
 namespace {

@@ -6,8 +6,5 @@
 namespace diridodur {
 
 void set_line_style(std::int32_t style, std::int32_t pattern, std::int32_t width);
-std::int32_t line_width();
-
-void reset_line_style();
 
 }  // namespace diridodur

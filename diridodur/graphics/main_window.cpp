@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/drawing_internal.h"
+#include "diridodur/graphics/input_records_internal.h"
+#include "diridodur/graphics/line_style_internal.h"
+#include "diridodur/graphics/main_window_internal.h"
+#include "diridodur/graphics/saved_surface_internal.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/platform/cursor.h"

@@ -29,14 +29,6 @@ std::int32_t screen_height();
 void refresh_surface();
 void clear_screen();
 
-// Replaces the surface rectangle (the window rectangle or the client rectangle).
-void set_surface_rect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
-
 const char* to_c_string(const std::string& text);
-
-std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std::uintptr_t wparam,
-                               std::intptr_t lparam);
-
-void reset_main_window_state();
 
 }  // namespace diridodur

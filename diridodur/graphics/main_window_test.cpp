@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/line_style_internal.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/input_state.h"
@@ -215,8 +216,13 @@ TEST_F(MainWindow, PointerShapesArrowByWordFilesByPath) {
     set_pointer_shape("arrow");
     ASSERT_FALSE(hl::cursor_changes().empty());
     EXPECT_TRUE(hl::cursor_changes().back().arrow);
+    set_pointer_shape(test_support::source_path("resources/Resources/Pointers/Select.cur"));
+    EXPECT_TRUE(hl::cursor_changes().back().visible);
+    EXPECT_FALSE(hl::cursor_changes().back().arrow);
+    // A file that cannot be loaded leaves a pointer to see: the arrow.
     set_pointer_shape("Resources\\Pointers\\Missing.cur");
-    EXPECT_FALSE(hl::cursor_changes().back().visible);  // a failed load: no pointer at all
+    EXPECT_TRUE(hl::cursor_changes().back().visible);
+    EXPECT_TRUE(hl::cursor_changes().back().arrow);
 }
 
 TEST_F(MainWindow, PointerPositionIsTheDesktopsAndCanBeSet) {

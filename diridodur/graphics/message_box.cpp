@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "diridodur/graphics/message_box_internal.h"
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/platform/system.h"
 

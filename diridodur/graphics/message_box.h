@@ -13,15 +13,9 @@ namespace diridodur {
 std::string message_box(const std::string& caption, const std::string& text, const std::string& buttons,
                         const std::string& icon, const std::string& modality);
 
-// How many boxes message_box has shown since program start. The picture readers tell
-// every problem of a load this way, so a load that raised the count did not work.
-std::uint32_t message_boxes_shown();
-
 void show_about();
 
 // The version of the library's base graphics unit.
 std::string unit_version();
-
-void reset_message_box_state();
 
 }  // namespace diridodur

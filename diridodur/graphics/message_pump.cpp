@@ -1,5 +1,6 @@
 #include "diridodur/graphics/message_pump.h"
 
+#include "diridodur/graphics/message_pump_internal.h"
 #include "diridodur/platform/messages.h"
 #include "diridodur/platform/system.h"
 

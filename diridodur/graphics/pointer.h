@@ -9,9 +9,8 @@ namespace diridodur {
 std::int32_t pointer_x();
 std::int32_t pointer_y();
 void set_pointer_position(std::int32_t x, std::int32_t y);
-// "ARROW" (any case) is the system's arrow; any other text names a cursor file.
+// "ARROW" (any case) is the system's arrow; any other text names a cursor file. A file
+// that cannot be loaded gives the arrow too, and is named once on stderr.
 void set_pointer_shape(const std::string& name);
-
-void reset_pointer_state();
 
 }  // namespace diridodur

@@ -1,7 +1,10 @@
 #include "diridodur/graphics/programs.h"
 
 #include "diridodur/graphics/command_line.h"
+#include "diridodur/graphics/command_line_internal.h"
+#include "diridodur/graphics/programs_internal.h"
 #include "diridodur/graphics/text_rules.h"
+#include "diridodur/platform/desktop_text.h"
 #include "diridodur/platform/process.h"
 #include "diridodur/platform/system.h"
 #include "diridodur/platform/window.h"
@@ -31,7 +34,18 @@ std::int32_t show_command(const std::string& show) {
 }
 
 void run_program(const std::string& command, const std::string& show) {
-    platform::start_command_line(command, split_command_line(command), show_command(show));
+    std::vector<std::string> argv;
+    for (const std::string& a : split_command_line(command)) argv.push_back(platform::to_desktop_text(a));
+    // Windows hands the program the line as written; POSIX systems start it split.
+    platform::start_command_line(platform::to_desktop_text(command), argv, show_command(show));
+}
+
+void run_program_arguments(const std::vector<std::string>& arguments, const std::string& show) {
+    // The system takes names and arguments in the desktop's encoding, not the library's.
+    std::vector<std::string> argv;
+    argv.reserve(arguments.size());
+    for (const std::string& a : arguments) argv.push_back(platform::to_desktop_text(a));
+    platform::start_program(argv, show_command(show));
 }
 
 void open_folder(const std::string& path) {

@@ -8,6 +8,9 @@
 #include <sstream>
 
 #include "diridodur/graphics/command_line.h"
+#include "diridodur/platform/desktop_text.h"
+#include "diridodur/graphics/command_line_internal.h"
+#include "diridodur/graphics/programs_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/process.h"
 #include "tests/support.h"
@@ -141,6 +144,27 @@ TEST_F(Programs, ShellSignsInTheProgramNameStartNothing) {
     EXPECT_FALSE(fs::exists(out_));
     run_program("", "normal");  // nothing to start
     EXPECT_EQ(hl::started_programs().back().argv, Args{});
+}
+
+// The library's texts are Windows-1252; the system takes the program's path and every
+// argument in its own encoding, as the desktop names them.
+TEST_F(Programs, RunProgramHandsTheSystemItsOwnEncoding) {
+    const fs::path folder = dir_ / fs::path(u8"caf\u00E9");
+#ifdef _WIN32
+    const std::string writer = "writer.exe";
+#else
+    const std::string writer = "writer";
+#endif
+    fs::create_directories(folder);
+    fs::remove(folder / writer);
+    fs::copy_file(DIRIDODUR_ARGUMENT_WRITER, folder / writer);
+    const std::u8string utf8_folder = folder.u8string();
+    std::string library_dir;
+    ASSERT_TRUE(platform::from_desktop_text(std::string(utf8_folder.begin(), utf8_folder.end()), library_dir));
+    const std::string program = library_dir + "/" + writer;
+    run_program("\"" + program + "\" caf\xE9 \"5 \x80\" plain", "normal");
+    EXPECT_EQ(arguments_of_last_program(),
+              (Args{platform::to_desktop_text(program), "caf\xC3\xA9", "5 \xE2\x82\xAC", "plain"}));
 }
 
 #ifndef _WIN32  // Windows opens folders through its shell, not xdg-open

@@ -1,6 +1,7 @@
 #include "diridodur/graphics/saved_surface.h"
 
 #include "diridodur/graphics/main_window.h"
+#include "diridodur/graphics/saved_surface_internal.h"
 #include "diridodur/platform/device_context.h"
 
 namespace diridodur {

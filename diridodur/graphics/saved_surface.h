@@ -6,12 +6,8 @@
 
 namespace diridodur {
 
-void save_surface();
 // Copies the saved surface back at (x, y), w x h, and lets the copy go; nothing
 // happens without one.
 void restore_surface_at(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
-void release_saved_surface();
-
-void reset_saved_surface();
 
 }  // namespace diridodur

@@ -3,6 +3,7 @@
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/graphics/programs.h"
 #include "diridodur/platform/files.h"
+#include "diridodur/graphics/sound_codec_internal.h"
 #include "diridodur/platform/system.h"
 #include "diridodur/platform/system_directory.h"
 
@@ -19,8 +20,9 @@ void check_sound_codec_in(const std::string& system_directory) {
         0, "Whould you like to install the Advanced Fraunhofer codec to be able to hear music",
         "Your computer doesn`t have a required sound codec", platform::MB_YESNO | platform::MB_ICONQUESTION);
     if (answer != platform::IDYES) return;
-    // Quoted, so that a base directory with blanks in it stays one path.
-    run_program("\"" + resource_directory() + "l3codecx.exe\"", "normal");
+    // One argument, never through the command-line splitter: the base directory may
+    // hold blanks and double quotes.
+    run_program_arguments({resource_directory() + "l3codecx.exe"}, "normal");
 }
 
 }  // namespace diridodur

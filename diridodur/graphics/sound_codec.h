@@ -10,7 +10,4 @@ namespace diridodur {
 // under the base directory. Does not wait for the installer.
 void check_sound_codec();
 
-// The same check with the library folder given.
-void check_sound_codec_in(const std::string& system_directory);
-
 }  // namespace diridodur

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/drawing_internal.h"
+#include "diridodur/graphics/text_internal.h"
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/platform/device_context.h"
 #include "diridodur/platform/system.h"

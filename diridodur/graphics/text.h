@@ -30,9 +30,4 @@ void create_font(const std::string& face, const std::string& charset, std::int32
                  std::int32_t italic, std::int32_t angle);
 void choose_font();
 
-// The description the current font was made from.
-const platform::LogFont& font_record();
-
-void reset_text_state();
-
 }  // namespace diridodur

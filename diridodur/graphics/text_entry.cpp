@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/drawing_internal.h"
 #include "diridodur/graphics/keyboard.h"
+#include "diridodur/graphics/keyboard_internal.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_memory.h"
+#include "diridodur/graphics/text_memory_internal.h"
 #include "diridodur/graphics/text_rules.h"
 
 namespace diridodur {

@@ -7,6 +7,7 @@
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_memory.h"
+#include "diridodur/graphics/text_memory_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/input_state.h"
 #include "tests/support.h"

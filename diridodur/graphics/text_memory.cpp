@@ -3,6 +3,7 @@
 #include <array>
 
 #include "diridodur/graphics/text.h"
+#include "diridodur/graphics/text_memory_internal.h"
 #include "diridodur/graphics/text_rules.h"
 
 namespace diridodur {

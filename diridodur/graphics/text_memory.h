@@ -12,10 +12,4 @@ inline constexpr std::int32_t TEXT_MEMORY_CAPACITY = 500;
 // "ADD", "FREE", "VIEW" or "CLEAR" (any case); other words do nothing.
 void text_memory(const std::string& command, const std::string& line);
 
-std::int32_t text_memory_count();
-// Entry k (1..count); the empty text outside that range.
-const std::string& text_memory_entry(std::int32_t k);
-
-void reset_text_memory();
-
 }  // namespace diridodur

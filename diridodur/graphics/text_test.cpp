@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/drawing_internal.h"
 #include "diridodur/graphics/main_window.h"
+#include "diridodur/graphics/text_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "tests/support.h"
 

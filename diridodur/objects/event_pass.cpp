@@ -1,15 +1,19 @@
 #include "diridodur/objects/event_pass.h"
 
+#include <cstdint>
+
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/keyboard.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_entry.h"
-#include "diridodur/graphics/text_rules.h"
+#include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/objects/button_painters.h"
 #include "diridodur/objects/event_state.h"
 #include "diridodur/objects/hit_testing.h"
+#include "diridodur/objects/hit_testing_internal.h"
 #include "diridodur/objects/object_table.h"
+#include "diridodur/objects/object_table_internal.h"
 #include "diridodur/objects/redraw.h"
 #include "diridodur/objects/text_widgets.h"
 
@@ -18,6 +22,8 @@ namespace {
 
 using namespace palette;
 constexpr std::int32_t PRESS_MS = 100;  // how long a caption button shows its pressed look
+// A last pointer position no pointer has: both coordinates differ at the next look.
+constexpr std::int32_t FORGOTTEN_POINTER = INT32_MIN;
 
 void pointer(const char* file) { set_pointer_shape(base_directory() + "Resources/Pointers/" + file); }
 
@@ -300,7 +306,8 @@ void activate_object(const std::string& name) {
     set_keyboard_activated_slot(slot);
     const std::int32_t old = hover_slot();
     set_hover_slot(slot);
-    if (old != 0) draw_object(old);
+    // A window left is not repainted: its frame alone would cover its objects.
+    if (old != 0 && !is_window_slot(old)) draw_object(old);
 }
 
 std::string focus_name() {
@@ -316,6 +323,9 @@ std::string hover_name() {
 void forget_hover() {
     set_hover_slot(0);
     set_previous_hover_slot(0);
+    // The next pass tracks the pointer afresh even where it rests: otherwise nothing is
+    // under it until it moves, and a click there is lost.
+    set_last_pointer(FORGOTTEN_POINTER, FORGOTTEN_POINTER);
 }
 
 std::int32_t pressed_mouse_button() {

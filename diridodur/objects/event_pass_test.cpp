@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <utility>
+
 #include "diridodur/diridodur.h"
 #include "diridodur/objects/event_state.h"
+#include "diridodur/objects/object_table_internal.h"
 #include "diridodur/platform/cursor_file.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/input_state.h"
@@ -203,6 +209,61 @@ TEST_F(EventPass, LeavingAWindowForAnotherKeepsTheFirstWindowsObjects) {
     EXPECT_EQ(pixel_at(15, 55), face);
 }
 
+// Activating by name and moving the focus repaint what the pointer or the focus left,
+// but a window's frame painted again would cover the objects on it.
+TEST_F(EventPass, ActivatingOrFocusingAwayFromAWindowKeepsItsObjects) {
+    load_skin("Slate");  // frames with a panel
+    create_object("w1", "window", "One", "", "", "", 5, 5, 95, 95);
+    create_object("ok", "buttonc", "OK", "w1", "", "", 10, 40, 0, 0);
+    create_object("w2", "window", "Two", "", "", "", 100, 5, 190, 95);
+    create_object("go", "buttonc", "Go", "w2", "", "", 110, 40, 0, 0);
+    const Color face = 0xC0C0C0;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"focus_next_object", [] { EXPECT_EQ(focus_next_object(), 2); }},
+        {"activate_object", [] { activate_object("go"); }},
+    };
+    for (const auto& [what, leave] : ways) {
+        SCOPED_TRACE(what);
+        draw_all_objects();
+        enter(150, 250);
+        enter(50, 80);  // the first window's empty part
+        click_here();   // it becomes active and takes the focus
+        ASSERT_EQ(hover_name(), "w1");
+        ASSERT_EQ(focus_name(), "w1");
+        ASSERT_EQ(pixel_at(15, 55), face);
+        leave();
+        EXPECT_EQ(pixel_at(15, 55), face);
+    }
+}
+
+// Without pointer files (a program started outside its resource folder) the pointer
+// over the window stays the system arrow; each missing file is named once on stderr.
+TEST_F(EventPass, MissingPointerFilesLeaveTheArrowAndAreNamedOnce) {
+    const std::filesystem::path empty = test_support::scratch_dir("no_pointers");
+    ASSERT_TRUE(platform::set_current_directory(empty.string()));
+    reset_objects(0);
+    create_object("ok", "buttonc", "OK", "", "", "", 10, 20, 0, 0);
+    testing::internal::CaptureStderr();
+    enter(20, 30);
+    std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(hover_name(), "ok");
+    ASSERT_FALSE(hl::cursor_changes().empty());
+    EXPECT_TRUE(hl::cursor_changes().back().visible);
+    EXPECT_TRUE(hl::cursor_changes().back().arrow);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find((empty / "Resources/Pointers/Select.cur").string()), std::string::npos) << said;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; ++i) {
+        enter(150, 250);  // off the button: the arrow file, missing too
+        enter(20, 30);
+    }
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("Arrow.cur"), std::string::npos) << said;
+    EXPECT_TRUE(hl::cursor_changes().back().visible);
+    EXPECT_TRUE(hl::cursor_changes().back().arrow);
+}
+
 TEST_F(EventPass, APressOnEmptySpaceIsConsumed) {
     create_object("ok", "buttonc", "OK", "", "", "", 10, 20, 0, 0);
     hl::move_pointer(150, 250);
@@ -326,6 +387,20 @@ TEST_F(EventPass, PressedMouseButtonReportsTheFirstPressedButton) {
     hl::press_button(2);
     settle();
     EXPECT_EQ(pressed_mouse_button(), 2);
+}
+
+// After a program's full repaint and forget_hover, a click with the pointer resting
+// where it was is the click of the object under it: the pointer need not move first.
+TEST_F(EventPass, AClickAfterForgetHoverReachesTheObjectUnderTheRestingPointer) {
+    register_picture("btns1", 0, 0, 11, 11);
+    create_object("go", "button", "1", "", "", "", 10, 20, 0, 0);
+    enter(15, 25);
+    for (const char* want : {"3", "1", "3"}) {
+        click_here();
+        EXPECT_EQ(object_value("go"), want);
+        draw_all_objects();
+        forget_hover();
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "diridodur/graphics/text_rules.h"
+#include "diridodur/graphics/text_rules.h"  // the library's word and number rules
+#include "diridodur/objects/hit_testing_internal.h"
 #include "diridodur/objects/object_table.h"
+#include "diridodur/objects/object_table_internal.h"
 
 namespace diridodur {
 namespace {

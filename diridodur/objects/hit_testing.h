@@ -13,9 +13,4 @@ std::int32_t objects_at(std::int32_t x, std::int32_t y);
 // 1 when the object entered at column x, layer `layer` exists and contains (x, y).
 std::int32_t object_at_layer_contains(std::int32_t layer, std::int32_t x, std::int32_t y);
 
-// The slot pointer tracking takes at (x, y): the object in the lowest layer below the
-// search limit (highest layer + 1, at most 100) that contains the point, a window only
-// where no other object contains the point; 0 for none and for x outside the map.
-std::int32_t object_in_column_at(std::int32_t x, std::int32_t y);
-
 }  // namespace diridodur

@@ -4,7 +4,9 @@
 
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
+#include "diridodur/objects/hit_testing_internal.h"
 #include "diridodur/objects/object_table.h"
+#include "diridodur/objects/object_table_internal.h"
 #include "tests/support.h"
 
 namespace diridodur {

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "diridodur/diridodur.h"
+#include "diridodur/graphics/base_directory.h"
+#include "diridodur/graphics/text_memory_internal.h"  // state read after the reset
 #include "diridodur/objects/event_state.h"
+#include "diridodur/objects/object_table_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // state read after the reset
 #include "diridodur/platform/headless/headless.h"
 
 namespace diridodur {

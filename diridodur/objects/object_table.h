@@ -59,32 +59,4 @@ void split_parameters(const std::string& text);
 void draw_layer_map();
 std::string objects_unit_version();
 
-// Reading the table by slot, for redraw and the event pass.
-std::int32_t object_count();
-// The object in `slot`, or nullptr when slot is outside 1..object_count().
-const GuiObject* object_at(std::int32_t slot);
-// Lowest and highest slot whose NAME matches (upper-cased); 0 when none.
-std::int32_t first_object_named(const std::string& name);
-std::int32_t last_object_named(const std::string& name);
-// Writing one field of a slot in 1..object_count(); other slots are left alone.
-void set_slot_value(std::int32_t slot, const std::string& value);
-void set_slot_extra2(std::int32_t slot, std::int32_t extra2);
-// X1 <= x <= X2 and Y1 <= y <= Y2.
-bool object_contains(const GuiObject& object, std::int32_t x, std::int32_t y);
-
-// The layer map: the slot entered at column x (1..2048), layer (1..100); 0 when empty
-// or outside the map.
-std::int32_t layer_entry(std::int32_t x, std::int32_t layer);
-// The highest layer used in column x (0 outside the map), and over the whole map.
-std::int32_t column_top_layer(std::int32_t x);
-std::int32_t highest_layer();
-
-// The splitter's output, k = 1..15; other k give "" and 0.
-const std::string& parameter_text(std::int32_t k);
-std::int32_t parameter_value(std::int32_t k);
-
-// The table as at program start: no objects, an empty layer map and parameter table.
-// Unlike reset_objects it touches nothing outside the table.
-void reset_object_table();
-
 }  // namespace diridodur

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "diridodur/graphics/base_directory.h"
+#include "diridodur/graphics/base_directory_internal.h"  // a base directory set beforehand
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/objects/event_state.h"
+#include "diridodur/objects/object_table_internal.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/system.h"

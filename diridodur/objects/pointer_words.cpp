@@ -1,7 +1,7 @@
 #include "diridodur/objects/pointer_words.h"
 
 #include "diridodur/graphics/base_directory.h"
-#include "diridodur/graphics/text_rules.h"
+#include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 
 namespace diridodur {
 namespace {

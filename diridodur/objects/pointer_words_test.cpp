@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diridodur/graphics/base_directory.h"
+#include "diridodur/graphics/base_directory_internal.h"  // a base directory of the test's choosing
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/objects/object_table.h"
 #include "diridodur/platform/system.h"

@@ -5,11 +5,12 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
-#include "diridodur/graphics/text_rules.h"
+#include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/objects/button_painters.h"
 #include "diridodur/objects/event_state.h"
 #include "diridodur/objects/int32_math.h"
 #include "diridodur/objects/object_table.h"
+#include "diridodur/objects/object_table_internal.h"
 #include "diridodur/objects/text_widgets.h"
 #include "diridodur/objects/window_frame.h"
 #include "diridodur/platform/device_context.h"
@@ -92,7 +93,10 @@ std::int32_t focus_next_object() {
         focus = focus + 1 > count ? 1 : focus + 1;
         if (can_take_focus(*object_at(focus))) {
             set_focus_slot(focus);
-            draw_object(old_focus);
+            // A window never shows the marker, and its frame painted again would cover
+            // its objects.
+            const GuiObject* old = object_at(old_focus);
+            if (old && !same_word(old->type, "WINDOW")) draw_object(old_focus);
             draw_focus_marker();
             return focus;
         }

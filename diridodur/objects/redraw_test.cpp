@@ -11,6 +11,7 @@
 #include "diridodur/graphics/text.h"
 #include "diridodur/objects/event_state.h"
 #include "diridodur/objects/object_table.h"
+#include "diridodur/objects/object_table_internal.h"
 #include "diridodur/objects/text_widgets.h"
 #include "diridodur/platform/headless/headless.h"
 #include "tests/support.h"

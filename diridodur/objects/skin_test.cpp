@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "diridodur/graphics/base_directory.h"
+#include "diridodur/graphics/base_directory_internal.h"  // a base directory of the test's choosing
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
+#include "diridodur/objects/skin_internal.h"
 #include "diridodur/pictures/ixo_reader.h"
+#include "diridodur/pictures/ixo_reader_internal.h"  // the reader's reset between loads
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"  // where each piece landed in the canvas
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/system.h"
 #include "tests/support.h"
@@ -44,13 +48,16 @@ protected:
 
     // Writes the 34 pieces of skin `name` below `where`: piece k is size(k), filled with
     // its own colour and with a pixel of the colour key at (1, 1).
-    static void write_skin(const fs::path& where, const std::string& name, const std::function<Size(int)>& size) {
+    // Green `shade` tells skins apart.
+    static void write_skin(const fs::path& where, const std::string& name, const std::function<Size(int)>& size,
+                           int shade = 0) {
         const fs::path dir = where / "Resources" / name;
         fs::create_directories(dir / "Window");
         for (int k = 1; k <= SKIN_PIECES; ++k) {
             const Size s = size(k);
-            const std::string text = "{*piece=ixo1*[BK(" + std::to_string(k) + ",0,0)][LENGTH(" + std::to_string(s.w) +
-                                     ")][WIDTH(" + std::to_string(s.h) + ")]&c123,123,0p1,1}";
+            const std::string text = "{*piece=ixo1*[BK(" + std::to_string(k) + "," + std::to_string(shade) +
+                                     ",0)][LENGTH(" + std::to_string(s.w) + ")][WIDTH(" + std::to_string(s.h) +
+                                     ")]&c123,123,0p1,1}";
             const fs::path file = (k < FIRST_WINDOW_PIECE ? dir : dir / "Window") / (std::string(SKIN_PIECE_NAMES[k - 1]) + ".ixo");
             test_support::write_file(file, test_support::Bytes(text.begin(), text.end()));
         }
@@ -111,6 +118,23 @@ TEST_F(Skin, ASkinBelowAnotherCurrentDirectoryBecomesTheBase) {
     EXPECT_EQ(picture_info("downleft", "sizey"), 2);
 }
 
+// A second skin starts its layout at canvas (3, 3) again, over the first one's pixels;
+// lookups find its pieces before the first one's, and transparency stays on.
+TEST_F(Skin, ASecondSkinIsLaidOutAfreshAndItsPiecesWin) {
+    write_skin(root, "ten", [](int) { return Size{10, 10}; });
+    write_skin(root, "five", [](int) { return Size{5, 5}; }, 200);
+    load_skin("ten");
+    load_skin("five");
+    EXPECT_EQ(find_picture("btnl1"), SKIN_PIECES + 1);
+    EXPECT_EQ(entry("btnl1"), (std::vector<std::int32_t>{2, 2, 7, 7}));
+    EXPECT_EQ(entry("up2left"), (std::vector<std::int32_t>{2 + 6 * 33, 2, 7 + 6 * 33, 7}));
+    EXPECT_EQ(load_position_y(), 7);  // 1 + row height 4 + 2
+    EXPECT_EQ(get_canvas_pixel(4, 3), make_color(1, 200, 0));   // the new first piece
+    EXPECT_EQ(get_canvas_pixel(10, 10), make_color(1, 0, 0));  // the old one, where the new pieces end
+    EXPECT_TRUE(transparency_enabled());
+    EXPECT_EQ(transparent_color(), make_color(123, 123, 0));
+}
+
 TEST_F(Skin, PixelsOfTheColourKeyAreNotDrawnAfterwards) {
     write_skin(root, "ten", [](int) { return Size{10, 10}; });
     ASSERT_TRUE(open_main_window("skin", 60, 40, 0));
@@ -145,6 +169,37 @@ TEST_F(Skin, AMissingFolderIsRefusedWithOneMessage) {
     ASSERT_TRUE(open_main_window("skin", 60, 40, 0));
     put_picture_pixel(1, 1, make_color(123, 123, 0));
     EXPECT_EQ(test_support::pixel_at(1, 1), make_color(123, 123, 0));
+}
+
+// A working folder whose name the library's texts cannot hold is the base all the same,
+// and the working folder afterwards.
+TEST_F(Skin, ASkinBelowAFolderNamedOutsideTheCodePageLoads) {
+    const fs::path documents = root / "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B";
+    write_skin(documents, "ten", [](int) { return Size{10, 10}; });
+    fs::current_path(documents);
+    load_skin("ten");
+    EXPECT_TRUE(hl::message_boxes().empty()) << hl::message_boxes().front().text;
+    EXPECT_TRUE(fs::equivalent(".", documents));
+    EXPECT_EQ(base_directory(), "./");
+    EXPECT_EQ(entry("up2left"), (std::vector<std::int32_t>{2 + 11 * 33, 2, 12 + 11 * 33, 12}));
+    EXPECT_EQ(get_canvas_pixel(2 + 11 * 33 + 2, 3), make_color(34, 0, 0));
+}
+
+// A working folder that was removed has no name to read: the load is refused and the
+// process stays where it was, rather than landing in the root folder.
+TEST_F(Skin, AWorkingFolderThatCannotBeReadIsNotLeft) {
+    const fs::path gone = root / "gone";
+    fs::create_directories(gone);
+    fs::current_path(gone);
+    fs::remove(gone);
+    load_skin("ten");
+    EXPECT_EQ(hl::message_boxes().size(), 1u);
+    EXPECT_EQ(find_picture("btnl1"), 0);
+    // Still in the removed folder: its name still cannot be read, and it is not the root.
+    std::error_code still_gone;
+    (void)fs::current_path(still_gone);
+    EXPECT_TRUE(still_gone);
+    EXPECT_FALSE(fs::equivalent(".", "/"));
 }
 
 // A missing piece is reported by the reader and registered with the size the piece

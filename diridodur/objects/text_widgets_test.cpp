@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/line_style_internal.h"  // the pen width a painter leaves
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/objects/object_table.h"

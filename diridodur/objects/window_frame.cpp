@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "diridodur/graphics/drawable_area.h"
+#include "diridodur/graphics/drawable_area.h"  // loops narrowed to the pixels the surface has
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"

@@ -11,7 +11,10 @@
 #endif
 
 #include "diridodur/graphics/message_box.h"
+#include "diridodur/pictures/picture_file_internal.h"
+#include "diridodur/pictures/bmp_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/byte_reader.h"
 #include "diridodur/platform/files.h"
 #include "diridodur/platform/page_memory.h"
@@ -20,6 +23,8 @@ namespace diridodur {
 namespace {
 
 constexpr std::size_t HEADER_SIZE = 54;
+constexpr std::size_t FILE_HEADER_SIZE = 14;
+constexpr std::size_t INFO_SIZE_END = 18;  // the info header's own size field ends here
 constexpr std::int32_t ROWS_PER_BATCH = 16;
 constexpr std::size_t STAGING_STRIDE = std::size_t{STAGING_WIDTH} * 3;
 
@@ -37,15 +42,29 @@ struct BmpState {
 BmpState bs;
 
 struct Header {
+    std::uint32_t pixel_offset = 0;  // bfOffBits
+    std::uint32_t info_size = 0;     // biSize
     std::int32_t width = 0, height = 0;
     std::uint16_t bit_count = 0;
     std::uint32_t compression = 0;
 };
 
+// The info headers that begin with the 40 bytes of BITMAPINFOHEADER (the later
+// versions add colour masks and colour space after them). The old 12-byte one keeps
+// 16-bit sizes elsewhere: its fields are not read as these.
+bool decoded_info_size(std::uint32_t size) {
+    return size == 40 || size == 52 || size == 56 || size == 64 || size == 108 || size == 124;
+}
+
+// The fields of the header area; for an info header the reader does not decode only
+// its offset and size, the rest 0.
 Header parse_header() {
     Header h;
     platform::ByteReader r = platform::make_reader(bs.header.data(), bs.header.size());
-    platform::seek(r, 18);
+    platform::seek(r, 10);
+    platform::read_u32(r, h.pixel_offset);
+    platform::read_u32(r, h.info_size);
+    if (!decoded_info_size(h.info_size)) return h;
     platform::read_i32(r, h.width);
     platform::read_i32(r, h.height);
     platform::skip(r, 2);  // planes
@@ -128,11 +147,14 @@ void decode_row_to_canvas(const std::uint8_t* p, std::int32_t y, std::int32_t wi
 }
 
 // The pixel rows of a 24-bit file that passed every check: bottom row first, or top
-// row first when the header's height is negative. A file too short for its rows is
+// row first when the header's height is negative. They start at bfOffBits when that
+// lies past the headers and the rows fit the file from there, at byte 54 otherwise
+// (where files that leave bfOffBits wrong keep them). A file too short for its rows is
 // refused before a single staging pixel changes; only the padding after the last row
 // may be missing, as no pixel lies there. True when every row was read.
-bool read_rows(platform::FileReader& file, std::int32_t width, std::int32_t signed_height,
-               const std::string& path, const CanvasTarget* target) {
+bool read_rows(platform::FileReader& file, const Header& header, const std::string& path,
+               const CanvasTarget* target) {
+    const std::int32_t width = header.width, signed_height = header.height;
     const bool top_down = signed_height < 0;
     const std::int64_t height = picture_height(signed_height);
     if (width <= 0 || height <= 0) return true;                          // no pixel to read
@@ -140,9 +162,12 @@ bool read_rows(platform::FileReader& file, std::int32_t width, std::int32_t sign
     const std::size_t data_bytes = static_cast<std::size_t>(width) * 3;
     const std::size_t pad = data_bytes % 4 == 0 ? 0 : 4 - data_bytes % 4;
     const std::size_t row_bytes = data_bytes + pad;
-    const std::int64_t needed = static_cast<std::int64_t>(HEADER_SIZE + std::size_t(height) * row_bytes - pad);
+    const std::uint64_t data_size = std::uint64_t(height) * row_bytes - pad;
+    const std::uint64_t start =
+        header.pixel_offset >= HEADER_SIZE && header.pixel_offset + data_size <= file.size ? header.pixel_offset
+                                                                                          : HEADER_SIZE;
     auto refuse = [&] { bmp_message("Cannot load damaged bmp file " + path + " (it ends inside its pixel rows)"); };
-    if (file.size < static_cast<std::uint64_t>(needed)) {
+    if (file.size < start + data_size || !platform::seek_file(file, start)) {
         refuse();
         return false;
     }
@@ -183,7 +208,19 @@ bool read_file(const std::string& path, const CanvasTarget* target) {
         return false;
     }
     std::array<std::uint8_t, HEADER_SIZE> head{};
-    if (platform::read_file_bytes(file, head.data(), head.size()) != head.size()) {
+    const std::size_t got = platform::read_file_bytes(file, head.data(), head.size());
+    // The info header's size says how to read the rest: first of all.
+    std::uint32_t info_size = 0;
+    if (got >= INFO_SIZE_END) {
+        platform::ByteReader r = platform::make_reader(head.data() + FILE_HEADER_SIZE, 4);
+        platform::read_u32(r, info_size);
+    }
+    if (got >= INFO_SIZE_END && !decoded_info_size(info_size)) {
+        if (got == head.size()) bs.header = head;
+        bmp_message("Cannot load bmp files with a " + std::to_string(info_size) + " byte header !");
+        return false;
+    }
+    if (got != head.size()) {
         bmp_message("Cannot load damaged bmp file " + path + " (it ends inside its header)");
         return false;
     }
@@ -199,7 +236,7 @@ bool read_file(const std::string& path, const CanvasTarget* target) {
     // Only 24-bit pixels are decoded; every other depth is said so, not skipped quietly.
     if (h.bit_count != 24) bmp_message("Cannot load " + std::to_string(h.bit_count) + " bit bmp files !");
     if (!bs.reading) return false;
-    return read_rows(file, h.width, h.height, path, target);
+    return read_rows(file, h, path, target);
 }
 
 }  // namespace
@@ -238,9 +275,11 @@ void reset_bmp_reader() {
     bs.reading = false;
 }
 
-void load_bmp_picture(const std::string& name) {
+void load_bmp_picture(const std::string& name) { load_bmp_file(name + ".bmp", name); }
+
+void load_bmp_file(const std::string& file, const std::string& name) {
     const CanvasTarget target{load_position_x(), load_position_y()};
-    const bool copied = read_file(name + ".bmp", &target);
+    const bool copied = read_file(file, &target);
     const std::int32_t w = bmp_width(), h = bmp_height();
     if (!copied) {
         // Whatever the reader left is copied, at the header's size even when that is

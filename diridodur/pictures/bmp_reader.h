@@ -31,6 +31,4 @@ void set_bmp_pixel(std::int32_t x, std::int32_t y, Color colour);
 // into the canvas at the load position and registers it as picture `name`.
 void load_bmp_picture(const std::string& name);
 
-void reset_bmp_reader();
-
 }  // namespace diridodur

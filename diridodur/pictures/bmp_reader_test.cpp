@@ -8,6 +8,7 @@
 
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/system.h"
 #include "tests/support.h"

@@ -4,19 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <sstream>
 #include <vector>
 
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/png_file.h"
-#include "diridodur/platform/system.h"
-#include "tests/support.h"
+#include "tests/sample_table.h"
 
 namespace diridodur {
 namespace {
@@ -25,62 +21,22 @@ namespace hl = platform::headless;
 
 constexpr std::int32_t LOAD_X = 3, LOAD_Y = 5;
 
-struct Expected {
-    std::int32_t width = 0, height = 0;
-    std::uint64_t hash = 0;
-};
-
-std::map<std::string, Expected> read_expected() {
-    std::map<std::string, Expected> out;
-    std::ifstream in(test_support::source_path("tests/samples/bmp/expected.txt"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string name, hash;
-        Expected e;
-        fields >> name >> e.width >> e.height >> hash;
-        e.hash = std::stoull(hash, nullptr, 16);
-        out[name] = e;
-    }
-    return out;
-}
-
-// The marker make_samples.py assumes in every staging pixel before a sample loads.
-Color marker(std::int32_t x, std::int32_t y) { return static_cast<Color>((x << 12) | y); }
-
-std::uint64_t canvas_hash(std::int64_t width, std::int64_t height) {
-    std::uint64_t h = 0xCBF29CE484222325ull;
-    for (std::int64_t y = 1; y <= height && LOAD_Y + y <= CANVAS_HEIGHT; ++y)
-        for (std::int64_t x = 1; x <= width && LOAD_X + x <= CANVAS_WIDTH; ++x) {
-            h ^= get_canvas_pixel(static_cast<std::int32_t>(LOAD_X + x), static_cast<std::int32_t>(LOAD_Y + y));
-            h *= 0x100000001B3ull;
-        }
-    return h;
-}
-
 std::int32_t wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
-class BmpReaderSamples : public test_support::HeadlessTest {
+class BmpReaderSamples : public test_support::SampleFolderTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        previous_dir = platform::current_directory();
-        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("tests/samples/bmp")));
+        SampleFolderTest::SetUp();
+        enter_samples("bmp");
     }
-    void TearDown() override { platform::set_current_directory(previous_dir); }
-    std::string previous_dir;
 };
 
 const std::string DAMAGED_HEADER = " (it ends inside its header)";
 const std::string DAMAGED_ROWS = " (it ends inside its pixel rows)";
+const std::string CORE_HEADER = "Cannot load bmp files with a 12 byte header !";
 
 TEST_F(BmpReaderSamples, EverySampleGivesItsMessagesAndItsCanvasPixels) {
-    struct Case {
-        const char* name;
-        std::vector<std::string> messages;
-    };
-    const Case cases[] = {
+    const std::vector<test_support::SampleCase> cases = {
         {"reset", {}},
         {"pad_w1", {}},
         {"pad_w2", {}},
@@ -88,6 +44,11 @@ TEST_F(BmpReaderSamples, EverySampleGivesItsMessagesAndItsCanvasPixels) {
         {"pad_w4", {}},
         {"random_37x23", {}},
         {"offbits_1000", {}},
+        {"offbits_26", {}},
+        {"info108", {}},
+        {"info124_gap", {}},
+        {"core_header", {CORE_HEADER}},
+        {"imagemagick_os2_24", {CORE_HEADER}},
         {"no_signature", {}},
         {"negative_height", {}},
         {"top_down_37x23", {}},
@@ -117,40 +78,32 @@ TEST_F(BmpReaderSamples, EverySampleGivesItsMessagesAndItsCanvasPixels) {
         {"header_only", {"Cannot load damaged bmp file header_only.bmp" + DAMAGED_ROWS}},
         {"missing", {"Could not open bmp file missing.bmp"}},
     };
-    const std::map<std::string, Expected> expected = read_expected();
-    ASSERT_EQ(expected.size(), std::size(cases)) << "expected.txt and this table list different samples";
-
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_EQ(expected.count(c.name), 1u);
-        const Expected& e = expected.at(c.name);
+    auto prepare = [] {
         clear_pictures();
         read_bmp("reset.bmp");
         for (std::int32_t y = 1; y <= STAGING_HEIGHT; ++y)
-            for (std::int32_t x = 1; x <= STAGING_WIDTH; ++x) set_bmp_pixel(x, y, marker(x, y));
+            for (std::int32_t x = 1; x <= STAGING_WIDTH; ++x) set_bmp_pixel(x, y, test_support::sample_marker(x, y));
         set_load_position(LOAD_X, LOAD_Y);
-        const std::size_t before = hl::message_boxes().size();
-
-        load_bmp_picture(c.name);
-
-        std::vector<std::string> shown;
-        for (std::size_t i = before; i < hl::message_boxes().size(); ++i) {
-            const hl::MessageBoxRecord& box = hl::message_boxes()[i];
-            shown.push_back(box.text);
-            EXPECT_EQ(box.caption, "Bmp Files");
-            EXPECT_EQ(box.style, platform::MB_TASKMODAL + platform::MB_ICONEXCLAMATION + platform::MB_OK);
-        }
-        EXPECT_EQ(shown, c.messages);
+    };
+    test_support::run_sample_table("bmp", cases, "Bmp Files", prepare, load_bmp_picture,
+                                   [](const std::string& name, const test_support::SampleSize& e) {
         EXPECT_EQ(bmp_width(), e.width);
         EXPECT_EQ(bmp_height(), e.height);
-        EXPECT_EQ(find_picture(c.name), 1);
+        EXPECT_EQ(find_picture(name), 1);
         const PictureRect r = current_picture_rect();
         EXPECT_EQ(r.x1, LOAD_X + 1);
         EXPECT_EQ(r.y1, LOAD_Y + 1);
         EXPECT_EQ(r.x2, wrap(std::int64_t{LOAD_X} + e.width - 1));
         EXPECT_EQ(r.y2, wrap(std::int64_t{LOAD_Y} + e.height - 1));
-        EXPECT_EQ(canvas_hash(e.width, e.height), e.hash) << std::hex << "expected " << e.hash;
-    }
+        // Only the part inside the canvas.
+        const std::int64_t w = std::min<std::int64_t>(e.width, CANVAS_WIDTH - LOAD_X);
+        const std::int64_t h = std::min<std::int64_t>(e.height, CANVAS_HEIGHT - LOAD_Y);
+        const std::uint64_t hash = test_support::fnv_hash(w, h, [](std::int64_t x, std::int64_t y) {
+            return get_canvas_pixel(static_cast<std::int32_t>(LOAD_X + 1 + x),
+                                    static_cast<std::int32_t>(LOAD_Y + 1 + y));
+        });
+        EXPECT_EQ(hash, e.hash) << std::hex << "expected " << e.hash;
+    });
 
     // After all of them the store still works as usual.
     clear_pictures();
@@ -163,8 +116,10 @@ TEST_F(BmpReaderSamples, ImageMagickFilesLoadToImageMagicksPixels) {
         const char* name;
         std::int32_t width, height;
     };
-    // Rows stored bottom row first, and top row first (a negative height).
-    for (const Case& c : {Case{"imagemagick_61x37", 61, 37}, Case{"imagemagick_top_down_45x29", 45, 29}}) {
+    // Rows stored bottom row first, top row first (a negative height), and after the
+    // 124-byte header ImageMagick writes by default.
+    for (const Case& c : {Case{"imagemagick_61x37", 61, 37}, Case{"imagemagick_top_down_45x29", 45, 29},
+                          Case{"imagemagick_v5_37x21", 37, 21}}) {
         SCOPED_TRACE(c.name);
         platform::Bitmap reference;
         ASSERT_TRUE(platform::read_png(std::string(c.name) + ".png", reference));

@@ -8,10 +8,13 @@
 
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
-#include "diridodur/graphics/text_rules.h"
+#include "diridodur/graphics/text_rules.h"  // the library's word and number rules
+#include "diridodur/pictures/filters_internal.h"
 #include "diridodur/pictures/offscreen_buffer.h"
+#include "diridodur/pictures/offscreen_buffer_internal.h"
 #include "diridodur/pictures/picture_rows.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/backend.h"
 #include "diridodur/platform/device_context.h"
 #include "diridodur/platform/system.h"

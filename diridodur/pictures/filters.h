@@ -17,7 +17,4 @@ void scan_lines(const std::string& target, std::int32_t gap);
 // neighbours as they were before the filter.
 void smooth(const std::string& target);
 
-// Puts the dissolve's random generator back to its program-start state.
-void reset_filters_state();
-
 }  // namespace diridodur

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "diridodur/graphics/line_style_internal.h"  // the pen width scan_lines leaves
 #include "diridodur/pictures/effects_test_support.h"
+#include "diridodur/pictures/offscreen_buffer_internal.h"
 
 namespace diridodur {
 namespace {

@@ -9,8 +9,11 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/message_box.h"
 #include "diridodur/graphics/text_rules.h"
+#include "diridodur/pictures/picture_file_internal.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/files.h"
+#include "diridodur/pictures/ixo_reader_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/system.h"
 
 namespace diridodur {
@@ -71,8 +74,8 @@ struct Load {
 
 void error_box(const std::string& text) { message_box("Error", text, "OK", "!", "application"); }
 
-void refuse_invalid_id(const std::string& name) {
-    error_box("Could not open file " + name + ".ixo,it contains an invalid id");
+void refuse_invalid_id(const std::string& file) {
+    error_box("Could not open file " + file + ",it contains an invalid id");
 }
 
 void put_pixel(const Load& load, std::uint32_t x, std::uint32_t y) {
@@ -318,7 +321,7 @@ int collect_sums(Source& in, Values& v) {
 // either way it is carried out with the values it has. The values live in the store's
 // token value table (taken here, given back at the end).
 template <bool Dense>
-void read_pixel_stream(Load& load, const std::string& name) {
+void read_pixel_stream(Load& load, const std::string& file) {
     settle_tokens();
     Values v{};
     for (std::size_t k = 1; k <= TOKEN_SLOTS; ++k) v[k] = static_cast<std::uint32_t>(token_value(static_cast<std::int32_t>(k)));
@@ -345,7 +348,7 @@ void read_pixel_stream(Load& load, const std::string& name) {
             break;
         }
         if (ended == TOO_MANY) {
-            refuse_invalid_id(name);
+            refuse_invalid_id(file);
             break;
         }
         if (ended == '}') break;
@@ -357,14 +360,14 @@ void read_pixel_stream(Load& load, const std::string& name) {
 }
 
 // Preamble, header and the body of the identified version.
-void read_file(Load& load, const std::string& name) {
+void read_file(Load& load, const std::string& file) {
     Source& in = load.in;
     int ch;
     do ch = in.get();
     while (ch != '*' && ch != '}' && ch != END);
     if (ch == '}') return;  // no picture data
     if (ch == END) {        // not even a header
-        refuse_invalid_id(name);
+        refuse_invalid_id(file);
         return;
     }
     do ch = in.get();
@@ -377,17 +380,17 @@ void read_file(Load& load, const std::string& name) {
         }
     }
     if (ch != '*') {
-        refuse_invalid_id(name);
+        refuse_invalid_id(file);
     } else if (id == "ixo") {
         read_statements(load);
     } else if (id == "ixo1" || id == "ixo2") {
         if (!read_header_section(load)) return;
         if (id == "ixo1")
-            read_pixel_stream<false>(load, name);
+            read_pixel_stream<false>(load, file);
         else
-            read_pixel_stream<true>(load, name);
+            read_pixel_stream<true>(load, file);
     } else {
-        refuse_invalid_id(name);
+        refuse_invalid_id(file);
     }
 }
 
@@ -400,26 +403,28 @@ void register_loaded(const std::string& name, const Load& load) {
 
 }  // namespace
 
-void load_ixo_picture(const std::string& name) {
+void load_ixo_picture(const std::string& name) { load_ixo_file(name + ".ixo", name); }
+
+void load_ixo_file(const std::string& file, const std::string& name) {
     Load load;
     load.lx = load_position_x();
     load.ly = load_position_y();
     // An unknown current directory leaves the path relative, which still means it. An
     // absolute name (a chosen file's path) is below no directory but the root.
     std::string directory =
-        platform::is_absolute_path(name) ? std::string() : platform::current_directory();
+        platform::is_absolute_path(file) ? std::string() : platform::current_directory();
     if (!directory.empty() && directory.back() != PATH_SEPARATOR && directory.back() != '\\')
         directory.push_back(PATH_SEPARATOR);
     // Only plain files count: a folder is not a picture.
-    if (!platform::open_file(directory + name + ".ixo", load.in.file)) {
-        error_box("Could not open file " + name + ".ixo");
-        error_box("This error might be caused by the patch to ixofiles! (" + directory + name + ".ixo)");
+    if (!platform::open_file(directory + file, load.in.file)) {
+        error_box("Could not open file " + file);
+        error_box("This error might be caused by the patch to ixofiles! (" + directory + file + ")");
     } else {
         if (ix.buffer.size() != CHUNK + 1) ix.buffer.resize(CHUNK + 1);
         if (ix.rows[1] == nullptr)
             for (std::int32_t y = 1; y <= CANVAS_HEIGHT; ++y) ix.rows[static_cast<std::size_t>(y)] = canvas_row(y);
         load.in.start = ix.buffer.data();
-        read_file(load, name);
+        read_file(load, file);
         settle_tokens();
     }
     if (ix.statement.capacity() > CHUNK) {  // only a freak file needs that much

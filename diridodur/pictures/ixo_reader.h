@@ -17,10 +17,4 @@ namespace diridodur {
 // shown in message boxes with the caption "Error".
 void load_ixo_picture(const std::string& name);
 
-// The colour the next pixel would get: it outlives a load, and clear_pictures leaves it.
-Color ixo_current_color();
-
-// Back to program start: current colour 0, read buffers released.
-void reset_ixo_reader_state();
-
 }  // namespace diridodur

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/pictures/ixo_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/system.h"
 #include "tests/support.h"
@@ -166,6 +168,14 @@ TEST_F(IxoReader, AMissingFileGivesTwoMessagesAndIsStillRegistered) {
     load_ixo_picture("folder");
     EXPECT_EQ(new_messages().size(), 2u);
     EXPECT_EQ(find_picture("folder"), 2);
+    // An absolute name is below no current directory: both messages name it as given.
+    const std::string absolute = platform::current_directory() + "/gone/nowhere";
+    boxes_before = hl::message_boxes().size();
+    load_ixo_picture(absolute);
+    EXPECT_EQ(new_messages(), (std::vector<std::string>{
+                                  "Could not open file " + absolute + ".ixo",
+                                  "This error might be caused by the patch to ixofiles! (" + absolute + ".ixo)",
+                              }));
 }
 
 // WIDTH fills with the background and the width in force at that moment.

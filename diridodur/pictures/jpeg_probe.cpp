@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "diridodur/platform/files.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"
+#include "diridodur/platform/system.h"
 
 namespace diridodur {
 namespace {

@@ -1,4 +1,5 @@
 #include "diridodur/pictures/jpeg_probe.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"
 
 #include <gtest/gtest.h>
 

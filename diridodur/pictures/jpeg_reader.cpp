@@ -1,7 +1,6 @@
 #include "diridodur/pictures/jpeg_reader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -13,8 +12,11 @@
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/message_box.h"
 #include "diridodur/pictures/jpeg_probe.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"
+#include "diridodur/pictures/jpeg_reader_internal.h"
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/device_context.h"
 #include "diridodur/platform/jpeg_decoder.h"
 

@@ -21,7 +21,4 @@ void draw_jpeg_centred(const std::string& path);
 // from (0, 0); the file is decoded once.
 void draw_jpeg_tiled(const std::string& path);
 
-// Releases the decoder and the buffers, as at program start.
-void reset_jpeg_reader_state();
-
 }  // namespace diridodur

@@ -11,13 +11,16 @@
 
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/pictures/jpeg_probe.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"
+#include "diridodur/pictures/jpeg_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/system.h"
+#include "tests/jpeg_fixture.h"
 #include "tests/support.h"
 #ifdef _WIN32
 #include "diridodur/platform/jpeg_decoder.h"
-#include "diridodur/platform/win32/wic_jpeg_encoder.h"
 #endif
 
 namespace diridodur {
@@ -25,36 +28,11 @@ namespace {
 
 namespace hl = platform::headless;
 using test_support::Bytes;
+using test_support::encode_test_jpeg;
 using test_support::pixel_at;
 
 constexpr Color BACKGROUND = 0;
 
-// A w x h JPEG of a picture with a different colour in every region, so that a
-// misplaced pixel shows.
-Bytes encode(int w, int h) {
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            unsigned char* p = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
-            p[0] = static_cast<unsigned char>(x * 255 / std::max(1, w - 1));
-            p[1] = static_cast<unsigned char>(y * 255 / std::max(1, h - 1));
-            p[2] = static_cast<unsigned char>((x / 8 + y / 8) % 2 ? 220 : 30);
-        }
-#ifdef _WIN32
-    Bytes out = platform::win32::wic_encode_jpeg(rgb.data(), w, h, 90);
-    EXPECT_FALSE(out.empty());
-    return out;
-#else
-    tjhandle tj = tjInitCompress();
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    EXPECT_EQ(tjCompress2(tj, rgb.data(), w, 0, h, TJPF_RGB, &jpeg, &size, TJSAMP_420, 90, 0), 0);
-    Bytes out(jpeg, jpeg + size);
-    tjFree(jpeg);
-    tjDestroy(tj);
-    return out;
-#endif
-}
 
 // What the system's decoder makes of the bytes, as colours, rows top first.
 std::vector<Color> reference(const Bytes& jpeg, int w, int h) {
@@ -91,7 +69,7 @@ protected:
     // libjpeg-turbo decodes from it.
     std::vector<Color> make_file(const std::string& path, int w, int h) {
         std::filesystem::create_directories((dir / path).parent_path());
-        const Bytes jpeg = encode(w, h);
+        const Bytes jpeg = encode_test_jpeg(w, h);
         test_support::write_file(dir / path, jpeg);
         return reference(jpeg, w, h);
     }
@@ -235,7 +213,7 @@ TEST_F(JpegReader, TilingAnImageWiderThanTheSurfaceDrawsOneColumn) {
 
 TEST_F(JpegReader, RefusedFilesDrawNothingAndTilingEnds) {
     ASSERT_TRUE(open_main_window("jpeg", 120, 90, 0));
-    Bytes zero_width = encode(8, 8);
+    Bytes zero_width = encode_test_jpeg(8, 8);
     const std::uint8_t frame_marker[] = {0xFF, 0xC0};
     const std::size_t sof = static_cast<std::size_t>(
         std::search(zero_width.begin(), zero_width.end(), std::begin(frame_marker), std::end(frame_marker)) -

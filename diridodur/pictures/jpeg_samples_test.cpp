@@ -4,17 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/pictures/jpeg_probe.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"
 #include "diridodur/pictures/jpeg_reader.h"
+#include "diridodur/pictures/jpeg_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
-#include "tests/support.h"
+#include "tests/sample_table.h"
 #ifdef _WIN32
 #include "diridodur/platform/files.h"
 #include "diridodur/platform/jpeg_decoder.h"
@@ -38,10 +39,7 @@ struct Row {
 
 std::vector<Row> read_expected() {
     std::vector<Row> rows;
-    std::ifstream in(test_support::source_path("tests/samples/jpeg/expected.txt"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    for (const std::string& line : test_support::expected_lines("jpeg")) {
         std::istringstream fields(line);
         Row r;
         std::string kind, rest;
@@ -54,41 +52,20 @@ std::vector<Row> read_expected() {
     return rows;
 }
 
-template <typename Pixel>
-std::uint64_t fnv(std::int32_t width, std::int32_t height, Pixel pixel) {
-    std::uint64_t h = 0xCBF29CE484222325ull;
-    for (std::int32_t y = 0; y < height; ++y)
-        for (std::int32_t x = 0; x < width; ++x) {
-            h ^= pixel(x, y);
-            h *= 0x100000001B3ull;
-        }
-    return h;
+Color marker(std::int32_t x, std::int32_t y) { return 0x5A000000u | test_support::sample_marker(x, y); }
+
+std::vector<std::string> messages_since(std::size_t before) {
+    return test_support::messages_since(before, "Jpeg Files");
 }
 
-Color marker(std::int32_t x, std::int32_t y) { return static_cast<Color>(0x5A000000u | (x << 12) | y); }
-
-class JpegSamples : public test_support::HeadlessTest {
+class JpegSamples : public test_support::SampleFolderTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
+        SampleFolderTest::SetUp();
         reset_jpeg_probe_state();
         reset_jpeg_reader_state();
         ASSERT_TRUE(open_main_window("jpeg", 1024, 768, 0));
-        previous_dir = platform::current_directory();
-        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("tests/samples/jpeg")));
-    }
-    void TearDown() override { platform::set_current_directory(previous_dir); }
-    std::string previous_dir;
-
-    std::vector<std::string> messages_since(std::size_t before) {
-        std::vector<std::string> shown;
-        for (std::size_t i = before; i < hl::message_boxes().size(); ++i) {
-            const hl::MessageBoxRecord& box = hl::message_boxes()[i];
-            shown.push_back(box.text);
-            EXPECT_EQ(box.caption, "Jpeg Files");
-            EXPECT_EQ(box.style, platform::MB_TASKMODAL + platform::MB_ICONEXCLAMATION + platform::MB_OK);
-        }
-        return shown;
+        enter_samples("jpeg");
     }
 };
 
@@ -138,18 +115,19 @@ TEST_F(JpegSamples, EverySampleProbesAndLoadsToLibjpegTurbosPixelsOrIsRefused) {
         EXPECT_EQ(r.y1, LOAD_Y + 1);
         EXPECT_EQ(r.x2, LOAD_X + row.width - 1);
         EXPECT_EQ(r.y2, LOAD_Y + row.height - 1);
-        const std::uint64_t in_canvas = fnv(row.width, row.height, [](std::int32_t x, std::int32_t y) {
-            return get_canvas_pixel(LOAD_X + x + 1, LOAD_Y + y + 1);
-        });
+        auto canvas_at = [](std::int64_t x, std::int64_t y) {
+            return get_canvas_pixel(static_cast<std::int32_t>(LOAD_X + x + 1), static_cast<std::int32_t>(LOAD_Y + y + 1));
+        };
+        const std::uint64_t in_canvas = test_support::fnv_hash(row.width, row.height, canvas_at);
 #ifdef _WIN32
-        // The table holds libjpeg-turbo's pixels; WIC's decoder rounds its own way, so
-        // here the canvas must hold what WIC decodes from the file, one to one.
+        // The table holds djpeg's pixels; WIC's decoder rounds its own way, so here the
+        // canvas must hold what WIC decodes from the file, one to one.
         std::vector<std::uint8_t> bytes;
         ASSERT_EQ(platform::read_whole_file(row.name, 1u << 28, bytes), platform::WholeFile::read);
         std::vector<Color> decoded(static_cast<std::size_t>(row.width) * row.height);
         ASSERT_EQ(platform::decode_jpeg(bytes.data(), bytes.size(), row.width, row.height, decoded.data()),
                   platform::JpegDecode::ok);
-        const std::uint64_t expected = fnv(row.width, row.height, [&](std::int32_t x, std::int32_t y) {
+        const std::uint64_t expected = test_support::fnv_hash(row.width, row.height, [&](std::int64_t x, std::int64_t y) {
             return decoded[static_cast<std::size_t>(y) * row.width + x] & 0x00FFFFFFu;
         });
 #else
@@ -159,9 +137,10 @@ TEST_F(JpegSamples, EverySampleProbesAndLoadsToLibjpegTurbosPixelsOrIsRefused) {
 
         if (row.width + DRAW_X > screen_width() || row.height + DRAW_Y > screen_height()) continue;
         draw_jpeg(row.name, DRAW_X, DRAW_Y);
-        const std::uint64_t on_surface = fnv(row.width, row.height, [](std::int32_t x, std::int32_t y) {
-            return test_support::pixel_at(DRAW_X + x, DRAW_Y + y);
-        });
+        auto surface_at = [](std::int64_t x, std::int64_t y) {
+            return test_support::pixel_at(static_cast<int>(DRAW_X + x), static_cast<int>(DRAW_Y + y));
+        };
+        const std::uint64_t on_surface = test_support::fnv_hash(row.width, row.height, surface_at);
         EXPECT_EQ(on_surface, expected) << std::hex << "surface hash " << on_surface;
     }
 }

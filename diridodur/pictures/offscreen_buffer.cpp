@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "diridodur/pictures/offscreen_buffer_internal.h"
 #include "diridodur/pictures/picture_rows.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/backend.h"
 #include "diridodur/platform/device_context.h"
 

@@ -6,6 +6,7 @@
 
 #include "diridodur/pictures/effects_test_support.h"
 #include "diridodur/pictures/filters.h"
+#include "diridodur/pictures/offscreen_buffer_internal.h"
 #include "diridodur/pictures/picture_placement.h"
 #include "diridodur/platform/backend.h"
 #include "diridodur/platform/device_context.h"

@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "diridodur/graphics/drawing.h"
-#include "diridodur/graphics/text_rules.h"
+#include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/pictures/picture_rows.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 
 namespace diridodur {
 namespace {

@@ -1,8 +1,10 @@
 #include "diridodur/pictures/picture_editing.h"
 
+#include <cmath>
 #include <vector>
 
 #include "diridodur/pictures/effects_test_support.h"
+#include "diridodur/pictures/picture_store_internal.h"
 
 namespace diridodur {
 namespace {
@@ -24,6 +26,9 @@ TEST_F(PictureEditing, ChannelScalingClampsAndRoundsHalvesToEven) {
         {"BLUE", 150, 200, 100, 76},  // 76.5 gives 76
         {"GREEN", 2.5, 200, 2, 51},   // 2.5 gives 2
         {"alpha", 50, 200, 100, 51},  {"RED ", 50, 200, 100, 51},
+        // No number to scale by: the channel becomes 0; an endless factor saturates.
+        {"RED", std::nan(""), 0, 100, 51}, {"ALL", -std::nan(""), 0, 0, 0},
+        {"ALL", HUGE_VAL, 255, 255, 255},  {"BLUE", -HUGE_VAL, 200, 100, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.channel << " " << c.percent);
@@ -100,6 +105,29 @@ TEST_F(PictureEditing, MirrorPartnersOutsideTheCanvasReadAsBlack) {
     EXPECT_EQ(get_canvas_pixel(2, 1), 0u);
     EXPECT_EQ(get_canvas_pixel(3, 1), pattern(3, 1));
     EXPECT_EQ(get_canvas_pixel(1, 2), pattern(1, 2));
+}
+
+// Rows mirror in pairs around the middle; a partner row outside the canvas (above row 1
+// or below row 1224) reads as black and takes no pixel.
+TEST_F(PictureEditing, VerticalMirrorPartlyOffTheCanvas) {
+    const struct {
+        std::int32_t y1, y2;                      // current rectangle (0, y1, 1, y2): column 1 mirrors
+        std::vector<std::pair<int, bool>> rows;  // a row of column 1, and whether it turns black
+    } cases[] = {
+        {-2, 2, {{1, true}, {2, true}, {3, false}}},                   // rows -1 .. 2: 1 <-> 0, 2 <-> -1
+        {1221, 1226, {{1222, true}, {1223, true}, {1224, false}}},  // 1222 <-> 1226, 1223 <-> 1225
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y1);
+        clear_pictures();
+        register_picture("p", 0, c.y1, 2, c.y2 + 1);
+        paint_pattern(1, std::max(1, c.y1), 2, std::min(CANVAS_HEIGHT, c.y2 + 1));
+        flip_picture("p", "VERTICALY");
+        for (const auto& [row, black] : c.rows) {
+            EXPECT_EQ(get_canvas_pixel(1, row), black ? 0u : pattern(1, row)) << row;
+            EXPECT_EQ(get_canvas_pixel(2, row), pattern(2, row)) << row;  // column x2 + 1 stays
+        }
+    }
 }
 
 TEST_F(PictureEditing, NegativeTwiceRestoresThePicture) {

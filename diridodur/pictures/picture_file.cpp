@@ -3,24 +3,34 @@
 #include <cstdint>
 
 #include "diridodur/graphics/message_box.h"
-#include "diridodur/graphics/text_rules.h"
+#include "diridodur/graphics/message_box_internal.h"  // a load that showed a box did not work
+#include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/jpeg_reader.h"
+#include "diridodur/pictures/picture_file_internal.h"
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/png_reader.h"
+#include "diridodur/pictures/picture_store_internal.h"
 
 namespace diridodur {
 
 void load_picture_file(const std::string& path) {
     const PicturePath parts = split_picture_path(path);
     const std::string type = upper_ascii(parts.extension);
+    // Opened by the name given, extension as written; an rle path reads the .bmp file
+    // of the same name.
     if (type == "IXO") {
-        load_ixo_picture(parts.base);
-    } else if (type == "BMP" || type == "RLE") {
+        load_ixo_file(path, parts.base);
+    } else if (type == "BMP") {
+        load_bmp_file(path, parts.base);
+    } else if (type == "RLE") {
         load_bmp_picture(parts.base);
     } else if (type == "JPG" || type == "JPEG") {
         load_jpeg_picture(path);
+    } else if (type == "PNG") {
+        load_png_picture(path);
     } else {
         message_box("Error", " Cannot open files of filetype \"" + parts.extension + "\"", "OK", "!", "APPLICATION");
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/ixo_reader.h"
@@ -10,6 +12,7 @@
 #include "diridodur/pictures/jpeg_reader.h"
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/system.h"
 #include "tests/support.h"
@@ -30,6 +33,7 @@ protected:
         ASSERT_TRUE(platform::set_current_directory(dir.string()));
         fs::create_directories(dir / "pics");
         copy("tests/samples/ixo/example_ixo1.ixo", "pics/dots.ixo");
+        copy("tests/samples/ixo/example_ixo1.ixo", "pics/dots.IXO");
         copy("tests/samples/bmp/random_37x23.bmp", "pics/noise.bmp");
         copy("tests/samples/jpeg/baseline_640x480.jpg", "pics/sky.jpg");
         copy("tests/samples/jpeg/progressive.jpg", "pics/dot.JPEG");
@@ -80,6 +84,39 @@ TEST_F(PictureFile, LoadsEachTypeByItsExtension) {
     }
 }
 
+// The file is opened by the name the caller gave, extension as written: on a file
+// system that tells case apart, PHOTO.BMP is not PHOTO.bmp.
+TEST_F(PictureFile, OpensTheFileByTheNameGiven) {
+    copy("tests/samples/bmp/random_37x23.bmp", "pics/PHOTO.BMP");
+    copy("tests/samples/ixo/photo_ixo1_37x23.ixo", "pics/Photo.Ixo");
+    struct Case {
+        const char* path;
+        const char* name;
+        std::vector<std::string> messages;
+        std::int32_t size_x;  // of a loaded 37-pixel-wide picture: 35 for BMP (edges not shown), 36 for ixo
+    };
+    const Case cases[] = {
+        {"pics/PHOTO.BMP", "pics/PHOTO", {}, 35},
+        {"pics/Photo.Ixo", "pics/Photo", {}, 36},
+        {"pics/noise.BMP", "pics/noise", {"Could not open bmp file pics/noise.BMP"}, 0},
+        {"pics/missing.IXO", "pics/missing",
+         {"Could not open file pics/missing.IXO",
+          "This error might be caused by the patch to ixofiles! (" + dir.string() + "/pics/missing.IXO)"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        clear_pictures();
+        const std::size_t before = hl::message_boxes().size();
+        load_picture_file(c.path);
+        std::vector<std::string> shown;
+        for (std::size_t i = before; i < hl::message_boxes().size(); ++i) shown.push_back(hl::message_boxes()[i].text);
+        EXPECT_EQ(shown, c.messages);
+        ASSERT_EQ(find_picture(c.name), 1);
+        if (c.size_x > 0) EXPECT_EQ(picture_info(c.name, "SIZEX"), c.size_x);
+    }
+}
+
 TEST_F(PictureFile, OtherExtensionsAreReportedAsWritten) {
     struct Case {
         const char* path;
@@ -99,6 +136,7 @@ TEST_F(PictureFile, OtherExtensionsAreReportedAsWritten) {
         const hl::MessageBoxRecord& box = hl::message_boxes().back();
         EXPECT_EQ(box.text, c.text);
         EXPECT_EQ(box.caption, "Error");
+        EXPECT_EQ(box.style, 0x2030u);  // OK, "!" and "APPLICATION": exclamation, task-modal
         EXPECT_EQ(find_picture("pics/anim"), 0);
     }
     EXPECT_EQ(find_picture("pics/noext"), 0);

@@ -4,10 +4,13 @@
 #include <limits>
 
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/line_style_internal.h"  // the pen width the trail strips are drawn with
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/pictures/offscreen_buffer.h"
+#include "diridodur/pictures/offscreen_buffer_internal.h"
 #include "diridodur/pictures/picture_rows.h"
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/device_context.h"
 
 namespace diridodur {
@@ -63,22 +66,15 @@ std::int32_t clamp32(std::int64_t v) {
         std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// One black line (i, y1) -> (i, y2) with the current line width for every column
-// c0 .. c1, drawn in one pass.
-void black_columns(std::int64_t c0, std::int64_t c1, std::int64_t y1, std::int64_t y2) {
+// Columns c0 .. c1 of rows r0 .. r1 (all included) black, one-pixel strokes whatever the
+// line width: a wider pen would reach past the strip, onto the picture's new place or
+// the background around the old one.
+void black_block(std::int64_t c0, std::int64_t c1, std::int64_t r0, std::int64_t r1) {
+    if (c0 > c1 || r0 > r1) return;
     const platform::Hdc dc = surface_dc();
-    const std::int32_t width = line_width();
-    if (y1 == y2 && width > 1) {
-        // A wide pen paints a dot for a line of no length; columns off the surface
-        // by more than the pen reaches cannot show.
-        const std::int64_t reach = std::int64_t{width} + 2;
-        const std::int64_t lo = std::max<std::int64_t>(c0, -reach);
-        const std::int64_t hi = std::min<std::int64_t>(c1, std::int64_t{screen_width()} + reach);
-        for (std::int64_t i = lo; i <= hi; ++i) draw_line(clamp32(i), clamp32(y1), clamp32(i), clamp32(y2), 0);
-        return;
-    }
-    const platform::Pen previous = platform::select_pen(dc, platform::Pen{0, width, 0});
-    platform::stroke_columns(dc, clamp32(c0), clamp32(c1), clamp32(y1), clamp32(y2));
+    const platform::Pen previous = platform::select_pen(dc, platform::Pen{0, 1, 0});
+    // A stroke leaves out its end point: it ends one row below the block.
+    platform::stroke_columns(dc, clamp32(c0), clamp32(c1), clamp32(r0), clamp32(r1 + 1));
     platform::select_pen(dc, previous);
 }
 
@@ -138,11 +134,21 @@ void erase_picture_trail(const std::string& name, std::int32_t x, std::int32_t y
     find_picture(name);
     const PictureRect r = current_picture_rect();
     const std::int64_t w = std::int64_t{r.x2} - r.x1, h = std::int64_t{r.y2} - r.y1;
-    const std::int64_t x64 = x, y64 = y;
-    if (dx < 0) black_columns(x64 + w + dx, x64 + w, y64, y64 + h);
-    else if (dx > 0) black_columns(x64 - dx, x64 + dx, y64, y64 + h);
-    if (dy > 0) black_columns(x64, x64 + w, y64, y64 + dy + 1);
-    else if (dy < 0) black_columns(x64, x64 + w, y64 + h, y64 + h + dy + 1);
+    if (w < 0 || h < 0) return;  // no drawn area, no trail
+    // The drawn area at (x, y) is columns x + 1 .. x + w + 1 and rows y + 1 .. y + h + 1;
+    // what the area moved by (dx, dy) leaves uncovered is blackened: first the columns
+    // it leaves, then, within the columns both share, the rows it leaves.
+    const std::int64_t left = std::int64_t{x} + 1, right = left + w, top = std::int64_t{y} + 1, bottom = top + h;
+    const std::int64_t new_left = left + dx, new_right = right + dx, new_top = top + dy, new_bottom = bottom + dy;
+    if (new_left > right || new_right < left || new_top > bottom || new_bottom < top) {
+        black_block(left, right, top, bottom);  // no overlap: all of it
+        return;
+    }
+    if (dx > 0) black_block(left, new_left - 1, top, bottom);
+    else if (dx < 0) black_block(new_right + 1, right, top, bottom);
+    const std::int64_t shared_left = std::max(left, new_left), shared_right = std::min(right, new_right);
+    if (dy > 0) black_block(shared_left, shared_right, top, new_top - 1);
+    else if (dy < 0) black_block(shared_left, shared_right, new_bottom + 1, bottom);
 }
 
 void move_picture(const std::string& name, std::int32_t old_x, std::int32_t old_y, std::int32_t new_x,

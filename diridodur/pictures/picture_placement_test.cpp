@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "diridodur/graphics/line_style.h"
 #include "diridodur/pictures/effects_test_support.h"
+#include "diridodur/platform/bitmap_internal.h"  // the expected pictures are made here
+#include "diridodur/graphics/line_style_internal.h"  // the pen width the trail must ignore
 
 namespace diridodur {
 namespace {
@@ -173,52 +176,50 @@ TEST_F(PicturePlacement, BufferedDrawEqualsDrawPictureWhereverItLands) {
     }
 }
 
-// A picture 20 x 20 (w = h = 20) at (100, 50) moving by (dx, dy): which points of a
-// white surface become black.
-TEST_F(PicturePlacement, TrailStripsAreOnePixelLinesWithoutTheirEndPoint) {
-    struct Case {
+// A picture with w = h = 20 (21 x 21 points) drawn at (40, 30) covers columns 41 .. 61
+// and rows 31 .. 51. Moved by (dx, dy), whatever the line width: the points of the old
+// area the new one does not cover are black, the new area shows the picture, and every
+// other point of the white surface stays white. The trail alone blackens the same
+// points and draws nothing else.
+TEST_F(PicturePlacement, TrailAndMoveLeaveNothingOfTheOldPictureAndTouchNothingElse) {
+    constexpr int X = 40, Y = 30, W = 20, H = 20, SW = 130, SH = 110;
+    const struct {
         int dx, dy;
-        int x0, x1, y0, y1;  // the black block, both ends included; x0 > x1: none
-    };
-    const Case cases[] = {
-        {5, 0, 95, 105, 50, 69},    // columns x - dx .. x + dx, rows y .. y + h - 1
-        {-5, 0, 115, 120, 50, 69},  // columns x + w + dx .. x + w
-        {0, 0, 1, 0, 0, 0},         // nothing
-        {0, 4, 100, 120, 50, 54},   // rows y .. y + dy
-        {0, -4, 100, 120, 68, 70},  // rows y + h down to y + h + dy + 2
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "dx " << c.dx << ", dy " << c.dy);
-        open(200, 120);
-        make_picture("p", 0, 0, 20, 20);
-        clear_to_color(WHITE);
-        erase_picture_trail("p", 100, 50, c.dx, c.dy);
-        platform::Bitmap expected = platform::make_bitmap(200, 120);
-        for (int y = 0; y < 120; ++y)
-            for (int x = 0; x < 200; ++x) {
-                const bool black = x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1;
-                expected.pixels[y * 200 + x] = black ? 0 : WHITE;
+    } moves[] = {{5, 0},  {-5, 0}, {0, 4},  {0, -4}, {1, 0},  {0, -1},  {3, 2},
+                 {-3, -2}, {4, -6}, {-6, 4}, {30, 0}, {0, -25}, {0, 0}};
+    for (const int width : {1, 2, 5}) {
+        for (const auto& m : moves) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ", dx " << m.dx << ", dy " << m.dy);
+            const int nx = X + m.dx, ny = Y + m.dy;
+            auto in_area = [](int x, int y, int ax, int ay) {
+                return x >= ax + 1 && x <= ax + W + 1 && y >= ay + 1 && y <= ay + H + 1;
+            };
+            auto in_old = [&](int x, int y) { return in_area(x, y, X, Y); };
+            auto in_new = [&](int x, int y) { return in_area(x, y, nx, ny); };
+            platform::Bitmap trail = platform::make_bitmap(SW, SH), moved = platform::make_bitmap(SW, SH);
+            for (int y = 0; y < SH; ++y)
+                for (int x = 0; x < SW; ++x) {
+                    const Color outside_new = in_old(x, y) ? 0 : WHITE;
+                    trail.pixels[y * SW + x] = in_new(x, y) ? WHITE : outside_new;
+                    moved.pixels[y * SW + x] = in_new(x, y) ? pattern(x - nx, y - ny) : outside_new;
+                }
+            for (const bool move : {false, true}) {
+                open(SW, SH);
+                make_picture("p", 0, 0, W, H);
+                clear_to_color(WHITE);
+                set_line_style(1, 1, width);
+                if (move) {
+                    draw_picture("p", X, Y);
+                    move_picture("p", X, Y, nx, ny);
+                } else {
+                    // Over a white surface the old picture's points are white too.
+                    erase_picture_trail("p", X, Y, m.dx, m.dy);
+                }
+                EXPECT_EQ(differences(surface(), move ? moved : trail, move ? "move" : "trail"), 0);
+                EXPECT_EQ(line_width(), width);
             }
-        EXPECT_EQ(differences(surface(), expected), 0);
-    }
-}
-
-TEST_F(PicturePlacement, MoveDownBlackensTheUncoveredRowsThenDraws) {
-    open(100, 80);
-    make_picture("p", 0, 0, 20, 20);  // w = 20
-    clear_to_color(WHITE);
-    draw_picture("p", 10, 10);
-    move_picture("p", 10, 10, 10, 14);
-    platform::Bitmap expected = platform::make_bitmap(100, 80);
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 100; ++x) {
-            Color want = WHITE;
-            if (x >= 10 && x <= 30 && y >= 10 && y <= 14) want = 0;
-            if (x >= 11 && x <= 31 && y >= 15 && y <= 35) want = pattern(x - 10, y - 14);
-            else if (x == 31 && y >= 11 && y <= 14) want = pattern(21, y - 10);  // the old picture's edge
-            expected.pixels[y * 100 + x] = want;
         }
-    EXPECT_EQ(differences(surface(), expected), 0);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "diridodur/pictures/picture_rows.h"
+#include "diridodur/pictures/picture_store_internal.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/bitmap.h"
 
 namespace diridodur {

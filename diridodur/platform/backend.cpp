@@ -38,6 +38,12 @@ void fill(F& entry, F fallback) {
     if (!entry) entry = fallback;
 }
 
+bool open_file_of_backend(const FileRequest& request, std::string& path, std::uint32_t& error) {
+    error = 0;
+    if (request.save) return false;
+    return backend().open_file(request.title, path, error);
+}
+
 }  // namespace
 
 Backend::Backend()
@@ -55,6 +61,7 @@ Backend::Backend()
       end_program(exit_program),
       keyboard_layout_name(us_layout),
       open_file(no_chooser),
+      choose_file(open_file_of_backend),
       present_now(no_present),
       set_clipboard_text(no_clipboard),
       program_started(no_program_record),
@@ -78,6 +85,7 @@ void set_backend(const Backend& b) {
     fill(c.end_program, defaults.end_program);
     fill(c.keyboard_layout_name, defaults.keyboard_layout_name);
     fill(c.open_file, defaults.open_file);
+    fill(c.choose_file, defaults.choose_file);
     fill(c.present_now, defaults.present_now);
     fill(c.set_clipboard_text, defaults.set_clipboard_text);
     fill(c.program_started, defaults.program_started);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "diridodur/platform/cursor_file.h"
+#include "diridodur/platform/file_request.h"
 #include "diridodur/platform/font.h"
 #include "diridodur/platform/handles.h"
 
@@ -46,6 +47,10 @@ struct Backend {
     // The open-file chooser: true and `path` set when the user chose a file; false on
     // cancel (error 0) or failure (error set). Default: every chooser is cancelled.
     bool (*open_file)(const std::string& title, std::string& path, std::uint32_t& error);
+    // The chooser of a FileRequest, answering as open_file does (`path` in the desktop's
+    // encoding). Default: an open request is open_file's chooser with the title alone;
+    // a save request is cancelled.
+    bool (*choose_file)(const FileRequest& request, std::string& path, std::uint32_t& error);
     // Shows what was drawn right away instead of at the next wait for input, so that a
     // picture composed out of sight appears in one step. Default: nothing to show.
     void (*present_now)();

@@ -1,4 +1,5 @@
 #include "diridodur/platform/bitmap.h"
+#include "diridodur/platform/bitmap_internal.h"
 
 #include <gtest/gtest.h>
 

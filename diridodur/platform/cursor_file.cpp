@@ -1,13 +1,11 @@
 #include "diridodur/platform/cursor_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "diridodur/platform/byte_reader.h"
 #include "diridodur/platform/files.h"
 #include "diridodur/platform/png_file.h"
-#include "diridodur/platform/system.h"
 
 namespace platform {
 

@@ -17,14 +17,15 @@ constexpr ButtonMessages BUTTONS[] = {
     {VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP},
 };
 
-void mouse_message(std::uint32_t message, Hwnd over) {
+// False when no window takes the message.
+bool mouse_message(std::uint32_t message, Hwnd over, KeyChange change = {}) {
     std::int32_t x = 0, y = 0;
     recorded_pointer(x, y);
     const Hwnd hwnd = over ? over : window_at(x, y);
-    if (!is_window(hwnd)) return;
+    if (!is_window(hwnd)) return false;
     std::int32_t ox = 0, oy = 0;
     client_origin(hwnd, ox, oy);
-    post_input_message(hwnd, message, 0, pack_point(x - ox, y - oy));
+    return post_input_message(hwnd, message, 0, pack_point(x - ox, y - oy), change);
 }
 
 }  // namespace
@@ -43,18 +44,23 @@ void report_button(int button, bool down, Hwnd over) {
     if (button < 1 || button > 3) return;
     const ButtonMessages& b = BUTTONS[button - 1];
     input_key_changed(b.vk, down);
-    mouse_message(down ? b.down : b.up, over);
+    // The key state the program reads changes with the message; with no message, at once.
+    if (!mouse_message(down ? b.down : b.up, over, KeyChange{b.vk, down})) input_key_taken(b.vk, down);
 }
 
 void report_key(int vk, bool down, bool held) {
     input_key_changed(vk, held);
     const Hwnd focus = get_focus();
     const Hwnd target = focus ? focus : get_active_window();
-    if (!target) return;
+    if (!target) {
+        input_key_taken(vk, held);
+        return;
+    }
     // Alt and F10 are system keys, and so is any key while Alt is held.
-    const bool system = vk == VK_MENU || vk == VK_F10 || get_key_state(VK_MENU) < 0;
+    const bool system = vk == VK_MENU || vk == VK_F10 || reported_key_down(VK_MENU);
     const std::uint32_t message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    post_input_message(target, message, static_cast<std::uintptr_t>(vk), 0);
+    if (!post_input_message(target, message, static_cast<std::uintptr_t>(vk), 0, KeyChange{vk, held}))
+        input_key_taken(vk, held);
 }
 
 void report_close(Hwnd hwnd) {

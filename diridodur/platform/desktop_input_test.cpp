@@ -159,11 +159,49 @@ TEST_F(DesktopInput, SystemKeysAndTheKeyTarget) {
     EXPECT_LT(get_key_state('C'), 0);
 }
 
+// A quick chord reported all at once: the program handling its C must still see Ctrl
+// down, while the state now (asynchronous) has every key up again.
+TEST_F(DesktopInput, KeyStateIsThatOfTheMessageTakenAsyncStateThatOfTheReports) {
+    hl::start_burst();
+    hl::press_key(VK_CONTROL);
+    hl::press_key('C');
+    hl::release_key('C');
+    hl::release_key(VK_CONTROL);
+    hl::move_pointer(110, 60);
+    hl::press_button(1);
+    hl::release_button(1);
+    hl::end_burst();
+    Msg m;
+    ASSERT_TRUE(peek_message(m, 0, false));  // the whole burst is reported
+    EXPECT_GE(get_key_state(VK_CONTROL), 0);  // nothing taken yet
+    EXPECT_EQ(get_async_key_state(VK_CONTROL), 1);  // up now, pressed since the last question
+    EXPECT_EQ(get_async_key_state('C'), 1);
+    struct Step {
+        std::uint32_t message;
+        bool ctrl, c, left;  // down once the message is taken
+    };
+    const Step steps[] = {
+        {WM_KEYDOWN, true, false, false},   {WM_KEYDOWN, true, true, false},      {WM_KEYUP, true, false, false},
+        {WM_KEYUP, false, false, false},    {WM_MOUSEMOVE, false, false, false},  {WM_LBUTTONDOWN, false, false, true},
+        {WM_LBUTTONUP, false, false, false},
+    };
+    for (const Step& s : steps) {
+        ASSERT_TRUE(peek_message(m, 0, true));
+        EXPECT_EQ(m.message, s.message);
+        EXPECT_EQ(get_key_state(VK_CONTROL) < 0, s.ctrl) << std::hex << s.message;
+        EXPECT_EQ(get_key_state('C') < 0, s.c) << std::hex << s.message;
+        EXPECT_EQ(get_key_state(VK_LBUTTON) < 0, s.left) << std::hex << s.message;
+    }
+    EXPECT_EQ(queued_message_count(), 0);
+}
+
 TEST_F(DesktopInput, ModifierHeldByItsOtherSideStaysDown) {
     report_key(VK_SHIFT, true);
     report_key(VK_SHIFT, false, true);  // one side released, the other still held
+    drain();
     EXPECT_LT(get_key_state(VK_SHIFT), 0);
     report_key(VK_SHIFT, false);
+    drain();
     EXPECT_GE(get_key_state(VK_SHIFT), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "diridodur/platform/backend.h"
+#include "diridodur/platform/bitmap_internal.h"
 #include "diridodur/platform/window.h"
 
 namespace platform {

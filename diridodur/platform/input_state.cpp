@@ -8,7 +8,8 @@ namespace platform {
 namespace {
 
 struct InputState {
-    std::array<bool, 256> down{};
+    std::array<bool, 256> down{};        // as reported
+    std::array<bool, 256> taken_down{};  // as of the messages taken
     std::array<bool, 256> pressed_since_query{};
     bool caps_toggled = false;
     std::int32_t pointer_x = 0, pointer_y = 0;
@@ -39,7 +40,7 @@ void set_cursor_pos(std::int32_t x, std::int32_t y) {
 
 std::int16_t get_key_state(int vk) {
     if (!valid_key(vk)) return 0;
-    std::uint16_t v = input.down[vk] ? 0x8000 : 0;
+    std::uint16_t v = input.taken_down[vk] ? 0x8000 : 0;
     if (vk == VK_CAPITAL && input.caps_toggled) v |= 1;
     return static_cast<std::int16_t>(v);
 }
@@ -59,6 +60,12 @@ void input_key_changed(int vk, bool down) {
     if (down) input.pressed_since_query[vk] = true;
     input.down[vk] = down;
 }
+
+void input_key_taken(int vk, bool down) {
+    if (valid_key(vk)) input.taken_down[vk] = down;
+}
+
+bool reported_key_down(int vk) { return valid_key(vk) && input.down[vk]; }
 
 void input_caps_lock(bool toggled) { input.caps_toggled = toggled; }
 

@@ -30,17 +30,26 @@ void get_cursor_pos(std::int32_t& x, std::int32_t& y);
 void forget_pointer_query();
 void set_cursor_pos(std::int32_t x, std::int32_t y);
 
-// High bit (the value is negative) while down; low bit when toggled (Caps Lock).
+// High bit (the value is negative) while down; low bit when toggled (Caps Lock). The
+// state as of the input message the program handles: it changes as key and button
+// messages are taken from the queue, so a quick chord reported all at once still has
+// Ctrl down while its C is handled.
 std::int16_t get_key_state(int vk);
 
-// 0x8000 while down, | 1 when pressed since the last call for that key (which clears it).
+// The state now, as the input was reported: 0x8000 while down, | 1 when pressed since
+// the last call for that key (which clears it).
 std::int16_t get_async_key_state(int vk);
 
 // Eight hexadecimal digits naming the active keyboard layout, e.g. "00000409".
 std::string keyboard_layout_name();
 
-// Written by the input layer and the backends.
+// Written by the input layer and the backends. input_key_changed is the report (the
+// asynchronous state); input_key_taken applies it to the synchronous state when the
+// message that carries it is taken, or at once when no message carries it.
 void input_key_changed(int vk, bool down);
+void input_key_taken(int vk, bool down);
+// Whether the key is down as reported, without touching the pressed-since bit.
+bool reported_key_down(int vk);
 void input_caps_lock(bool toggled);
 void input_pointer_moved(std::int32_t x, std::int32_t y);
 void reset_input_state();

@@ -9,9 +9,15 @@
 namespace platform {
 namespace {
 
+// What the queue knows of a message beside the message itself.
+struct InputMark {
+    bool from_input = false;
+    KeyChange change;
+};
+
 struct MessageQueue {
     std::array<Msg, MESSAGE_QUEUE_CAPACITY> ring{};
-    std::array<bool, MESSAGE_QUEUE_CAPACITY> from_input{};  // beside each message of the ring
+    std::array<InputMark, MESSAGE_QUEUE_CAPACITY> marks{};  // beside each message of the ring
     int head = 0;
     int count = 0;
     bool quit_requested = false;
@@ -21,7 +27,7 @@ MessageQueue queue;
 
 int ring_index(int k) { return (queue.head + k) % MESSAGE_QUEUE_CAPACITY; }
 Msg& at(int k) { return queue.ring[ring_index(k)]; }
-bool& input_mark(int k) { return queue.from_input[ring_index(k)]; }
+InputMark& input_mark(int k) { return queue.marks[ring_index(k)]; }
 
 bool is_mouse_message(std::uint32_t m) { return m >= WM_MOUSEMOVE && m <= WM_MBUTTONUP; }
 
@@ -34,16 +40,17 @@ int find(Hwnd filter) {
 
 Msg take(int k) {
     Msg m = at(k);
-    const bool input = input_mark(k);
+    const InputMark mark = input_mark(k);
     for (int j = k; j > 0; --j) {
         at(j) = at(j - 1);
         input_mark(j) = input_mark(j - 1);
     }
     queue.head = (queue.head + 1) % MESSAGE_QUEUE_CAPACITY;
     --queue.count;
+    if (mark.change.vk >= 0) input_key_taken(mark.change.vk, mark.change.down);
     // The desktop asks the window for its pointer shape as each mouse message is
     // taken, so the set-cursor handling always runs just before the message itself.
-    if (input && is_mouse_message(m.message))
+    if (mark.from_input && is_mouse_message(m.message))
         send_message(m.hwnd, WM_SETCURSOR, static_cast<std::uintptr_t>(m.hwnd),
                      static_cast<std::intptr_t>(HTCLIENT | (m.message << 16)));
     return m;
@@ -65,21 +72,22 @@ bool post_message(Hwnd hwnd, std::uint32_t message, std::uintptr_t wparam, std::
     if (queue.count >= MESSAGE_QUEUE_CAPACITY) return false;
     Msg& m = at(queue.count);
     m = Msg{hwnd, message, wparam, lparam, now()};
-    input_mark(queue.count) = false;
+    input_mark(queue.count) = InputMark{};
     ++queue.count;
     return true;
 }
 
-bool post_input_message(Hwnd hwnd, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam) {
+bool post_input_message(Hwnd hwnd, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam,
+                        KeyChange change) {
     if (message == WM_MOUSEMOVE && queue.count > 0) {
         Msg& last = at(queue.count - 1);
-        if (input_mark(queue.count - 1) && last.message == WM_MOUSEMOVE && last.hwnd == hwnd) {
+        if (input_mark(queue.count - 1).from_input && last.message == WM_MOUSEMOVE && last.hwnd == hwnd) {
             last = Msg{hwnd, message, wparam, lparam, now()};
             return true;
         }
     }
     if (!post_message(hwnd, message, wparam, lparam)) return false;
-    input_mark(queue.count - 1) = true;
+    input_mark(queue.count - 1) = InputMark{true, change};
     return true;
 }
 

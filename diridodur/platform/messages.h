@@ -71,12 +71,20 @@ bool post_message(Hwnd hwnd, std::uint32_t message, std::uintptr_t wparam, std::
 std::intptr_t send_message(Hwnd hwnd, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam);
 void post_quit_message(int exit_code);
 
+// The key or mouse button a message of the user's input changes (vk < 0: none).
+struct KeyChange {
+    int vk = -1;
+    bool down = false;
+};
+
 // Posts a message that came from the user's input (platform/desktop_input.cpp). A mouse
 // message gets WM_SETCURSOR sent to its window when it is taken from the queue, as the
-// desktop does. A pointer move replaces a move that is the newest message waiting, so
-// at most one waits at the end of the queue, carrying the latest position; every
-// other message is added in order. False when the queue is full.
-bool post_input_message(Hwnd hwnd, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam);
+// desktop does, and the key state the program reads (get_key_state) takes the
+// message's key change then. A pointer move replaces a move that is the newest message
+// waiting, so at most one waits at the end of the queue, carrying the latest position;
+// every other message is added in order. False when the queue is full.
+bool post_input_message(Hwnd hwnd, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam,
+                        KeyChange change = {});
 
 // Waits until a message waits or `timeout_ms` has passed: the desktop's "wait for a
 // message or a time-out". True when a message (or new input) is there.

@@ -37,6 +37,10 @@ bool wait_for_program(std::int32_t pid, int& exit_code);
 
 // This program's process id (for names of its own, such as a scratch folder).
 std::uint32_t current_process_id();
+// Starts argv as run_for_output does but returns at once, for a caller that reads the
+// program's stdout from `out_fd` (its to close) and collects its end itself. POSIX
+// systems only (the desktop's dialog programs).
+bool start_with_output(const std::vector<std::string>& argv, int& pid, int& out_fd);
 
 // Collects the exit status of started programs that have ended, so none lingers as a
 // zombie; done at every start too. Forgets the rest.

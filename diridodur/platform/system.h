@@ -55,7 +55,7 @@ struct LocalTime {
 LocalTime local_time();
 
 // The working directory as library text, without a trailing separator (except for
-// "/"); "." when its name does not fit the library's code page.
+// "/"); "." when its name cannot be read or does not fit the library's code page.
 std::string current_directory();
 bool set_current_directory(const std::string& path);
 

@@ -1,7 +1,6 @@
-// JPEG decoding on Linux: libjpeg-turbo's TurboJPEG API.
+// JPEG decoding at a reduced size on Linux: libjpeg-turbo's TurboJPEG API and its
+// scaling factors, so a photograph fitted to a window never needs its full-size pixels.
 #include <turbojpeg.h>
-
-#include <cstring>
 
 #include "diridodur/platform/jpeg_decoder.h"
 
@@ -13,8 +12,12 @@ struct DecoderState {
 };
 DecoderState ds;
 
-// Adobe's inverted CMYK, as libjpeg-turbo's own tools turn it into RGB: each of red,
-// green, blue is its ink value times black / 255, rounded.
+bool have_decoder() {
+    if (!ds.decoder) ds.decoder = tjInitDecompress();
+    return ds.decoder != nullptr;
+}
+
+// Adobe's inverted CMYK turned into RGB as the full-size decoder turns it.
 void cmyk_to_rgb(Color* pixels, std::size_t n) {
     auto scale = [](std::uint32_t ink, std::uint32_t k) { return (2 * ink * k + 255) / 510; };
     for (std::size_t i = 0; i < n; ++i) {
@@ -24,30 +27,43 @@ void cmyk_to_rgb(Color* pixels, std::size_t n) {
     }
 }
 
-// The decoder's complaint: a file cut short is told apart.
-JpegDecode failure() {
-    const char* why = tjGetErrorStr2(ds.decoder);
-    return why && std::strcmp(why, "Premature end of JPEG file") == 0 ? JpegDecode::ends_early : JpegDecode::damaged;
-}
-
 }  // namespace
 
-JpegDecode decode_jpeg(const std::uint8_t* data, std::size_t size, std::int32_t width, std::int32_t height,
-                       Color* pixels) {
-    if (!ds.decoder) ds.decoder = tjInitDecompress();
-    if (!ds.decoder) return JpegDecode::cannot_start;
+bool jpeg_header_agrees(const std::uint8_t* data, std::size_t size, std::int32_t width, std::int32_t height) {
     int w = 0, h = 0, subsampling = 0, colour_space = 0;
-    const unsigned long n = size;
-    if (tjDecompressHeader3(ds.decoder, data, n, &w, &h, &subsampling, &colour_space) != 0) return failure();
+    return have_decoder() && tjDecompressHeader3(ds.decoder, data, size, &w, &h, &subsampling, &colour_space) == 0 &&
+           w == width && h == height;
+}
+
+void jpeg_reduced_size(std::int32_t width, std::int32_t height, std::int32_t want_width, std::int32_t want_height,
+                       std::int32_t& reduced_width, std::int32_t& reduced_height) {
+    int n = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&n);
+    reduced_width = width;
+    reduced_height = height;
+    for (int i = 0; factors && i < n; ++i) {
+        const std::int32_t sw = TJSCALED(width, factors[i]), sh = TJSCALED(height, factors[i]);
+        if (sw >= want_width && sh >= want_height &&
+            std::int64_t{sw} * sh < std::int64_t{reduced_width} * reduced_height) {
+            reduced_width = sw;
+            reduced_height = sh;
+        }
+    }
+}
+
+JpegDecode decode_jpeg_reduced(const std::uint8_t* data, std::size_t size, std::int32_t width, std::int32_t height,
+                               std::int32_t reduced_width, std::int32_t reduced_height, Color* pixels) {
+    if (!have_decoder()) return JpegDecode::cannot_start;
+    int w = 0, h = 0, subsampling = 0, colour_space = 0;
+    if (tjDecompressHeader3(ds.decoder, data, size, &w, &h, &subsampling, &colour_space) != 0) return JpegDecode::damaged;
     if (w != width || h != height) return JpegDecode::size_differs;
     // CMYK and YCCK files can only be decoded to CMYK; they are turned into RGB here.
     const bool cmyk = colour_space == TJCS_CMYK || colour_space == TJCS_YCCK;
-    // A warning means damaged data: the image would show grey or garbled parts.
-    const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
-    if (tjDecompress2(ds.decoder, data, n, reinterpret_cast<unsigned char*>(pixels), w, w * 4, h,
-                      cmyk ? TJPF_CMYK : TJPF_RGBX, flags) != 0)
-        return failure();
-    if (cmyk) cmyk_to_rgb(pixels, static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (tjDecompress2(ds.decoder, data, size, reinterpret_cast<unsigned char*>(pixels), reduced_width,
+                      reduced_width * 4, reduced_height, cmyk ? TJPF_CMYK : TJPF_RGBX,
+                      TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
+        return JpegDecode::damaged;
+    if (cmyk) cmyk_to_rgb(pixels, static_cast<std::size_t>(reduced_width) * static_cast<std::size_t>(reduced_height));
     return JpegDecode::ok;
 }
 

@@ -1,12 +1,14 @@
 #include "diridodur/testing/by_name.h"
+#include "diridodur/testing/by_name_internal.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "diridodur/graphics/pointer.h"
-#include "diridodur/objects/event_state.h"
+#include "diridodur/objects/event_state.h"  // where the event pass last saw the pointer
 #include "diridodur/objects/object_table.h"
+#include "diridodur/objects/object_table_internal.h"  // the first object of a name, as the event pass takes it
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/input_state.h"
 #include "diridodur/testing/scenario.h"

@@ -50,7 +50,4 @@ void expect_message_box(const std::string& text);
 // returned], when every capture of the scenario is scripted through this function.
 std::size_t capture();
 
-// Forgets the message boxes checked and the captures scripted; start_scenario calls it.
-void reset_by_name_state();
-
 }  // namespace diridodur::testing

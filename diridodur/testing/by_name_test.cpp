@@ -7,6 +7,7 @@
 
 #include <diridodur/testing.h>
 
+#include "diridodur/objects/object_table_internal.h"  // whether an object exists yet
 #include "diridodur/platform/input_state.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "diridodur/objects/library_reset.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/testing/by_name.h"
+#include "diridodur/testing/by_name_internal.h"
 
 namespace diridodur::testing {
 namespace {

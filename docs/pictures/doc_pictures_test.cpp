@@ -8,7 +8,7 @@
 #include <string>
 
 #include "docs/pictures/doc_pictures.h"
-#include "diridodur/platform/png_file.h"
+#include "diridodur/platform/png_file.h"  // pictures as PNG files
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "docs/pictures/doc_pictures.h"
-#include "diridodur/platform/png_file.h"
+#include "diridodur/platform/png_file.h"  // pictures as PNG files
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -17,7 +17,7 @@ int run() {
         // Rests until the next key or click, or a moment passes. The pass takes no
         // message while the pointer rests on empty space or on a comment; one left
         // waiting is handled here, or the loop would never rest again.
-        if (wait_for_message(50)) message_pass();
+        if (wait_for_message(50)) pump_messages(1);
     }
     close_main_window();
     return 0;

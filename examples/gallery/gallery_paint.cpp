@@ -3,6 +3,7 @@
 // order: the window the user made active is painted last, on top.
 
 #include "gallery_parts.h"
+#include "diridodur/objects/object_table_internal.h"  // window_active reads EXTRA2 by slot
 
 namespace gallery {
 

@@ -12,8 +12,9 @@
 #include <diridodur/testing.h>
 
 #include "examples/gallery/gallery.h"
-#include "diridodur/platform/cursor_file.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/objects/object_table_internal.h"  // the active window's EXTRA2, by slot
+#include "diridodur/platform/cursor_file.h"  // pointer files as the platform reads them
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 
 namespace {

@@ -18,15 +18,10 @@ DESKTOP=${3:-}
 
 skip_unless_tools "the gallery window test" "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import convert
 
-WORK=$(mktemp -d /tmp/gallery_xvfb_test.XXXXXX)
-XVFB_PID=""
-APP_PID=""
+start_work gallery_xvfb_test
 cleanup() {
-    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
     [[ -n "${GALLERY_TEST_KEEP:-}" ]] && cp "$WORK"/*.png "$GALLERY_TEST_KEEP"/ 2>/dev/null
-    rm -rf "$WORK"
+    end_work
 }
 trap cleanup EXIT
 
@@ -71,10 +66,6 @@ close_from_outside() {
     if [[ -n "$DESKTOP" && -x "$DESKTOP" ]]; then "$DESKTOP" close "$WID"; else kill -TERM "$APP_PID"; fi
 }
 
-shot() { import -display "$DISPLAY" -window root "$WORK/$1.png"; }
-pixel() {  # shot x y: "r,g,b"
-    convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
 # Takes the shot again until the pixel shows the colour (the program may still be
 # painting on a busy machine), for at most 3 s; the checks then look at it.
 shot_when() {  # shot x y want

@@ -18,9 +18,8 @@ void scan_every_third_row(const std::string& p) { scan_lines(p, 2); }
 // The colour of the picture's top-left shown pixel, wherever it appears, becomes
 // magenta: a quick way to see a background.
 void replace_corner_colour(const std::string& p) {
-    find_picture(p);
-    const PictureRect r = current_picture_rect();
-    replace_color(p, get_canvas_pixel(r.x1 + 1, r.y1 + 1), make_color(255, 0, 255));
+    const std::int32_t x1 = picture_info(p, "X"), y1 = picture_info(p, "Y");
+    replace_color(p, get_canvas_pixel(x1 + 1, y1 + 1), make_color(255, 0, 255));
 }
 
 }  // namespace

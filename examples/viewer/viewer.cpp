@@ -3,6 +3,8 @@
 #include <diridodur/diridodur.h>
 
 #include "effects.h"
+#include "folder.h"
+#include "undo.h"
 #include "view.h"
 
 namespace viewer {
@@ -16,6 +18,9 @@ constexpr std::int32_t ROW = 28;  // one button and its caption
 constexpr std::int32_t MARGIN = 10;
 // The longest rest of the main loop: any input ends it at once.
 constexpr std::int32_t IDLE_WAIT_MS = 50;
+constexpr std::int32_t PAN_STEP = 64;  // pixels an arrow key moves the picture at actual size
+constexpr std::int32_t LEFT_BUTTON = 1;  // its virtual-key code
+constexpr const char* TITLE = "Diridodur viewer";
 
 Color panel_colour() { return make_color(22, 28, 46); }
 
@@ -28,6 +33,9 @@ std::string upper(std::string s) {
 struct ViewerState {
     std::int32_t panel_width = 0;  // of the column of controls on the left
     bool shown_tiled = false;      // how the picture was shown last
+    bool button_was_down = false;  // the left button at the last look
+    bool dragging = false;         // a press in the picture area moves the picture
+    std::int32_t drag_x = 0, drag_y = 0;
 };
 ViewerState st;
 
@@ -46,6 +54,16 @@ void create_controls() {
     st = ViewerState{};
     std::int32_t y = MARGIN;
     add_button("OPEN", "Open (O)", y);
+    y += ROW;
+    add_button("PREVIOUS", "Previous (PgUp)", y);
+    y += ROW;
+    add_button("NEXT", "Next (PgDn)", y);
+    y += ROW;
+    add_button("ACTUAL", "Actual size (F)", y);
+    y += ROW;
+    add_button("UNDO", "Undo (Z)", y);
+    y += ROW;
+    add_button("SAVE", "Save as BMP (W)", y);
     y += ROW + 8;
     for (const Effect& e : EFFECTS) {
         add_button(e.object, std::string(e.caption) + " (" + e.key + ")", y);
@@ -56,14 +74,15 @@ void create_controls() {
     create_object("TILED_CAPTION", "comment", "Tiled (T)", "no", "", "", object_geometry("OPEN_CAPTION", "X1"), y + 2,
                   -1, -1);
     y += ROW + 8;
-    add_button("EXIT", "Exit", y);
+    add_button("EXIT", "Exit (Q)", y);
     create_object("STATUS", "comment", status_text(), "no", "", "", MARGIN, HEIGHT - STATUS_HEIGHT + 4, -1, -1);
 }
 
 void draw_controls() {
     forget_hover();
     const Color c = panel_colour();
-    fill_rectangle(0, 0, st.panel_width, HEIGHT - STATUS_HEIGHT, c, c);
+    // Both corners are filled: the column ends where the picture area begins.
+    fill_rectangle(0, 0, st.panel_width - 1, HEIGHT - STATUS_HEIGHT - 1, c, c);
     set_text_color(make_color(255, 255, 255));
     draw_all_objects();
 }
@@ -85,21 +104,111 @@ void repaint() {
     draw_status();
 }
 
+void show_title() { set_window_title(have_picture() ? path_part(picture_path(), "FILENAME+EXTENTION") + " - " + TITLE : TITLE); }
+
 void open_file(const std::string& path) {
     open_picture(path);
+    forget_undo();
+    show_title();
     repaint();
 }
 
+void open_neighbour(std::int32_t step) {
+    if (!have_picture()) return;
+    const std::string next = neighbour_picture(picture_path(), step);
+    if (!next.empty()) open_file(next);
+}
+
+void toggle_actual_size() {
+    set_actual_size(!actual_size());
+    repaint();
+}
+
+void pan(std::int32_t dx, std::int32_t dy) {
+    if (pan_by(dx, dy)) repaint();
+}
+
+void undo() {
+    if (!have_picture() || !undo_last(PICTURE)) return;
+    set_last_effect(undo_steps() == 0 ? "as loaded" : "undone");
+    repaint();
+}
+
+// At actual size a press in the picture area drags the picture along while the button
+// is held.
+void follow_drag() {
+    const bool down = key_down(LEFT_BUTTON) != 0;
+    const bool pressed_now = down && !st.button_was_down;
+    st.button_was_down = down;
+    if (!down || !actual_size() || !have_picture()) {
+        st.dragging = false;
+        return;
+    }
+    const std::int32_t x = pointer_x(), y = pointer_y();
+    if (pressed_now) {
+        st.dragging = x >= st.panel_width && x < WIDTH && y >= 0 && y < HEIGHT - STATUS_HEIGHT;
+    } else if (st.dragging) {
+        pan(st.drag_x - x, st.drag_y - y);
+    }
+    st.drag_x = x;
+    st.drag_y = y;
+}
+
+// The folder of the picture shown, where the choosers start ("" without a picture).
+std::string picture_folder() {
+    const std::string& path = picture_path();
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void chooser_failed(const std::string& error) {
+    message_box("Viewer", "The file chooser did not open (" + error + ").", "OK", "!", "APPLICATION");
+}
+
 void open_chosen_file() {
+    FileChoice c;
+    c.title = "Open a picture";
+    c.folder = picture_folder();
+    c.filter_name = "Pictures";
+    for (const char* ext : {"jpg", "jpeg", "png", "bmp", "ixo"}) {
+        c.patterns.push_back(std::string("*.") + ext);
+        c.patterns.push_back("*." + upper(ext));
+    }
     std::string error;
-    const std::string path = choose_open_file("Open a picture", error);
-    if (!error.empty())
-        message_box("Viewer", "The file chooser did not open (" + error + ").", "OK", "!", "APPLICATION");
+    const std::string path = choose_file(c, error);
+    if (!error.empty()) chooser_failed(error);
     if (!path.empty()) open_file(path);
+}
+
+bool ends_with_bmp(const std::string& path) { return path.size() >= 4 && upper(path.substr(path.size() - 4)) == ".BMP"; }
+
+// The picture as shown (its effects applied) into a BMP file the user names.
+void save_shown_picture() {
+    if (!have_picture()) return;
+    FileChoice c;
+    c.save = true;
+    c.title = "Save the picture as BMP";
+    c.folder = picture_folder();
+    c.file_name = path_part(picture_path(), "FILENAME") + ".bmp";
+    c.filter_name = "BMP pictures";
+    c.patterns = {"*.bmp", "*.BMP"};
+    std::string error;
+    std::string path = choose_file(c, error);
+    if (!error.empty()) chooser_failed(error);
+    if (path.empty()) return;
+    // What is written is a BMP file, whatever the name typed says.
+    if (!ends_with_bmp(path)) path += ".bmp";
+    if (save_bmp_picture(PICTURE, path)) {
+        set_last_effect("saved as " + path_part(path, "FILENAME+EXTENTION"));
+    } else {
+        message_box("Viewer", "The picture could not be saved as " + path + ".", "OK", "!", "APPLICATION");
+    }
+    repaint();
 }
 
 void apply(const Effect& e) {
     if (!have_picture()) return;
+    remember_picture(PICTURE);
     e.apply(PICTURE);
     set_last_effect(e.caption);
     repaint();
@@ -122,25 +231,44 @@ bool take_click(const std::string& name) {
 bool take_clicks() {
     if (take_click("EXIT")) return false;
     if (take_click("OPEN")) open_chosen_file();
+    if (take_click("PREVIOUS")) open_neighbour(-1);
+    if (take_click("NEXT")) open_neighbour(1);
+    if (take_click("ACTUAL")) toggle_actual_size();
+    if (take_click("UNDO")) undo();
+    if (take_click("SAVE")) save_shown_picture();
     for (const Effect& e : EFFECTS)
         if (take_click(e.object)) apply(e);
     return true;
 }
 
-void take_key(const std::string& key) {
+// Returns false for the keys that end the viewer.
+bool take_key(const std::string& key) {
     const std::string k = upper(key);
+    if (k == "Q" || k == "ESCAPE") return false;
     if (k == "O") open_chosen_file();
     else if (k == "T") toggle_tiled();
+    else if (k == "F") toggle_actual_size();
+    else if (k == "Z") undo();
+    else if (k == "W") save_shown_picture();
+    else if (k == "PAGE DOWN") open_neighbour(1);
+    else if (k == "PAGE UP") open_neighbour(-1);
+    else if (k == "LEFT ARROW") pan(-PAN_STEP, 0);
+    else if (k == "RIGHT ARROW") pan(PAN_STEP, 0);
+    else if (k == "UP ARROW") pan(0, -PAN_STEP);
+    else if (k == "DOWN ARROW") pan(0, PAN_STEP);
     else if (const Effect* e = effect_for_key(k)) apply(*e);
+    return true;
 }
 
 // Every key pressed since the last look, in order: those the event pass's own message
 // waits dispatched are queued already, and each read_key dispatches one more message.
-void take_keys() {
+// False once a key ended the viewer.
+bool take_keys() {
     do {
         for (std::int32_t code = next_key_press(); code != NO_EVENT && main_window_open(); code = next_key_press())
-            take_key(key_name(code));
+            if (!take_key(key_name(code))) return false;
     } while (main_window_open() && !read_key().empty());
+    return true;
 }
 
 bool start_up(const std::string& file) {
@@ -148,13 +276,15 @@ bool start_up(const std::string& file) {
     reset_objects(1);
     clear_screen();
     load_skin("Slate");
-    start_view();
     set_back_mode("TRANSPARENT");
     create_controls();
+    forget_undo();
+    start_view(st.panel_width, 0, WIDTH - st.panel_width, HEIGHT - STATUS_HEIGHT);
     if (!file.empty()) {
         std::string path;
         if (argument_text(file, path)) {
             open_picture(path);
+            show_title();
         } else {
             message_box("Viewer",
                         "The file name " + path +
@@ -176,7 +306,8 @@ int run(const std::string& file) {
     while (main_window_open()) {
         run_event_pass();
         if (!main_window_open() || !take_clicks()) break;
-        take_keys();
+        if (!take_keys()) break;
+        follow_drag();
         if (tiled() != st.shown_tiled) repaint();  // the check box was clicked
         wait_for_message(IDLE_WAIT_MS);
     }

@@ -15,8 +15,13 @@
 
 #include "examples/viewer/viewer.h"
 #include "diridodur/platform/file_dialog.h"
+#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/png_file.h"
+#include "diridodur/platform/window.h"
 #include "diridodur/platform/system.h"
+#include "tests/jpeg_fixture.h"
 #include "tests/support.h"
+#include "diridodur/pictures/picture_store_internal.h"  // where the shown picture sits on the canvas
 
 namespace {
 
@@ -38,6 +43,8 @@ const std::string SEP(1, static_cast<char>(std::filesystem::path::preferred_sepa
 constexpr int W = 1020, H = 700;  // the viewer's window
 constexpr Color BACKGROUND = 0x404040;
 constexpr Color BLACK = 0, MAGENTA = 0xFF00FF;
+// Virtual-key codes of Page Up and Down and the arrows.
+constexpr int VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28;
 
 Color rgb(int r, int g, int b) { return static_cast<Color>(r | g << 8 | b << 16); }
 int r_of(Color c) { return c & 0xFF; }
@@ -152,15 +159,50 @@ Pic scan_lines_gap2(Pic p) {
     return p;
 }
 
-// Where file pixel (2, 2) of a w x h BMP lands when the viewer centres it.
-int centred_left(int w) { return W / 2 - (w - 2) / 2 + 1; }
-int centred_top(int h) { return H / 2 - (h - 2) / 2 + 1; }
+// The picture area: right of the column of controls (as wide as its widest caption and
+// a margin of 10), above the status line (24 high). Worked out while the program runs.
+struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+Area picture_area() {
+    int right = 0;
+    for (const char* n : {"OPEN", "PREVIOUS", "NEXT", "ACTUAL", "UNDO", "SAVE", "MIRRORH", "MIRRORV", "NEGATIVE", "HALFRED",
+                          "REPLACE", "SMOOTH", "DISSOLVE", "SCANLINES", "TILED", "EXIT"})
+        right = std::max(right, object_geometry(std::string(n) + "_CAPTION", "X2") + 10);
+    return {right, 0, W - right, H - 24};
+}
 
-// Checks, at this point of the script, every shown pixel of a centred BMP picture.
+// Where the top-left shown pixel of a w x h picture lands, centred in the picture area.
+struct Point {
+    int x = 0, y = 0;
+};
+Point centred(int w, int h) {
+    const Area a = picture_area();
+    return {a.x + (a.w - w) / 2, a.y + (a.h - h) / 2};
+}
+
+// Checks, at this point of the script, every shown pixel of a BMP picture at its size
+// (its file's first column and row are not shown) centred in the picture area, and
+// the background just around it.
 void expect_shown(const Pic& p) {
-    for (int y = 2; y <= p.h; ++y)
-        for (int x = 2; x <= p.w; ++x)
-            dt::expect_pixel(centred_left(p.w) + x - 2, centred_top(p.h) + y - 2, p.at(x, y));
+    dt::at_this_point("the picture as expected", [p] {
+        const Point o = centred(p.w - 1, p.h - 1);
+        int wrong = 0;
+        for (int y = 2; y <= p.h; ++y)
+            for (int x = 2; x <= p.w; ++x) wrong += test_support::pixel_at(o.x + x - 2, o.y + y - 2) != p.at(x, y);
+        for (int y = 0; y < p.h - 1; ++y)
+            wrong += test_support::pixel_at(o.x - 1, o.y + y) != BACKGROUND ||
+                     test_support::pixel_at(o.x + p.w - 1, o.y + y) != BACKGROUND;
+        if (wrong) dt::fail(std::to_string(wrong) + " pixels differ from the picture expected");
+    });
+}
+
+// The background where a w x h picture would be.
+void expect_nothing_shown(int w, int h) {
+    dt::at_this_point("no picture", [w, h] {
+        const Point o = centred(w, h);
+        if (test_support::pixel_at(o.x + w / 2, o.y + h / 2) != BACKGROUND) dt::fail("a picture is shown");
+    });
 }
 
 class Viewer : public test_support::HeadlessTest {
@@ -191,12 +233,8 @@ TEST_F(Viewer, OpensABmpCentredAndNamesItInTheStatusLine) {
     hl::answer_open_file(path);
     dt::expect_value("STATUS", "No picture: Open (O) chooses one");
     dt::click("OPEN");
-    dt::expect_value("STATUS", "random_37x23.bmp   37 x 23   as loaded");
+    dt::expect_value("STATUS", "random_37x23.bmp   37 x 23  100 %   as loaded");
     expect_shown(p);
-    // The file's first column and row are not shown, and nothing lies around the picture.
-    dt::expect_pixel(centred_left(37) - 1, centred_top(23) + 5, BACKGROUND);
-    dt::expect_pixel(centred_left(37) + 5, centred_top(23) - 1, BACKGROUND);
-    dt::expect_pixel(centred_left(37) + 36, centred_top(23) + 5, BACKGROUND);
     dt::click("EXIT");
     run_viewer();
     ASSERT_EQ(hl::file_choosers().size(), 1u);
@@ -211,8 +249,8 @@ TEST_F(Viewer, OpensJpegAndIxoFilesCentred) {
         const char* status;
     };
     const Case cases[] = {
-        {"jpeg/baseline_640x480.jpg", "baseline_640x480.jpg   640 x 480   as loaded"},
-        {"ixo/photo_ixo1_37x23.ixo", "photo_ixo1_37x23.ixo   37 x 23   as loaded"},
+        {"jpeg/baseline_640x480.jpg", "baseline_640x480.jpg   640 x 480  100 %   as loaded"},
+        {"ixo/photo_ixo1_37x23.ixo", "photo_ixo1_37x23.ixo   37 x 23  100 %   as loaded"},
     };
     for (const Case& c : cases) {
         hl::answer_open_file(sample(c.file));
@@ -223,7 +261,8 @@ TEST_F(Viewer, OpensJpegAndIxoFilesCentred) {
         dt::at_this_point(std::string("placement of ") + c.file, [] {
             find_picture("SHOWN");
             const PictureRect r = current_picture_rect();
-            const int left = W / 2 - (r.x2 - r.x1) / 2 + 1, top = H / 2 - (r.y2 - r.y1) / 2 + 1;
+            const Point o = centred(r.x2 - r.x1 + 1, r.y2 - r.y1 + 1);
+            const int left = o.x, top = o.y;
             const int right = left + (r.x2 - r.x1), bottom = top + (r.y2 - r.y1);
             const int dx = (r.x2 - r.x1) / 2, dy = (r.y2 - r.y1) / 2;  // its middle, clear of the controls
             if (test_support::pixel_at(left + dx, top + dy) != get_canvas_pixel(r.x1 + 1 + dx, r.y1 + 1 + dy))
@@ -245,30 +284,34 @@ TEST_F(Viewer, EffectsByButtonAndByKeyGiveTheColoursTheirRulesGive) {
     write_bmp24(dir / "small.bmp", src);
     expect_shown(src);
     dt::click("NEGATIVE");
+    dt::move_to(700, 100);  // off the button, so that the checks come after the keys' work
     expect_shown(negative(src));
-    dt::expect_value("STATUS", "small.bmp   6 x 5   Negative");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   Negative");
     dt::tap_key('N');
     expect_shown(src);
     dt::click("MIRRORH");
+    dt::move_to(700, 100);  // off the button, so that the checks come after the keys' work
     expect_shown(mirror_h(src));
     dt::tap_key('H');
     expect_shown(src);
     dt::tap_key('C');
     const Pic halved = half_red(src);
     expect_shown(halved);
-    dt::expect_value("STATUS", "small.bmp   6 x 5   Red 50%");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   Red 50%");
     dt::click("REPLACE");
+    dt::move_to(700, 100);  // off the button, so that the checks come after the keys' work
     const Pic replaced = replace_corner(halved);
     expect_shown(replaced);
     dt::tap_key('V');
     const Pic flipped = mirror_v(replaced);
     expect_shown(flipped);
     dt::click("SMOOTH");
+    dt::move_to(700, 100);  // off the button, so that the checks come after the keys' work
     const Pic smooth = smoothed(flipped);
     expect_shown(smooth);
     dt::tap_key('L');
     expect_shown(scan_lines_gap2(smooth));
-    dt::expect_value("STATUS", "small.bmp   6 x 5   Scan lines");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   Scan lines");
     // Buttons come back up after their click.
     dt::expect_value("SMOOTH", "1");
     dt::expect_value("NEGATIVE", "1");
@@ -282,9 +325,10 @@ TEST_F(Viewer, DissolveBlackensAboutAQuarterAndChangesNothingElse) {
     dt::click("DISSOLVE");
     dt::at_this_point("dissolved", [&] {
         int black = 0, kept = 0, other = 0;
+        const Point o = centred(p.w - 1, p.h - 1);
         for (int y = 2; y <= p.h; ++y)
             for (int x = 2; x <= p.w; ++x) {
-                const Color c = test_support::pixel_at(centred_left(p.w) + x - 2, centred_top(p.h) + y - 2);
+                const Color c = test_support::pixel_at(o.x + x - 2, o.y + y - 2);
                 if (c == p.at(x, y)) ++kept;
                 else if (c == BLACK) ++black;
                 else ++other;
@@ -293,7 +337,7 @@ TEST_F(Viewer, DissolveBlackensAboutAQuarterAndChangesNothingElse) {
         if (other != 0 || black < 120 || black > 280)
             dt::fail("dissolve: " + std::to_string(black) + " black, " + std::to_string(other) + " changed otherwise");
     });
-    dt::expect_value("STATUS", "random_37x23.bmp   37 x 23   Dissolve");
+    dt::expect_value("STATUS", "random_37x23.bmp   37 x 23  100 %   Dissolve");
     dt::click("EXIT");
     run_viewer(path);
 }
@@ -320,10 +364,10 @@ TEST_F(Viewer, FilesThatCannotBeLoadedAreReportedAndTheNextOneOpens) {
         dt::expect_message_box(c.message);
         dt::expect_value("STATUS", "Could not load " + name);
         // The picture before is gone, not shown with the refused file's pixels.
-        dt::expect_pixel(centred_left(37) + 10, centred_top(23) + 10, BACKGROUND);
+        expect_nothing_shown(36, 22);
         hl::answer_open_file(good);
         dt::tap_key('O');
-        dt::expect_value("STATUS", "random_37x23.bmp   37 x 23   as loaded");
+        dt::expect_value("STATUS", "random_37x23.bmp   37 x 23  100 %   as loaded");
         expect_shown(p);
     }
     dt::click("EXIT");
@@ -337,12 +381,12 @@ TEST_F(Viewer, CancelledOrFailedChooserKeepsThePicture) {
     dt::click("OPEN");
     dt::move_to(700, 100);  // off the button, so that the checks come after the key's work
     expect_shown(src);
-    dt::expect_value("STATUS", "small.bmp   6 x 5   as loaded");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   as loaded");
     hl::answer_open_file(std::nullopt, platform::CDERR_INITIALIZATION);
     dt::tap_key('O');
     dt::expect_message_box("The file chooser did not open (INIT).");
     expect_shown(src);
-    dt::expect_value("STATUS", "small.bmp   6 x 5   as loaded");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   as loaded");
     dt::click("EXIT");
     run_viewer((dir / "small.bmp").string());
     EXPECT_EQ(hl::file_choosers().size(), 2u);
@@ -355,7 +399,7 @@ TEST_F(Viewer, OddFileNamesOpenFromTheCommandLineAndTheChooser) {
     std::filesystem::create_directories(dir / "my.pictures");
     const std::filesystem::path odd = dir / "my.pictures" / u8name("holiday (1), v2 \xC3\xA9.bmp");
     write_bmp24(odd, src);
-    const std::string status = "holiday (1), v2 \xE9.bmp   6 x 5   as loaded";
+    const std::string status = "holiday (1), v2 \xE9.bmp   6 x 5  100 %   as loaded";
     dt::expect_value("STATUS", status);
     expect_shown(src);
     dt::tap_key('N');
@@ -425,7 +469,7 @@ TEST_F(Viewer, KeysPressedTogetherWhileBusyAreAllAppliedInOrder) {
     // The two negatives and the two horizontal mirrors cancel, around a red scaling
     // that does not commute with the negative.
     expect_shown(mirror_v(negative(half_red(negative(src)))));
-    dt::expect_value("STATUS", "small.bmp   6 x 5   Mirror H");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   Mirror H");
     dt::click("EXIT");
     run_viewer((dir / "small.bmp").string());
 }
@@ -447,6 +491,265 @@ TEST_F(Viewer, ClosingTheWindowWithNothingShownEndsTheViewer) {
     dt::close_window();
     run_viewer();
     EXPECT_FALSE(main_window_open());
+}
+
+
+// A picture whose every pixel differs from its neighbours, so that a misplaced or
+// wrongly weighted pixel shows in an average.
+Pic busy_picture(int w, int h) {
+    Pic p{w, h, std::vector<Color>(static_cast<std::size_t>(w) * h)};
+    for (int y = 1; y <= h; ++y)
+        for (int x = 1; x <= w; ++x) p.at(x, y) = rgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, (x * y) % 256);
+    return p;
+}
+
+// The mean colour of the source area result (X, Y) covers when sw x sh pixels are
+// shown as dw x dh, each source pixel weighted by the part of it inside.
+Color area_mean(const std::function<Color(int, int)>& src, int sw, int sh, int dw, int dh, int X, int Y) {
+    const double x0 = double(X) * sw / dw, x1 = double(X + 1) * sw / dw;
+    const double y0 = double(Y) * sh / dh, y1 = double(Y + 1) * sh / dh;
+    double sum[3] = {0, 0, 0}, total = 0;
+    for (int j = int(y0); j < sh && j < y1; ++j)
+        for (int i = int(x0); i < sw && i < x1; ++i) {
+            const double wgt = (std::min(x1, i + 1.0) - std::max(x0, double(i))) * (std::min(y1, j + 1.0) - std::max(y0, double(j)));
+            const Color c = src(i, j);
+            sum[0] += wgt * r_of(c);
+            sum[1] += wgt * g_of(c);
+            sum[2] += wgt * b_of(c);
+            total += wgt;
+        }
+    return rgb(int(sum[0] / total + 0.5), int(sum[1] / total + 0.5), int(sum[2] / total + 0.5));
+}
+
+bool near(Color a, Color b) {
+    return std::abs(r_of(a) - r_of(b)) <= 1 && std::abs(g_of(a) - g_of(b)) <= 1 && std::abs(b_of(a) - b_of(b)) <= 1;
+}
+
+TEST_F(Viewer, ALargePictureIsShownWholeAreaAveragedAndAtActualSizePans) {
+    const Pic src = busy_picture(1661, 701);  // shows as 1660 x 700: its first column and row are not shown
+    write_bmp24(dir / "big.bmp", src);
+    auto shown = [&src](int i, int j) { return src.at(i + 2, j + 2); };
+    // Whole: as wide as the area, the height in proportion (halves up), centred.
+    dt::at_this_point("fitted", [&] {
+        const Area a = picture_area();
+        const int w = a.w, h = (2 * 700 * a.w + 1660) / (2 * 1660);
+        if (h > a.h) dt::fail("the test's picture should be limited by the width");
+        const Point o = centred(w, h);
+        int wrong = 0;
+        for (int k = 0; k < 40; ++k) {
+            const int X = k == 0 ? 0 : k == 1 ? w - 1 : (k * 97) % w, Y = k == 0 ? 0 : k == 1 ? h - 1 : (k * 61) % h;
+            const Color got = test_support::pixel_at(o.x + X, o.y + Y), want = area_mean(shown, 1660, 700, w, h, X, Y);
+            if (!near(got, want) && wrong++ == 0)
+                dt::fail("at " + std::to_string(X) + ", " + std::to_string(Y) + ": " + std::to_string(got) + " for " +
+                         std::to_string(want));
+        }
+        wrong += test_support::pixel_at(o.x + w / 2, o.y - 1) != BACKGROUND;
+        wrong += test_support::pixel_at(o.x + w / 2, o.y + h) != BACKGROUND;
+        wrong += test_support::pixel_at(o.x - 1, o.y + h / 2) == BACKGROUND;  // the control column
+        if (wrong) dt::fail(std::to_string(wrong) + " of the sampled points are wrong");
+        const std::string percent = std::to_string((w * 200 + 1660) / (2 * 1660));
+        if (object_value("STATUS") != "big.bmp   1661 x 701  " + percent + " %   as loaded")
+            dt::fail("status " + object_value("STATUS"));
+    });
+    // Actual size starts from the middle; each check names the picture pixel expected
+    // at the area's top-left corner.
+    auto expect_corner = [&](const char* what, std::function<int(const Area&)> px, int py) {
+        dt::at_this_point(what, [&, px, py, what] {
+            const Area a = picture_area();
+            // Where the corner pixel is found in the picture, for the report.
+            const Color corner = test_support::pixel_at(a.x, 0);
+            std::string found;
+            for (int j = 0; j < 700 && found.empty(); ++j)
+                for (int i = 0; i < 1660; ++i)
+                    if (shown(i, j) == corner && shown(i + 1, j) == test_support::pixel_at(a.x + 1, 0)) {
+                        found = std::to_string(i) + ", " + std::to_string(j);
+                        break;
+                    }
+            if (test_support::pixel_at(a.x, 0) != shown(px(a), py) ||
+                test_support::pixel_at(a.x + a.w - 1, a.h - 1) != shown(px(a) + a.w - 1, py + a.h - 1))
+                dt::fail(std::string(what) + ": not the part expected (" + std::to_string(px(a)) + ", " +
+                         std::to_string(py) + "), the corner shows " + found);
+        });
+    };
+    dt::tap_key('F');
+    dt::expect_value("STATUS", "big.bmp   1661 x 701  100 %   as loaded");
+    expect_corner("actual size", [](const Area& a) { return (1660 - a.w) / 2; }, (700 - 676) / 2);
+    dt::tap_key(VK_RIGHT);
+    dt::tap_key(VK_DOWN);  // 64 down reaches the bottom: 24
+    expect_corner("arrows", [](const Area& a) { return (1660 - a.w) / 2 + 64; }, 24);
+    dt::tap_key(VK_LEFT);
+    dt::tap_key(VK_LEFT);
+    dt::tap_key(VK_UP);
+    expect_corner("arrows back", [](const Area& a) { return (1660 - a.w) / 2 - 64; }, 0);
+    // Dragging left by 50 and up by 30 shows what lay right and below.
+    dt::at_this_point("drag", [] {
+        const Area a = picture_area();
+        hl::move_pointer(a.x + 300, 300);
+        hl::wait_ms(60);
+        hl::press_button(1);
+        hl::wait_ms(60);
+        hl::move_pointer(a.x + 250, 270);
+        hl::wait_ms(60);
+        hl::release_button(1);
+        hl::wait_ms(60);
+    });
+    expect_corner("dragged", [](const Area& a) { return (1660 - a.w) / 2 - 64 + 50; }, 24);
+    dt::click("ACTUAL");  // the button is F too
+    dt::move_to(700, 690);
+    dt::at_this_point("fitted again", [&] {
+        if (object_value("STATUS") == "big.bmp   1661 x 701  100 %   as loaded") dt::fail("still at actual size");
+    });
+    dt::click("EXIT");
+    run_viewer((dir / "big.bmp").string());
+}
+
+TEST_F(Viewer, APhotoLargerThanTheCanvasIsShownWholeBesideTheControls) {
+    // A 2400 x 1800 photo, larger than the canvas: light everywhere, so every shown point differs from the background.
+    std::vector<unsigned char> rgb(2400 * 1800 * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<unsigned char>(160 + (i / 3 % 2400) % 90);
+    test_support::write_file(dir / "wall.jpg", test_support::encode_jpeg(rgb, 2400, 1800, 85));
+    dt::at_this_point("whole", [] {
+        const Area a = picture_area();
+        // Limited by the width (830 / 2400 < 676 / 1800), the height in proportion, within a
+        // pixel (the photo is reduced to the canvas first).
+        const int w = a.w, h = (2 * 1800 * a.w + 2400) / (2 * 2400);
+        const Point o = centred(w, h);
+        auto bg = [](int x, int y) { return test_support::pixel_at(x, y) == BACKGROUND; };
+        if (bg(o.x, o.y + 1) || bg(o.x + w - 1, o.y + h - 2) || bg(o.x + w / 2, o.y + h / 2))
+            dt::fail("part of the photo is not shown");
+        if (!bg(o.x + w / 2, o.y - 2) || !bg(o.x + w / 2, o.y + h + 1)) dt::fail("the photo is taller than fitting makes it");
+        const std::string percent = std::to_string((w * 200 + 2400) / (2 * 2400));
+        if (object_value("STATUS") != "wall.jpg   2400 x 1800  " + percent + " %   as loaded")
+            dt::fail("status " + object_value("STATUS"));
+    });
+    dt::tap_key(platform::VK_ESCAPE);
+    run_viewer((dir / "wall.jpg").string());
+}
+
+TEST_F(Viewer, UndoPutsBackTheExactPixelsOfEachStep) {
+    const Pic src = small_picture();
+    write_bmp24(dir / "small.bmp", src);
+    dt::tap_key('N');
+    dt::tap_key('C');
+    dt::tap_key('S');
+    expect_shown(smoothed(half_red(negative(src))));
+    dt::tap_key('Z');
+    expect_shown(half_red(negative(src)));
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   undone");
+    dt::click("UNDO");
+    dt::move_to(700, 690);
+    expect_shown(negative(src));
+    dt::tap_key('Z');
+    expect_shown(src);
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   as loaded");
+    dt::tap_key('Z');  // nothing left to undo
+    expect_shown(src);
+    dt::tap_key('Q');
+    run_viewer((dir / "small.bmp").string());
+}
+
+TEST_F(Viewer, PageDownAndUpWalkTheFolderInNameOrderAndTheTitleFollows) {
+    // Byte order: capitals first. Other files are passed over.
+    const Pic src = small_picture();
+    std::filesystem::create_directories(dir / "walk");
+    write_bmp24(dir / "walk" / "b.bmp", src);
+    write_bmp24(dir / "walk" / "a one.bmp", src);
+    write_bmp24(dir / "walk" / "Z.bmp", negative(src));
+    test_support::write_file(dir / "walk" / "notes.txt", {'x'});
+    platform::Bitmap png{3, 2, std::vector<Color>(6, 0x3366CC)};
+    ASSERT_TRUE(platform::write_png((dir / "walk" / "c.png").string(), png));
+    auto expect_file = [](const std::string& name) {
+        dt::at_this_point("showing " + name, [name] {
+            if (object_value("STATUS").rfind(name + "   ", 0) != 0) dt::fail("status " + object_value("STATUS"));
+            if (platform::get_window_text(main_window_handle()) != name + " - Diridodur viewer")
+                dt::fail("title " + platform::get_window_text(main_window_handle()));
+        });
+    };
+    expect_file("a one.bmp");
+    dt::tap_key(VK_NEXT);
+    expect_file("b.bmp");
+    dt::tap_key(VK_NEXT);
+    expect_file("c.png");
+    dt::tap_key(VK_NEXT);  // round to the first
+    expect_file("Z.bmp");
+    expect_shown(negative(src));
+    dt::tap_key(VK_PRIOR);
+    expect_file("c.png");
+    dt::click("PREVIOUS");
+    dt::move_to(700, 690);
+    expect_file("b.bmp");
+    dt::click("NEXT");
+    dt::move_to(700, 690);
+    expect_file("c.png");
+    dt::click("EXIT");
+    run_viewer((dir / "walk" / "a one.bmp").string());
+}
+
+TEST_F(Viewer, QAndEscapeEndTheViewer) {
+    for (int key : {int('Q'), int('q'), platform::VK_ESCAPE}) {
+        SCOPED_TRACE(key);
+        dt::start_scenario();
+        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("resources")));
+        dt::wait(50);
+        if (key == 'q') {
+            dt::tap_key(platform::VK_CAPITAL);  // lower case through Caps Lock off and on
+            dt::tap_key(platform::VK_CAPITAL);
+        }
+        dt::tap_key(key == 'q' ? 'Q' : key);
+        run_viewer();
+        EXPECT_FALSE(main_window_open());
+    }
+}
+
+TEST_F(Viewer, FourClicksOnOneButtonWithoutMovingApplyFourTimes) {
+    const Pic src = small_picture();
+    write_bmp24(dir / "small.bmp", src);
+    dt::click("HALFRED");
+    dt::at_this_point("three more clicks where the pointer rests", [] {
+        for (int k = 0; k < 3; ++k) {
+            hl::wait_ms(60);
+            hl::press_button(1);
+            hl::wait_ms(60);
+            hl::release_button(1);
+        }
+    });
+    dt::wait(60);
+    dt::move_to(700, 690);
+    expect_shown(half_red(half_red(half_red(half_red(src)))));
+    dt::click("EXIT");
+    run_viewer((dir / "small.bmp").string());
+}
+
+TEST_F(Viewer, SavesTheShownPictureAsABmpAndTheChoosersStartInItsFolder) {
+    const Pic src = small_picture();
+    std::filesystem::create_directories(dir / "in");
+    write_bmp24(dir / "in" / "small.bmp", src);
+    dt::tap_key('N');
+    hl::answer_open_file((dir / "negative").string());  // typed without its extension
+    dt::tap_key('W');
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   saved as negative.bmp");
+    hl::answer_open_file((dir / "negative.bmp").string());
+    dt::click("OPEN");
+    dt::move_to(700, 690);
+    dt::click("EXIT");
+    run_viewer((dir / "in" / "small.bmp").string());
+    // The shown part of the negative: the file's columns 2..6 and rows 2..5.
+    const Pic saved = read_bmp24((dir / "negative.bmp").string());
+    ASSERT_EQ(saved.w, 5);
+    ASSERT_EQ(saved.h, 4);
+    const Pic want = negative(src);
+    for (int y = 1; y <= 4; ++y)
+        for (int x = 1; x <= 5; ++x) EXPECT_EQ(saved.at(x, y), want.at(x + 1, y + 1)) << x << ", " << y;
+    const auto& requests = hl::file_requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[0].save);
+    EXPECT_EQ(requests[0].folder, (dir / "in").string() + "/");
+    EXPECT_EQ(requests[0].file_name, "small.bmp");
+    EXPECT_FALSE(requests[1].save);
+    EXPECT_EQ(requests[1].folder, (dir / "in").string() + "/");
+    for (const char* p : {"*.jpg", "*.JPEG", "*.png", "*.bmp", "*.ixo"})
+        EXPECT_NE(std::find(requests[1].patterns.begin(), requests[1].patterns.end(), p), requests[1].patterns.end()) << p;
+    EXPECT_TRUE(hl::message_boxes().empty());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Runs the real viewer in a real X server (Xvfb) and uses it as a person would with
-# xdotool: a picture with an odd name named on the command line shows centred with the
-# file's own colours; N turns it negative; keys typed quickly in a row all count; closing
-# the window right after an effect key ends the viewer with 0. The same with a 640 x 480
-# photograph, whose effects take a moment. Then the desktop's file chooser (zenity)
-# opens a picture, and Exit ends the viewer with 0.
+# xdotool: a picture with an odd name named on the command line shows centred in the
+# picture area with the file's own colours and its name in the window title; N turns it
+# negative; keys typed quickly in a row all count; four clicks on Negative without a
+# pointer move apply four times; closing the window right after an effect key ends the
+# viewer with 0. The same with a 640 x 480 photograph, whose effects take a moment. A
+# wallpaper-sized photo made by ImageMagick shows whole; F shows it at actual size,
+# the arrows and dragging pan it; Page Down moves to the next file and the title
+# follows. Then the desktop's file chooser (zenity) opens a picture, and Exit ends the
+# viewer with 0.
 # Usage: viewer_xvfb_test.sh <diridodur-viewer> <resource folder> <samples folder>
 # Exit 77 (skipped) only when Xvfb, xdotool or ImageMagick are missing; the chooser
 # part is skipped alone when zenity is.
@@ -19,29 +23,23 @@ SAMPLES=$(realpath "$SAMPLES")
 
 skip_unless_tools "the viewer window test" "xvfb xdotool imagemagick" Xvfb xdotool import convert
 
-WORK=$(mktemp -d /tmp/viewer_xvfb_test.XXXXXX)
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+start_work viewer_xvfb_test
 
 # A 37 x 23 picture under a name with blanks, brackets, a comma and an é, in a folder
-# with a dot: the viewer window is 1020 x 700 at (0, 0), and it centres the picture's
-# shown part (all but the file's first column and row) so that file pixel (a, b),
-# counted from 0, lands on (493 + a, 340 + b).
+# with a dot: the viewer window is 1020 x 700 at (0, 0); its picture area runs from the
+# right edge of the control column (AREA_X, found on the screen) to the window's right
+# edge, 676 rows high above the status line. The picture's shown part (all but the
+# file's first column and row, 36 x 22) is centred there, so that file pixel (a, b),
+# counted from 0, lands on (AREA_X + (1020 - AREA_X - 36) / 2 + a - 1, 327 + b - 1).
 mkdir -p "$WORK/my.pictures"
 PICTURE="$WORK/my.pictures/holiday (1), é.bmp"
 cp "$SAMPLES/bmp/random_37x23.bmp" "$PICTURE"
 # ImageMagick's own reading of the file is what the screen must show. (It notes that
 # the sample's header gives another file size than the file has; the reader ignores it.)
 convert "$PICTURE" "$WORK/file.png" 2>/dev/null
-at_x() { echo $((493 + $1)); }
-at_y() { echo $((340 + $1)); }
+AREA_X=0
+at_x() { echo $((AREA_X + (1020 - AREA_X - 36) / 2 + $1 - 1)); }
+at_y() { echo $((327 + $1 - 1)); }
 POINTS=("1 1" "10 5" "35 21" "20 12" "36 22")
 
 # ---- without a display: one line that says so ------------------------------------------
@@ -59,7 +57,6 @@ start_xvfb "$WORK" || exit 1
 rgb_of() {  # image x y
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
 }
-shot() { import -display "$DISPLAY" -window root "$WORK/$1.png"; }
 negative() { IFS=, read -r r g b <<<"$1"; echo "$((255 - r)),$((255 - g)),$((255 - b))"; }
 expect_pixel() {  # shot x y want what
     local got
@@ -69,7 +66,7 @@ expect_pixel() {  # shot x y want what
 start_viewer() {
     (cd "$RESOURCES" && exec "$VIEWER" "$@") >"$WORK/app.out" 2>"$WORK/app.err" &
     APP_PID=$!
-    WID=$(timeout 10 xdotool search --sync --onlyvisible --name '^Diridodur viewer$' 2>/dev/null | head -n1)
+    WID=$(timeout 10 xdotool search --sync --onlyvisible --name 'Diridodur viewer$' 2>/dev/null | head -n1)
     if [[ -z "$WID" ]]; then
         echo "FAIL: the viewer showed no window; stderr: $(cat "$WORK/app.err")"
         exit 1
@@ -91,11 +88,32 @@ wait_viewer() {
     APP_PID=""
 }
 
+# The first column of the picture area: the first point of row 5 not in the control
+# column's colour.
+find_area_x() {  # shot
+    local x
+    for x in $(seq 100 400); do
+        if [[ "$(rgb_of "$WORK/$1.png" "$x" 5)" != "22,28,46" ]]; then
+            echo "$x"
+            return
+        fi
+    done
+    echo 0
+}
+title_is() {  # expected title, what
+    local got
+    got=$(xdotool getwindowname "$WID" 2>/dev/null)
+    if [[ "$got" == "$1" ]]; then pass "$2: the title is \"$got\""; else fail "$2: the title is \"$got\", expected \"$1\""; fi
+}
+
 # ---- a picture named on the command line --------------------------------------------
 start_viewer "$PICTURE"
 xdotool mousemove 800 600  # over the picture area, away from the buttons
 sleep 0.2
 shot opened
+AREA_X=$(find_area_x opened)
+((AREA_X > 100)) && pass "the picture area starts at $AREA_X" || fail "no picture area beside the controls"
+title_is "holiday (1), é.bmp - Diridodur viewer" "a picture named on the command line"
 for p in "${POINTS[@]}"; do
     read -r a b <<<"$p"
     expect_pixel opened "$(at_x "$a")" "$(at_y "$b")" "$(rgb_of "$WORK/file.png" "$a" "$b")" "file pixel ($a, $b)"
@@ -124,6 +142,25 @@ for p in "1 1" "10 5" "35 21" "20 12" "36 22" "36 5"; do
     expect_pixel keys "$(at_x "$a")" "$(at_y "$b")" "$(negative "$(rgb_of "$WORK/file.png" "$src" "$b")")" "after the keys, ($a, $b)"
 done
 
+# ---- four clicks on Negative without moving the pointer ---------------------------------
+# Each click turns the picture over: after an odd number of clicks it shows the
+# negative of what it showed before them, after an even number the same.
+xdotool mousemove 38 252  # the Negative button, the third effect
+sleep 0.3
+before=$(rgb_of "$WORK/keys.png" "$(at_x 10)" "$(at_y 5)")
+for k in 1 2 3 4; do
+    xdotool mousedown 1
+    sleep 0.08
+    xdotool mouseup 1
+    sleep 0.4
+    shot "click$k"
+    want=$before
+    ((k % 2)) && want=$(negative "$before")
+    expect_pixel "click$k" "$(at_x 10)" "$(at_y 5)" "$want" "after $k clicks on Negative without a move"
+done
+xdotool mousemove 800 600
+sleep 0.2
+
 # ---- an effect key, and the window closed straight after it -----------------------------
 xdotool key s
 xdotool windowclose "$WID"
@@ -132,8 +169,9 @@ wait_viewer
 
 # ---- a 640 x 480 photograph: keys typed while its effects run ----------------------------
 # Five keys at once on a picture that takes a moment per effect: N three times and H
-# twice leave its negative. The shown part's centre is (510, 350) and the picture
-# reaches 319 pixels to either side, so every point checked lies on it.
+# twice leave its negative. The photo is centred in the picture area, reaching 320
+# pixels to either side of its middle and 240 up and down, so every point checked
+# lies on it.
 start_viewer "$SAMPLES/jpeg/baseline_640x480.jpg"
 xdotool mousemove 1010 650
 sleep 0.2
@@ -141,7 +179,8 @@ shot photo
 xdotool key --delay 1 n h n h n
 sleep 1.5
 shot photo_keys
-for p in "200 120" "510 350" "800 580" "300 400" "700 150"; do
+mid_x=$((AREA_X + (1020 - AREA_X) / 2))
+for p in "$((mid_x - 300)) 120" "$mid_x 338" "$((mid_x + 300)) 560" "$((mid_x - 100)) 400" "$((mid_x + 200)) 150"; do
     read -r x y <<<"$p"
     expect_pixel photo_keys "$x" "$y" "$(negative "$(rgb_of "$WORK/photo.png" "$x" "$y")")" "photograph after N H N H N"
 done
@@ -150,6 +189,73 @@ xdotool key --delay 1 s d s d
 xdotool windowclose "$WID"
 wait_viewer
 [[ "$rc" == 0 ]] && pass "closed while effects ran: exit code 0" || fail "closed while effects ran: $rc; stderr: $(cat "$WORK/app.err")"
+
+# ---- a wallpaper-sized photo: whole, at actual size, panned; the next file -----------
+# 4032 x 3024, red growing downwards and green to the right, so that every part differs.
+convert -size 4032x3024 gradient:red-black \( -size 3024x4032 gradient:black-lime -rotate 90 \) \
+    -compose plus -composite -quality 92 "$WORK/my.pictures/wall.jpg"
+cp "$SAMPLES/bmp/random_37x23.bmp" "$WORK/my.pictures/zz last.bmp"
+start_viewer "$WORK/my.pictures/wall.jpg"
+xdotool mousemove 1010 690
+sleep 0.3
+shot wall
+title_is "wall.jpg - Diridodur viewer" "the wallpaper"
+# Limited by the width: AREA_W x 3024 * AREA_W / 4032, centred; the photo is reduced to
+# the canvas first, so its height may be a pixel off.
+AREA_W=$((1020 - AREA_X))
+WALL_H=$(((3024 * AREA_W + 2016) / 4032))
+WALL_Y=$(((676 - WALL_H) / 2))
+BG="64,64,64"
+inside_ok=1
+for p in "$AREA_X $((WALL_Y + 2))" "$((1020 - 1)) $((WALL_Y + 2))" "$AREA_X $((WALL_Y + WALL_H - 3))" \
+         "$((1020 - 1)) $((WALL_Y + WALL_H - 3))" "$((AREA_X + AREA_W / 2)) 338"; do
+    read -r x y <<<"$p"
+    [[ "$(rgb_of "$WORK/wall.png" "$x" "$y")" == "$BG" ]] && inside_ok=0
+done
+outside_ok=1
+for p in "$((AREA_X + AREA_W / 2)) $((WALL_Y - 2))" "$((AREA_X + AREA_W / 2)) $((WALL_Y + WALL_H + 1))"; do
+    read -r x y <<<"$p"
+    [[ "$(rgb_of "$WORK/wall.png" "$x" "$y")" != "$BG" ]] && outside_ok=0
+done
+((inside_ok)) && pass "the wallpaper reaches every corner of its fitted place" || fail "part of the wallpaper is not shown"
+((outside_ok)) && pass "nothing of it lies above or below its fitted place" || fail "the wallpaper is larger than its fitted place"
+
+# F: actual size (as far as the canvas holds the photo), then panned by 64 to the right
+# with the arrow, then dragged 50 to the right and 30 up: what was at (x, y) moves.
+xdotool key f
+sleep 0.6
+shot actual
+[[ "$(rgb_of "$WORK/actual.png" "$AREA_X" 2)" != "$BG" ]] && pass "at actual size the photo fills the area" \
+    || fail "at actual size the area's corner is empty"
+xdotool key Right
+sleep 0.5
+shot right
+for p in "300 100" "500 300" "700 500"; do
+    read -r x y <<<"$p"
+    expect_pixel right "$((AREA_X + x))" "$y" "$(rgb_of "$WORK/actual.png" "$((AREA_X + x + 64))" "$y")" "the Right arrow moved the photo 64 to the left"
+done
+xdotool mousemove 550 300
+sleep 0.2
+xdotool mousedown 1
+sleep 0.2
+xdotool mousemove 575 285
+sleep 0.2
+xdotool mousemove 600 270
+sleep 0.2
+xdotool mouseup 1
+xdotool mousemove 1010 690
+sleep 0.5
+shot dragged
+for p in "300 100" "500 300" "600 500"; do
+    read -r x y <<<"$p"
+    expect_pixel dragged "$((AREA_X + x))" "$y" "$(rgb_of "$WORK/right.png" "$((AREA_X + x - 50))" "$((y + 30))")" "dragging moved the photo with the pointer"
+done
+xdotool key Next
+sleep 0.6
+title_is "zz last.bmp - Diridodur viewer" "Page Down"
+xdotool key q
+wait_viewer
+[[ "$rc" == 0 ]] && pass "Q ends the viewer with exit code 0" || fail "after Q: $rc; stderr: $(cat "$WORK/app.err")"
 
 # ---- the desktop's file chooser --------------------------------------------------------
 if ! command -v zenity >/dev/null 2>&1; then
@@ -185,7 +291,7 @@ else
         done
     fi
     # Exit: the last button of the column on the left.
-    xdotool mousemove 38 324
+    xdotool mousemove 38 464
     sleep 0.15
     xdotool mousedown 1
     sleep 0.2

@@ -17,8 +17,8 @@
 
 int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdout), _O_BINARY);  // "\n", not "\r\n", as on Linux
-    const char* out = std::getenv("DIRIDODUR_HELPER_OUT");
-    std::FILE* f = out ? std::fopen(out, "wb") : stdout;
+    const wchar_t* out = _wgetenv(L"DIRIDODUR_HELPER_OUT");  // a name of any characters
+    std::FILE* f = out ? _wfopen(out, L"wb") : stdout;
     if (!f) return 3;
     for (int i = 0; i < argc; ++i) {
         char buf[4096];

@@ -10,9 +10,11 @@
 #include <string>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/file_dialog.h"
+#include "diridodur/pictures/picture_path.h"  // the name the loader gives a picture
+#include "diridodur/pictures/picture_store_internal.h"  // where the picture landed in the canvas
+#include "diridodur/platform/file_dialog.h"  // the chooser's own answers
 #include "diridodur/platform/sdl/sdl_backend.h"
-#include "diridodur/platform/window.h"
+#include "diridodur/platform/window.h"  // windows and their pixels
 
 namespace {
 

@@ -13,8 +13,9 @@
 #include <string>
 
 #include "diridodur/diridodur.h"
+#include "diridodur/graphics/text_internal.h"  // the description of the font the dialog chose
 #include "diridodur/platform/sdl/sdl_backend.h"
-#include "diridodur/platform/window.h"
+#include "diridodur/platform/window.h"  // windows and their pixels
 
 namespace {
 

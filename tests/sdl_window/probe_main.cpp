@@ -4,7 +4,7 @@
 // prints one line for each message it takes from the queue. Some keys do more:
 //   D  draws one more rectangle
 //   F  shows the pointer shape of the cursor file named on the command line
-//   G  asks for a cursor file that does not exist (no pointer over the window)
+//   G  asks for a cursor file that does not exist (the arrow stands in)
 //   H  shows the arrow
 //   M  asks an OK / Cancel question, Y a Yes / No one; prints "answer <id>"
 //   W  moves the window far off the screen, Q back to (0, 0)
@@ -19,10 +19,10 @@
 #include <string>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/messages.h"
+#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/messages.h"  // the message queue itself
 #include "diridodur/platform/sdl/sdl_backend.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 
 namespace {
 

@@ -205,7 +205,7 @@ expect_cursor() {
 xdotool key f
 expect_cursor "cursor 4x4 hot 1,2 opaque 15" "the cursor file's shape and hot spot"
 xdotool key g
-expect_cursor "cursor 1x1 hot 0,0 opaque 0" "a cursor file that fails to load: no pointer over the window"
+expect_cursor "$arrow" "a cursor file that fails to load: the arrow, never no pointer"
 xdotool key h
 expect_cursor "$arrow" "the arrow again"
 

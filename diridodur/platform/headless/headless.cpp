@@ -39,6 +39,7 @@ struct HeadlessState {
     std::deque<std::optional<LogFont>> font_answers;
     std::deque<std::pair<std::optional<std::string>, std::uint32_t>> file_answers;
     std::vector<FileChooserRecord> file_choosers;
+    std::vector<FileRequest> file_requests;
     std::vector<CursorRecord> cursors;
     std::vector<Bitmap> captures;
     std::vector<std::string> clipboard;
@@ -259,6 +260,12 @@ bool open_file(const std::string& title, std::string& path, std::uint32_t& error
     return true;
 }
 
+// Answered from the open-file answers; every request is a chooser shown.
+bool choose_file(const FileRequest& request, std::string& path, std::uint32_t& error) {
+    hs.file_requests.push_back(request);
+    return open_file(request.title, path, error);
+}
+
 bool put_on_clipboard(const std::string& text) {
     hs.clipboard.push_back(text);
     return true;
@@ -311,6 +318,7 @@ void install(std::int32_t screen_width, std::int32_t screen_height) {
     b.end_program = end_program;
     b.keyboard_layout_name = layout_name;
     b.open_file = open_file;
+    b.choose_file = choose_file;
     b.set_clipboard_text = put_on_clipboard;
     b.program_started = program_started;
     b.exit_windows = exit_windows;
@@ -361,6 +369,7 @@ void answer_open_file(std::optional<std::string> path, std::uint32_t error) {
     hs.file_answers.emplace_back(std::move(path), error);
 }
 const std::vector<FileChooserRecord>& file_choosers() { return hs.file_choosers; }
+const std::vector<FileRequest>& file_requests() { return hs.file_requests; }
 int font_dialogs_shown() { return hs.font_dialogs; }
 const std::vector<ProgramRecord>& started_programs() { return hs.programs; }
 const std::vector<std::uint32_t>& power_requests() { return hs.power; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "diridodur/platform/bitmap.h"
+#include "diridodur/platform/file_request.h"
 #include "diridodur/platform/font.h"
 #include "diridodur/platform/handles.h"
 
@@ -96,6 +97,9 @@ struct FileChooserRecord {
     std::size_t boxes_before = 0;
 };
 const std::vector<FileChooserRecord>& file_choosers();
+// What each chooser shown through request_file was asked for (it is in file_choosers
+// too, and takes its answer from the open-file answers).
+const std::vector<FileRequest>& file_requests();
 
 // Programs the library started, or tried to: the argument vector, the show command
 // asked for the program's window, and the process id (0 when it could not start).

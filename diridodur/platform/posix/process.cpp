@@ -88,25 +88,34 @@ void open_in_file_manager(const std::string& path) {
     start_program({"xdg-open", path[0] == '-' ? "./" + path : path}, SW_SHOWNORMAL);
 }
 
-bool run_for_output(const std::vector<std::string>& argv, std::string& output, int& exit_code, std::size_t limit) {
-    output.clear();
-    exit_code = -1;
+bool start_with_output(const std::vector<std::string>& argv, int& pid, int& out_fd) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return false;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    pid_t pid = 0;
-    const bool started = spawn(argv, &actions, pid);
+    pid_t started_pid = 0;
+    const bool started = spawn(argv, &actions, started_pid);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (!started) {
         close(out[0]);
         return false;
     }
+    pid = started_pid;
+    out_fd = out[0];
+    return true;
+}
+
+bool run_for_output(const std::vector<std::string>& argv, std::string& output, int& exit_code, std::size_t limit) {
+    output.clear();
+    exit_code = -1;
+    int pid = 0;
+    int fd = -1;
+    if (!start_with_output(argv, pid, fd)) return false;
     char buf[4096];
     for (;;) {
-        const ssize_t n = read(out[0], buf, sizeof buf);
+        const ssize_t n = read(fd, buf, sizeof buf);
         if (n > 0) {
             const std::size_t room = limit - std::min(limit, output.size());
             output.append(buf, std::min(room, static_cast<std::size_t>(n)));
@@ -114,7 +123,7 @@ bool run_for_output(const std::vector<std::string>& argv, std::string& output, i
             break;
         }
     }
-    close(out[0]);
+    close(fd);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return false;

@@ -22,11 +22,11 @@ LocalTime local_time() {
 
 std::string current_directory() {
     std::vector<char> buf(PATH_MAX + 1);
-    if (!getcwd(buf.data(), buf.size())) return std::string();
     std::string library;
-    // A folder name the library's texts cannot hold: "." names the same folder, and
+    // A folder whose name cannot be read (removed, or above it a folder we may not
+    // read) or that the library's texts cannot hold: "." names the same folder, and
     // paths made from it reach the same files.
-    if (!from_desktop_text(buf.data(), library)) return ".";
+    if (!getcwd(buf.data(), buf.size()) || !from_desktop_text(buf.data(), library)) return ".";
     return library;
 }
 

@@ -5,15 +5,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "diridodur/platform/backend.h"
 #include "diridodur/platform/desktop_input.h"
 #include "diridodur/platform/desktop_text.h"
 #include "diridodur/platform/device_context.h"
+#include "diridodur/platform/display_scale.h"
 #include "diridodur/platform/input_state.h"
 #include "diridodur/platform/messages.h"
+#include "diridodur/platform/scaled_copy.h"
 #include "diridodur/platform/sdl/sdl_keys.h"
 #include "diridodur/platform/sdl/sdl_parts.h"
+#include "diridodur/platform/sdl/sdl_scale.h"
 #include "diridodur/platform/terminal.h"
 #include "diridodur/platform/window.h"
 
@@ -34,8 +38,21 @@ struct SdlState {
     // down while either key is.
     std::array<std::uint8_t, 3> modifier_sides{};
     bool reported_create_failure = false;
+    // On a high-density screen: the library's pixels and coordinates to the desktop's.
+    SdlScale scale;
+    // An enlarged frame on its way to a surface of an unusual pixel format.
+    std::vector<std::uint32_t> enlarged;
+    // The program was asked to end (a signal, the session, a window destroyed from
+    // outside); dialogs give way to its loop from then on.
+    bool end_requested = false;
 };
 SdlState st;
+
+// The event a dialog's thread sends to end a wait of pump_during_dialog; registered once.
+struct WakeEvent {
+    std::uint32_t type = 0;
+};
+WakeEvent wake;
 
 // X11 coordinates are 16-bit; this also keeps SDL's "undefined/centred" position
 // markers out of reach of any window moved far off-screen.
@@ -57,6 +74,11 @@ SDL_Window* any_window() {
 }
 
 int at_least_one(std::int32_t v) { return v < 1 ? 1 : v; }
+
+// A library coordinate or size on the desktop, and a desktop one in the library.
+int desktop_coord(std::int64_t v) { return screen_coord(to_desktop(v, st.scale.geometry)); }
+int desktop_size(std::int32_t v) { return screen_coord(to_desktop(at_least_one(v), st.scale.geometry)); }
+std::int32_t library_coord(std::int64_t v) { return to_library(v, st.scale.geometry); }
 
 // ---- presenting ----------------------------------------------------------------------
 
@@ -80,22 +102,20 @@ void log_frame() {
     logged = true;
 }
 
-// Framebuffer colours are 0x00BBGGRR; the usual surface is 0x..RRGGBB.
+// Framebuffer colours are 0x00BBGGRR; the usual surface is 0x..RRGGBB. (w, h) is the
+// part of the surface to fill, at most the framebuffer enlarged by the scale.
 void copy_to_surface(const Bitmap& fb, SDL_Surface* s, int w, int h) {
     const std::uint32_t format = s->format->format;
+    const int n = st.scale.pixels;
     if (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) {
-        for (int y = 0; y < h; ++y) {
-            const Color* src = fb.pixels.data() + static_cast<std::size_t>(y) * fb.width;
-            auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
-                                                         static_cast<std::size_t>(y) * s->pitch);
-            for (int x = 0; x < w; ++x) {
-                const Color c = src[x];
-                dst[x] = 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-            }
-        }
-    } else {
+        copy_enlarged(fb, n, s->pixels, s->pitch, w, h);
+    } else if (n == 1) {
         SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_XBGR8888, fb.pixels.data(), fb.width * 4, format, s->pixels,
                           s->pitch);
+    } else {
+        st.enlarged.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        copy_enlarged(fb, n, st.enlarged.data(), std::ptrdiff_t{w} * 4, w, h);
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, st.enlarged.data(), w * 4, format, s->pixels, s->pitch);
     }
 }
 
@@ -114,8 +134,9 @@ void present_window(Hwnd hwnd, bool always) {
     SDL_Surface* s = SDL_GetWindowSurface(window);
     if (!s) return;
     // The two sizes differ for a moment while a window is being resized.
-    const int w = fb->width < s->w ? fb->width : s->w;
-    const int h = fb->height < s->h ? fb->height : s->h;
+    const std::int64_t fw = std::int64_t{fb->width} * st.scale.pixels, fh = std::int64_t{fb->height} * st.scale.pixels;
+    const int w = fw < s->w ? static_cast<int>(fw) : s->w;
+    const int h = fh < s->h ? static_cast<int>(fh) : s->h;
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
     if (w > 0 && h > 0) copy_to_surface(*fb, s, w, h);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
@@ -147,8 +168,10 @@ void present_changed() {
 // (its frame, if any, lies just outside), as the desktop would place it; without a
 // window manager nobody else would.
 void maximise(Hwnd hwnd) {
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w < 1 || usable.h < 1) return;
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return;
+    const Area usable = area_to_library(Area{bounds.x, bounds.y, bounds.w, bounds.h}, st.scale.geometry);
+    if (usable.w < 1 || usable.h < 1) return;
     const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
     std::int32_t ox = 0, oy = 0;
     client_origin(hwnd, ox, oy);
@@ -174,11 +197,12 @@ void create(Hwnd hwnd) {
     if (window_style(hwnd) & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
     if (window_ex_style(hwnd) & WS_EX_TOOLWINDOW) flags |= SDL_WINDOW_UTILITY;
     if (maximised) flags |= SDL_WINDOW_MAXIMIZED;
+    if (st.scale.large_buffer) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     // A window manager puts the frame's corner where a new window asks to be; SDL
     // windows are sized by their client area.
-    SDL_Window* w = SDL_CreateWindow(to_desktop_text(get_window_text(hwnd)).c_str(), screen_coord(outer.left),
-                                     screen_coord(outer.top), at_least_one(client.right),
-                                     at_least_one(client.bottom), flags);
+    SDL_Window* w = SDL_CreateWindow(to_desktop_text(get_window_text(hwnd)).c_str(), desktop_coord(outer.left),
+                                     desktop_coord(outer.top), desktop_size(client.right),
+                                     desktop_size(client.bottom), flags);
     if (!w) {
         if (!st.reported_create_failure)
             std::fprintf(stderr, "%s: could not make a window: %s\n", program_invocation_short_name, SDL_GetError());
@@ -196,9 +220,9 @@ void place(Hwnd hwnd, SDL_Window* w) {
     const Rect client = get_client_rect(hwnd);
     std::int32_t x = 0, y = 0;
     client_origin(hwnd, x, y);
-    SDL_SetWindowSize(w, at_least_one(client.right), at_least_one(client.bottom));
+    SDL_SetWindowSize(w, desktop_size(client.right), desktop_size(client.bottom));
     // SDL places the client area; it allows for the real frame itself.
-    SDL_SetWindowPosition(w, screen_coord(x), screen_coord(y));
+    SDL_SetWindowPosition(w, desktop_coord(x), desktop_coord(y));
 }
 
 void window_changed(Hwnd hwnd, WindowChange change) {
@@ -210,7 +234,12 @@ void window_changed(Hwnd hwnd, WindowChange change) {
     if (!w) return;
     switch (change) {
         case WindowChange::destroyed:
-            SDL_DestroyWindow(w);
+            // A window destroyed from outside is left to the X server, which has freed
+            // it already; SDL would wait for ever to see it hidden first.
+            if (!x11_window_gone(w)) {
+                x11_unmap(w);  // SDL then has nothing to hide, and so nothing to wait for
+                SDL_DestroyWindow(w);
+            }
             st.windows[hwnd] = nullptr;
             st.shown[hwnd] = Bitmap{};
             break;
@@ -222,15 +251,17 @@ void window_changed(Hwnd hwnd, WindowChange change) {
             st.present_all = true;
             break;
         case WindowChange::hidden:
-            if (!st.from_sdl) SDL_HideWindow(w);
+            if (!st.from_sdl && !x11_window_gone(w)) SDL_HideWindow(w);
             break;
         case WindowChange::title: SDL_SetWindowTitle(w, to_desktop_text(get_window_text(hwnd)).c_str()); break;
         default: break;
     }
 }
 
-// The window manager or the user moved the window: (x, y) is the new client origin.
-void follow_move(Hwnd hwnd, int x, int y) {
+// The window manager or the user moved the window: (x, y) is the new client origin on
+// the desktop.
+void follow_move(Hwnd hwnd, int desktop_x, int desktop_y) {
+    const std::int32_t x = library_coord(desktop_x), y = library_coord(desktop_y);
     std::int32_t ox = 0, oy = 0;
     client_origin(hwnd, ox, oy);
     if (ox == x && oy == y) return;
@@ -242,8 +273,9 @@ void follow_move(Hwnd hwnd, int x, int y) {
 }
 
 // The user resized a resizable window, or the window manager a maximised one, to a
-// client area of w x h.
-void follow_resize(Hwnd hwnd, SDL_Window* window, int w, int h) {
+// client area of w x h desktop pixels.
+void follow_resize(Hwnd hwnd, SDL_Window* window, int desktop_w, int desktop_h) {
+    const std::int32_t w = library_coord(desktop_w), h = library_coord(desktop_h);
     if (!(SDL_GetWindowFlags(window) & (SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED)) &&
         !(window_style(hwnd) & WS_MAXIMIZE))
         return;
@@ -260,12 +292,14 @@ void follow_resize(Hwnd hwnd, SDL_Window* window, int w, int h) {
 
 // ---- input ---------------------------------------------------------------------------
 
-// Reports the pointer at client point (x, y) of the window; false for no window of ours.
+// Reports the pointer at client point (x, y) of the window, in desktop pixels; false
+// for no window of ours.
 bool pointer_at(Hwnd hwnd, int x, int y) {
     if (!is_window(hwnd)) return false;
     std::int32_t ox = 0, oy = 0;
     client_origin(hwnd, ox, oy);
-    input_pointer_moved(screen_coord(std::int64_t{ox} + x), screen_coord(std::int64_t{oy} + y));
+    input_pointer_moved(screen_coord(std::int64_t{ox} + library_coord(x)),
+                        screen_coord(std::int64_t{oy} + library_coord(y)));
     return true;
 }
 
@@ -352,6 +386,7 @@ bool window_event(const SDL_WindowEvent& e) {
 
 // A request to end (a signal, the session ending): each window is asked to close.
 bool quit_event() {
+    st.end_requested = true;
     bool any = false;
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
         if (is_window(h)) {
@@ -366,6 +401,7 @@ bool destroyed_event(const SDL_Event& e) {
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
         if (st.windows[h] && x11_destroyed(e, st.windows[h]) && is_window(h)) {
             report_close(h);
+            st.end_requested = true;
             return true;
         }
     return false;
@@ -383,6 +419,35 @@ bool deliver(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: return key_event(e.key);
         default: return false;  // wheel, text, devices, clipboard...: nothing the library reads
+    }
+}
+
+// ---- while a dialog is up -----------------------------------------------------------
+
+// A key or button let go while a dialog had the input is up for the program too (else
+// it would stay down for ever); presses and motion were the dialog's, not the program's.
+void let_go_during_dialog(const SDL_Event& e) {
+    int vk = 0;
+    bool held = false;
+    if (e.type == SDL_KEYUP) {
+        vk = virtual_key(e.key.keysym.scancode, e.key.keysym.sym, (e.key.keysym.mod & KMOD_NUM) != 0);
+        if (vk != 0) held = key_held(vk, e.key.keysym.scancode, false);
+    } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button >= SDL_BUTTON_LEFT &&
+               e.button.button <= SDL_BUTTON_RIGHT) {
+        constexpr int BUTTON_KEYS[] = {VK_LBUTTON, VK_MBUTTON, VK_RBUTTON};
+        vk = BUTTON_KEYS[e.button.button - SDL_BUTTON_LEFT];
+    }
+    if (vk == 0) return;
+    input_key_changed(vk, held);
+    input_key_taken(vk, held);
+}
+
+void during_dialog(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit_event(); break;
+        case SDL_SYSWMEVENT: destroyed_event(e); break;
+        case SDL_WINDOWEVENT: window_event(e.window); break;
+        default: let_go_during_dialog(e); break;
     }
 }
 
@@ -440,21 +505,26 @@ std::uint64_t now() { return SDL_GetTicks64(); }
 void screen_size(std::int32_t& w, std::int32_t& h) {
     SDL_Rect r{};
     if (SDL_GetDisplayBounds(0, &r) != 0) r = SDL_Rect{};
-    w = r.w;
-    h = r.h;
+    const Area a = area_to_library(Area{r.x, r.y, r.w, r.h}, st.scale.geometry);
+    w = a.w;
+    h = a.h;
 }
 
 // Asked of the X server every time: another program may have moved the pointer.
 void pointer_position(std::int32_t& x, std::int32_t& y) {
-    if (x11_pointer(any_window(), x, y)) return;
-    int gx = 0, gy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    x = gx;
-    y = gy;
+    std::int32_t dx = 0, dy = 0;
+    if (!x11_pointer(any_window(), dx, dy)) {
+        int gx = 0, gy = 0;
+        SDL_GetGlobalMouseState(&gx, &gy);
+        dx = gx;
+        dy = gy;
+    }
+    x = library_coord(dx);
+    y = library_coord(dy);
 }
 
 void warp(std::int32_t x, std::int32_t y) {
-    SDL_WarpMouseGlobal(screen_coord(x), screen_coord(y));
+    SDL_WarpMouseGlobal(desktop_coord(x), desktop_coord(y));
     input_pointer_moved(x, y);
 }
 
@@ -480,12 +550,38 @@ std::string one_line(std::string text) {
 
 }  // namespace
 
+bool pump_during_dialog(std::uint32_t timeout_ms) {
+    present_changed();
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout_ms))) {
+        during_dialog(e);
+        for (int n = 0; n < MAX_EVENTS_PER_LOOK && SDL_PollEvent(&e); ++n) during_dialog(e);
+    }
+    present_changed();
+    return st.end_requested;
+}
+
+void wake_dialog_pump() {
+    if (wake.type == 0) return;
+    SDL_Event e{};
+    e.type = wake.type;
+    SDL_PushEvent(&e);
+}
+
+bool end_requested() { return st.end_requested; }
+
+int display_scale_pixels() { return st.scale.pixels; }
+
 bool install(std::string& error) {
     // No GL: the window surface is the frame buffer, which starts fastest and stays small.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     // A closed window becomes WM_CLOSE; the program decides when it ends.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A click that activates a window acts as well, as on the desktop the library was
+    // made for; else the first click after a dialog closed was lost without a window
+    // manager.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A small tool window must not stop the screen saver or the desktop's compositor.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -524,6 +620,12 @@ bool install(std::string& error) {
     // The library reads virtual keys only; no input method is needed.
     SDL_StopTextInput();
     st = SdlState{};
+    st.scale = decide_scale();
+    if (wake.type == 0) {
+        const std::uint32_t type = SDL_RegisterEvents(1);
+        if (type != static_cast<std::uint32_t>(-1)) wake.type = type;
+    }
+    backstop_end_signals();
     reset_program_windows();
     Backend b;
     b.next_input = next_input;
@@ -536,6 +638,7 @@ bool install(std::string& error) {
     b.show_cursor = show_cursor;
     b.message_box = message_box;
     b.open_file = open_file;
+    b.choose_file = choose_file;
     b.set_clipboard_text = set_clipboard_text;
     b.present_now = present_changed;
     b.choose_font = choose_font;

@@ -1,4 +1,6 @@
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "diridodur/platform/sdl/sdl_parts.h"
 
@@ -33,6 +35,7 @@ std::uint64_t image_key(const CursorImage& img) {
     mix(static_cast<std::uint32_t>(img.height));
     mix(static_cast<std::uint32_t>(img.hot_x));
     mix(static_cast<std::uint32_t>(img.hot_y));
+    mix(static_cast<std::uint32_t>(display_scale_pixels()));
     for (std::uint32_t p : img.argb) mix(p);
     return h == 0 ? 1 : h;
 }
@@ -65,7 +68,19 @@ SDL_Cursor* image_cursor(const CursorImage& img) {
         if (c.key == key) return c.cursor;
     const int hot_x = img.hot_x < 0 ? 0 : (img.hot_x >= img.width ? img.width - 1 : img.hot_x);
     const int hot_y = img.hot_y < 0 ? 0 : (img.hot_y >= img.height ? img.height - 1 : img.hot_y);
-    SDL_Cursor* made = color_cursor(img.argb.data(), img.width, img.height, hot_x, hot_y);
+    // On a high-density screen the pointer is drawn at the scale of the window's pixels.
+    const int n = display_scale_pixels();
+    SDL_Cursor* made = nullptr;
+    if (n <= 1) {
+        made = color_cursor(img.argb.data(), img.width, img.height, hot_x, hot_y);
+    } else {
+        const int w = img.width * n, h = img.height * n;
+        std::vector<std::uint32_t> big(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                big[static_cast<std::size_t>(y) * w + x] = img.argb[static_cast<std::size_t>(y / n) * img.width + x / n];
+        made = color_cursor(big.data(), w, h, hot_x * n, hot_y * n);
+    }
     if (!made) return nullptr;
     CachedCursor& slot = cs.cache[cs.next_victim];
     cs.next_victim = (cs.next_victim + 1) % CURSOR_CACHE_SIZE;
@@ -83,13 +98,13 @@ SDL_Cursor* image_cursor(const CursorImage& img) {
 
 void show_cursor(const CursorImage* image, bool arrow) {
     SDL_Cursor* c = nullptr;
-    if (arrow) {
+    if (image && !arrow) c = image_cursor(*image);
+    // A shape SDL could not make leaves the arrow, never a window without a pointer.
+    if (arrow || (image && !c)) {
         if (!cs.arrow) cs.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         c = cs.arrow;
-    } else if (image) {
-        c = image_cursor(*image);
     }
-    // No shape, or one SDL could not make: nothing shows over the window.
+    // No shape asked for: nothing shows over the window.
     if (!c) c = invisible_cursor();
     if (c && c != SDL_GetCursor()) SDL_SetCursor(c);
 }

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "diridodur/platform/font_chooser_answer.h"
-#include "diridodur/platform/process.h"
 #include "diridodur/platform/sdl/sdl_parts.h"
 
 namespace platform::sdl {
 
 bool choose_font(LogFont& lf) {
+    if (end_requested()) return false;
     const std::vector<std::string> argv = {"yad", "--font", "--separate-output", "--title=Font"};
     std::string answer;
     int code = 0;
-    if (!run_for_output(argv, answer, code) || code != 0) return false;
+    if (run_dialog_program(argv, answer, code) != DialogRun::ended || code != 0) return false;
     return font_from_chooser_answer(answer, lf);
 }
 

@@ -1,4 +1,14 @@
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "diridodur/platform/sdl/sdl_parts.h"
 #include "diridodur/platform/system.h"
@@ -32,34 +42,109 @@ std::uint32_t icon_flag(std::uint32_t style) {
     }
 }
 
+// One box on its own thread: SDL's box runs a loop of its own until a button is
+// pressed, while this thread keeps our windows painted and answering. Everything the
+// box reads lives here, so a box still up when the program ends reads nothing freed.
+struct BoxRun {
+    std::string text, caption;
+    SDL_MessageBoxButtonData buttons[3] = {};
+    SDL_MessageBoxData data{};
+    int pressed = -1;
+    int shown = -1;  // SDL_ShowMessageBox's result
+    std::atomic<bool> done{false};
+    std::vector<pid_t> children_before;  // our processes before the box
+};
+
+struct BoxState {
+    // A box left up when the program was asked to end: it goes with the process.
+    BoxRun* left_up = nullptr;
+};
+BoxState boxes;
+
+void show(BoxRun* run) {
+    run->shown = SDL_ShowMessageBox(&run->data, &run->pressed);
+    run->done = true;
+    wake_dialog_pump();
+}
+
+// The processes whose parent is this one.
+std::vector<pid_t> our_children() {
+    std::vector<pid_t> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // "pid (name) state ppid ...": the name may hold blanks and brackets.
+        const std::size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        long ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %ld", &state, &ppid) == 2 && ppid == getpid())
+            found.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return found;
+}
+
+// SDL shows the box from a process of its own, and when that one fails it tries
+// another (zenity): a box left up when the program is asked to end is taken down, each
+// process SDL tries in turn, until SDL gives up, so that none outlives the program.
+void take_down(BoxRun* run) {
+    constexpr int TRIES = 50, TRY_MS = 10;
+    for (int i = 0; i < TRIES && !run->done; ++i) {
+        for (pid_t pid : our_children())
+            if (std::find(run->children_before.begin(), run->children_before.end(), pid) ==
+                run->children_before.end())
+                kill(pid, SIGKILL);
+        usleep(TRY_MS * 1000);
+    }
+    if (run->done) delete run;
+    else boxes.left_up = run;  // what it still reads stays valid
+}
+
 }  // namespace
 
 std::int32_t message_box(const std::string& text, const std::string& caption, std::uint32_t style) {
+    // The program is ending: no new box, and no button pressed.
+    if (end_requested()) return 0;
     const std::uint32_t kind = style & 0xF;
     const BoxButtons& b = BUTTONS[kind < std::size(BUTTONS) ? kind : 0];
-    SDL_MessageBoxButtonData buttons[3] = {};
-    for (int i = 0; i < b.count; ++i) {
-        buttons[i].buttonid = b.ids[i];
-        buttons[i].text = b.labels[i];
-        if (i == 0) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-        if (b.ids[i] == b.escape) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    }
+    auto* run = new BoxRun;
     // The platform hands over the desktop's own (UTF-8) texts.
-    const std::string& utf8_text = text;
-    const std::string& utf8_caption = caption;
-    SDL_MessageBoxData data{};
-    data.flags = icon_flag(style) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    data.window = nullptr;
-    data.title = utf8_caption.c_str();
-    data.message = utf8_text.c_str();
-    data.numbuttons = b.count;
-    data.buttons = buttons;
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+    run->text = text;
+    run->caption = caption;
+    for (int i = 0; i < b.count; ++i) {
+        run->buttons[i].buttonid = b.ids[i];
+        run->buttons[i].text = b.labels[i];
+        if (i == 0) run->buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (b.ids[i] == b.escape) run->buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    }
+    run->data.flags = icon_flag(style) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    run->data.window = nullptr;
+    run->data.title = run->caption.c_str();
+    run->data.message = run->text.c_str();
+    run->data.numbuttons = b.count;
+    run->data.buttons = run->buttons;
+    run->children_before = our_children();
+    try {
+        std::thread(show, run).detach();
+    } catch (const std::system_error&) {
+        show(run);  // no thread to spare: the box blocks as a plain one does
+    }
+    while (!run->done)
+        if (pump_during_dialog(50)) {
+            take_down(run);
+            return 0;
+        }
+    const int shown = run->shown, pressed = run->pressed;
+    delete run;
+    if (shown != 0) {
         // No box could be shown: keep the message where someone may see it, and answer
         // that no button was pressed. Taking a button here would agree to a question
         // nobody saw.
-        std::fprintf(stderr, "%s: %s\n", utf8_caption.c_str(), utf8_text.c_str());
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         return 0;
     }
     return pressed < 0 ? b.dismiss : pressed;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diridodur/platform/cursor_file.h"
+#include "diridodur/platform/file_request.h"
 #include "diridodur/platform/font.h"
 
 namespace platform::sdl {
@@ -24,6 +25,8 @@ bool set_clipboard_text(const std::string& text);
 
 // The desktop's file chooser (zenity); false with error 0 when the user cancelled.
 bool open_file(const std::string& title, std::string& path, std::uint32_t& error);
+// The same with a start folder, file kinds, or for saving.
+bool choose_file(const FileRequest& request, std::string& path, std::uint32_t& error);
 
 // The desktop's font chooser (yad); false, and `lf` unchanged, on cancel or when the
 // desktop has none.
@@ -53,5 +56,36 @@ std::string x11_layout_name(SDL_Window* any);
 // x11_destroyed tells whether an event is the news that `window` was destroyed.
 void x11_watch(SDL_Window* window);
 bool x11_destroyed(const SDL_Event& e, SDL_Window* window);
+// Whether the X server no longer has the window (another program destroyed it). SDL
+// waits without end for a hidden window's unmap notice, which such a window never
+// sends under a reparenting window manager; it must not be hidden or destroyed then.
+bool x11_window_gone(SDL_Window* window);
+// Takes the window off the screen at once. SDL destroys a window by first hiding it
+// and waiting for the window manager to confirm, which under a busy reparenting
+// window manager held a program that was ending for a second or more.
+void x11_unmap(SDL_Window* window);
+
+// While a dialog is up (a message box, a chooser): waits up to `timeout_ms` for
+// events and handles them as a desktop does under a modal dialog: our windows are
+// repainted when uncovered and answer the window manager, input to them is dropped.
+// True once the program has been asked to end (a signal, the session, its window
+// destroyed from outside): the dialog should go and the program's loop see the close.
+bool pump_during_dialog(std::uint32_t timeout_ms);
+// Ends a pump_during_dialog wait early; any thread may call it.
+void wake_dialog_pump();
+// The program has been asked to end: no new dialog is shown.
+bool end_requested();
+
+// Runs a dialog program (argv) to its end, keeping our windows alive meanwhile;
+// `output` gets what it writes on stdout, `exit_code` its exit status when `ended`.
+enum class DialogRun { ended, not_started, failed, program_ending };
+DialogRun run_dialog_program(const std::vector<std::string>& argv, std::string& output, int& exit_code);
+
+// A request to end by signal (SIGTERM, SIGINT) reaches the program's loop as a quit;
+// one the program has not followed within a second ends the process all the same.
+void backstop_end_signals();
+
+// Each library pixel is shown as an N x N block on the screen; this is N.
+int display_scale_pixels();
 
 }  // namespace platform::sdl

@@ -9,7 +9,11 @@
 #include <X11/Xlib.h>
 #endif
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>  // program_invocation_short_name
+#include <cstdio>
 #include <cstring>
 
 namespace platform::sdl {
@@ -94,6 +98,17 @@ int on_x_error(Display* d, XErrorEvent* e) {
     return x11.previous ? x11.previous(d, e) : 0;
 }
 
+// The connection to the display is gone: our client was killed (as xkill and xdotool
+// windowkill do) or the server went away. No window of ours is left and none can be
+// made, which to the program is its window closed, so it ends as after a close. Xlib
+// itself would call exit() from inside its own locks, and exit handlers reaching the
+// dead connection again could hang there for ever; this ends at once.
+int on_connection_lost(Display*) {
+    std::fprintf(stderr, "%s: the connection to the display was closed\n", program_invocation_short_name);
+    std::fflush(nullptr);
+    _exit(0);
+}
+
 // Of the X events SDL passes on, only a window's destruction is wanted; dropping the
 // rest here keeps them out of the queue.
 int SDLCALL keep_destroy_notices(void*, SDL_Event* e) {
@@ -112,6 +127,7 @@ void x11_watch(SDL_Window* window) {
     if (x11.watching) return;
     x11.watching = true;
     x11.previous = XSetErrorHandler(on_x_error);
+    XSetIOErrorHandler(on_connection_lost);
     SDL_SetEventFilter(keep_destroy_notices, nullptr);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
@@ -120,6 +136,21 @@ bool x11_destroyed(const SDL_Event& e, SDL_Window* window) {
     if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
     const XEvent& x = e.syswm.msg->msg.x11.event;
     return x.type == DestroyNotify && x.xdestroywindow.window != 0 && x.xdestroywindow.window == x_window(window);
+}
+
+bool x11_window_gone(SDL_Window* window) {
+    Display* d = display_of(window);
+    const Window w = x_window(window);
+    if (!d || !w) return false;
+    XWindowAttributes attributes;
+    // A window of ours that is gone fails with BadWindow, which on_x_error lets pass.
+    return XGetWindowAttributes(d, w, &attributes) == 0;
+}
+
+void x11_unmap(SDL_Window* window) {
+    Display* d = display_of(window);
+    const Window w = x_window(window);
+    if (d && w) XUnmapWindow(d, w);
 }
 
 bool x11_pointer(SDL_Window* any, std::int32_t& x, std::int32_t& y) {
@@ -179,6 +210,8 @@ bool x11_caps_lock(SDL_Window*, bool&) { return false; }
 std::string x11_layout_name(SDL_Window*) { return std::string(); }
 void x11_watch(SDL_Window*) {}
 bool x11_destroyed(const SDL_Event&, SDL_Window*) { return false; }
+bool x11_window_gone(SDL_Window*) { return false; }
+void x11_unmap(SDL_Window*) {}
 
 #endif
 

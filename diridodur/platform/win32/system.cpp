@@ -23,12 +23,13 @@ LocalTime local_time() {
 
 std::string current_directory() {
     const DWORD size = GetCurrentDirectoryW(0, nullptr);
-    if (size == 0) return std::string();
+    if (size == 0) return ".";
     std::vector<wchar_t> buf(size + 1);
     const DWORD n = GetCurrentDirectoryW(static_cast<DWORD>(buf.size()), buf.data());
-    if (n == 0 || n >= buf.size()) return std::string();
+    if (n == 0 || n >= buf.size()) return ".";
     std::string library;
-    // A folder name the library's texts cannot hold: "." names the same folder.
+    // A folder whose name cannot be read or that the library's texts cannot hold: "."
+    // names the same folder.
     if (!win32::wide_to_library(std::wstring(buf.data(), n), library)) return ".";
     return library;
 }

@@ -28,6 +28,25 @@ JpegDecode decode_jpeg(const std::uint8_t* data, std::size_t size, std::int32_t 
     return has_scan && !has_end ? JpegDecode::ends_early : JpegDecode::damaged;
 }
 
+// WIC reads the header as it decodes; the probe has read the same header already.
+bool jpeg_header_agrees(const std::uint8_t*, std::size_t size, std::int32_t width, std::int32_t height) {
+    return size > 0 && width > 0 && height > 0;
+}
+
+// WIC's own scaler would reduce with its interpolation, not the library's area average:
+// the file is decoded whole and the library reduces it.
+void jpeg_reduced_size(std::int32_t width, std::int32_t height, std::int32_t, std::int32_t, std::int32_t& reduced_width,
+                       std::int32_t& reduced_height) {
+    reduced_width = width;
+    reduced_height = height;
+}
+
+JpegDecode decode_jpeg_reduced(const std::uint8_t* data, std::size_t size, std::int32_t width, std::int32_t height,
+                               std::int32_t reduced_width, std::int32_t reduced_height, Color* pixels) {
+    if (reduced_width != width || reduced_height != height) return JpegDecode::size_differs;
+    return decode_jpeg(data, size, width, height, pixels);
+}
+
 void reset_jpeg_decoder() { win32::wic_release(); }
 
 }  // namespace platform

@@ -28,6 +28,15 @@ EOF
 convert imagemagick_top_down_45x29.bmp -define png:color-type=2 -define png:exclude-chunks=date,time \
         imagemagick_top_down_45x29.png
 
+# What ImageMagick writes by default for 24 bits: the 124-byte header, pixels at offset
+# 138; and the PNG it decodes that file to.
+convert -size 37x21 xc: -sparse-color Bilinear '0,0 maroon 36,0 gold 0,20 navy 36,20 white' \
+        -seed 11 -attenuate 0.5 +noise Uniform -alpha off -type TrueColor imagemagick_v5_37x21.bmp
+convert imagemagick_v5_37x21.bmp -define png:color-type=2 -define png:exclude-chunks=date,time \
+        imagemagick_v5_37x21.png
+# The old 12-byte header (OS/2 1.x), which the reader refuses.
+convert -size 7x3 gradient:red-blue -type TrueColor BMP2:imagemagick_os2_24.bmp
+
 # What current programs write for pictures with more than 24 bits: the 124-byte header
 # with bit fields (compression 3), pixels at offset 138. 32 bits with an alpha channel,
 # and 16 bits as red 5, green 6, blue 5.

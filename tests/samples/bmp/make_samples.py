@@ -20,6 +20,9 @@ LOAD_X, LOAD_Y = 3, 5
 CANVAS_W, CANVAS_H = 2048, 1224
 STAGING_W, STAGING_H = 2048, 769
 RESET = (7, 5)  # the reset picture's size
+# The info header sizes the reader decodes: they all begin with the 40 bytes of the
+# usual one. For any other the reader answers 0 x 0 and reads nothing.
+DECODED_INFO_SIZES = (40, 52, 56, 64, 108, 124)
 
 
 def marker(x, y):
@@ -49,10 +52,17 @@ class Lcg:
         return (self.state >> 16) & 0xFF
 
 
-def header(width, height, bits, compression=0, signature=b"BM", offbits=54, file_size=0):
+def header(width, height, bits, compression=0, signature=b"BM", offbits=54, file_size=0, info_size=40):
+    """The file header and an info header of info_size bytes (the usual 40, the rest
+    zero as far as this reader is concerned)."""
     file_header = signature + struct.pack("<IHHI", file_size, 0, 0, offbits)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, compression, 0, 2835, 2835, 0, 0)
-    return file_header + info
+    info = struct.pack("<IiiHHIIiiII", info_size, width, height, 1, bits, compression, 0, 2835, 2835, 0, 0)
+    return file_header + info + bytes(max(0, info_size - 40))
+
+
+def core_header(width, height, bits):
+    """The old 12-byte info header: 16-bit width and height, planes, bit count."""
+    return b"BM" + struct.pack("<IHHI", 0, 0, 0, 26) + struct.pack("<IHHHH", 12, width, height, 1, bits)
 
 
 def rows24(pixels, width, height, pad_byte=0xEE, top_down=False):
@@ -89,12 +99,13 @@ def made_elsewhere(name):
         SAMPLES.append((name, f.read(), None, False))
 
 
-def good24(name, width, height, seed, top_down=False, cut=0, **kw):
+def good24(name, width, height, seed, top_down=False, cut=0, gap=b"", **kw):
     """A 24-bit file the reader reads in full; top_down stores -height in the header;
-    cut leaves out that many bytes at the end (the last row's padding)."""
+    cut leaves out that many bytes at the end (the last row's padding); gap stands
+    between the headers and the pixel rows."""
     image = random_image(width, height, seed)
     rows = rows24(image, width, height, top_down=top_down)
-    sample(name, header(width, -height if top_down else height, 24, **kw) + rows[: len(rows) - cut], image)
+    sample(name, header(width, -height if top_down else height, 24, **kw) + gap + rows[: len(rows) - cut], image)
 
 
 def picture_height(h):
@@ -108,7 +119,12 @@ def main():
     for w in (1, 2, 3, 4):
         good24("pad_w%d" % w, w, 3, w)
     good24("random_37x23", 37, 23, 5)
-    good24("offbits_1000", 5, 2, 6, offbits=1000)
+    good24("offbits_1000", 5, 2, 6, offbits=1000)  # the rows do not fit from there: read from 54
+    good24("offbits_26", 5, 2, 16, offbits=26)  # before the end of the headers: read from 54
+    good24("info108", 5, 3, 14, info_size=108, offbits=122)  # the rows right after a 108-byte header
+    good24("info124_gap", 6, 2, 15, info_size=124, offbits=150, gap=b"\xcc" * 12)
+    sample("core_header", core_header(5, 3, 24) + rows24(random_image(5, 3, 17), 5, 3))
+    made_elsewhere("imagemagick_os2_24")
     good24("no_signature", 5, 2, 7, signature=b"QZ")
     good24("negative_height", 4, 3, 8, top_down=True)
     good24("top_down_37x23", 37, 23, 10, top_down=True)
@@ -147,6 +163,8 @@ def main():
                 f.write(data)
         if data is None or len(data) < 54:
             w, h = RESET  # the header area keeps the reset picture's size
+        elif struct.unpack_from("<I", data, 14)[0] not in DECODED_INFO_SIZES:
+            w, h = 0, 0
         else:
             w, h = struct.unpack_from("<ii", data, 18)
             h = picture_height(h)

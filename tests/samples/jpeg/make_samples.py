@@ -26,6 +26,14 @@ def run(args, stdin=None):
     return subprocess.run(args, input=stdin, stdout=subprocess.PIPE, check=True).stdout
 
 
+def djpeg(path):
+    """djpeg's PNM output; exit status 2 only says it warned (the image is complete)."""
+    done = subprocess.run(["djpeg", "-pnm", path], stdout=subprocess.PIPE)
+    if done.returncode not in (0, 2):
+        raise subprocess.CalledProcessError(done.returncode, done.args)
+    return done.stdout
+
+
 def picture(w, h, seed=0):
     """A smooth picture with a few hard edges, as PPM bytes."""
     rows = []
@@ -60,7 +68,7 @@ def decoded_hash(jpeg):
     path = os.path.join(TMP, "in.jpg")
     with open(path, "wb") as f:
         f.write(jpeg)
-    pnm = run(["djpeg", "-pnm", path])
+    pnm = djpeg(path)
     # The header is four fields and one whitespace byte; pixel bytes may look like
     # whitespace themselves, so the fields are taken one at a time.
     fields, at = [], 0
@@ -164,6 +172,18 @@ def main():
     assert dqt < sof_offset(small_baseline) < dht
     frame_len_at = sof + 2
 
+    # Complete files with faults the decoder warns about but that leave every row
+    # decoded: padding before the end marker, bytes between two segments, a JFIF
+    # version it does not know; and a segment of an application nobody knows.
+    padded = small_baseline[:-2] + bytes(16) + b"\xff\xd9"
+    between = small_baseline[:dht] + b"junk" + small_baseline[dht:]
+    assert small_baseline[6:11] == b"JFIF\x00"
+    unknown_app = b"APPLICATION 11 " + bytes(range(40))
+    app11 = b"\xff\xeb" + struct.pack(">H", len(unknown_app) + 2) + unknown_app
+    app11 = small_baseline[:2] + app11 + small_baseline[2:]
+    scan = small_baseline.index(b"\xff\xda")
+    middle = (scan + len(small_baseline)) // 2
+
     loaded = [  # name, file bytes
         ("baseline_640x480.jpg", baseline),
         ("progressive.jpg", progressive),
@@ -180,6 +200,10 @@ def main():
         ("extended_sof1.jpg", patched(tiny, sof, b"\xff\xc1")),
         ("one_by_one.jpg", cjpeg(picture(1, 1))),
         ("big_2048x769.jpg", cjpeg(picture(2048, 769, seed=5), "-quality", "30")),
+        ("padding_before_end.jpg", padded),
+        ("bytes_between_segments.jpg", between),
+        ("jfif_version_2.jpg", patched(small_baseline, 11, b"\x02")),
+        ("unknown_app_segment.jpg", app11),
     ]
     refused = [  # name, file bytes (None: no file), probe answer, message
         ("truncated.jpg", small_baseline[: len(small_baseline) * 2 // 3], (96, 64),
@@ -190,6 +214,12 @@ def main():
          "Cannot load damaged jpeg file truncated_tables.jpg"),
         ("damaged.jpg", patched(small_baseline, dht + 5, b"\xff" * 16), (96, 64),
          "Cannot load damaged jpeg file damaged.jpg"),
+        # A harmless warning first, then the file ends before its last rows.
+        ("bytes_between_then_cut.jpg", between[: len(between) * 2 // 3], (96, 64),
+         "Cannot load damaged jpeg file bytes_between_then_cut.jpg (it ends early)"),
+        # A marker in the middle of the image data, then padding before the end marker.
+        ("marker_in_data.jpg", padded[:middle] + b"\xff\xd5" + padded[middle:], (96, 64),
+         "Cannot load damaged jpeg file marker_in_data.jpg"),
         ("no_frame.jpg", small_baseline[:sof_offset(small_baseline)] + b"\xff\xd9", (0, 0),
          "Cannot load jpeg file no_frame.jpg (it has no frame header)"),
         ("lossless_sof3.jpg", patched(tiny, sof, b"\xff\xc3"), (0, 0),
@@ -227,7 +257,7 @@ def frame_size(data):
     path = os.path.join(TMP, "in.jpg")
     with open(path, "wb") as f:
         f.write(data)
-    w, h = run(["djpeg", "-pnm", path]).split(maxsplit=3)[1:3]
+    w, h = djpeg(path).split(maxsplit=3)[1:3]
     return int(w), int(h)
 
 

@@ -1,0 +1,16 @@
+#pragma once
+// Inside the library, beside saved_surface.h: taking and dropping the copy, which the
+// window procedure does, and the module's reset. Not installed: programs see only the
+// public header.
+
+#include "diridodur/graphics/saved_surface.h"
+
+namespace diridodur {
+
+void save_surface();
+
+void release_saved_surface();
+
+void reset_saved_surface();
+
+}  // namespace diridodur

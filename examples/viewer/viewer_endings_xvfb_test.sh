@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Every way a person or the desktop ends the viewer, each many times in a row: Exit,
+# SIGTERM, Alt+F4 under a window manager (openbox), its window destroyed by another
+# program (xdotool windowclose) and its client killed (xdotool windowkill, as xkill
+# does). Each run must end the process promptly, with exit code 0 (SIGTERM may also
+# end it by the signal itself), leaving nothing behind; a hang is killed and counted.
+# Usage: viewer_endings_xvfb_test.sh <diridodur-viewer> <resource folder>
+# DIRIDODUR_ENDING_RUNS sets the runs per way (default 5; 20 or more by hand).
+# Exit 77 (skipped) only when Xvfb, xdotool or openbox are missing.
+set -u
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+
+VIEWER=${1:?usage: viewer_endings_xvfb_test.sh <diridodur-viewer> <resource folder>}
+RESOURCES=${2:?usage: viewer_endings_xvfb_test.sh <diridodur-viewer> <resource folder>}
+VIEWER=$(realpath "$VIEWER")
+RUNS=${DIRIDODUR_ENDING_RUNS:-5}
+# How long a program may take to end once asked (a sanitizer build runs slower).
+LIMIT_MS=$((1000 * ${DIRIDODUR_TIME_FACTOR:-1}))
+
+skip_unless_tools "the viewer endings test" "xvfb xdotool openbox" Xvfb xdotool openbox
+
+WORK=$(mktemp -d /tmp/viewer_endings_test.XXXXXX)
+XVFB_PID=""
+WM_PID=""
+APP_PID=""
+cleanup() {
+    [[ -n "$APP_PID" ]] && kill -9 "$APP_PID" 2>/dev/null
+    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+start_xvfb "$WORK" || exit 1
+
+# Times are in milliseconds, read as $((${EPOCHREALTIME/./} / 1000)): no process is
+# started for them, which on a busy machine would add to what is measured.
+
+# One run: start the viewer, end it the given way; RESULT says how it went.
+run_once() {  # way
+    local way=$1 wid t0 rc ms
+    (cd "$RESOURCES" && exec "$VIEWER") >"$WORK/app.out" 2>"$WORK/app.err" &
+    APP_PID=$!
+    wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Diridodur viewer$' 2>/dev/null | head -n1)
+    if [[ -z "$wid" ]]; then
+        kill -9 "$APP_PID" 2>/dev/null
+        wait "$APP_PID" 2>/dev/null
+        APP_PID=""
+        RESULT="no window ($(head -c 200 "$WORK/app.err"))"
+        return
+    fi
+    sleep 0.2  # the first frame is shown
+    case $way in
+        Exit)
+            xdotool mousemove 38 464 mousedown 1
+            sleep 0.1
+            t0=$((${EPOCHREALTIME/./} / 1000))
+            xdotool mouseup 1
+            ;;
+        SIGTERM) t0=$((${EPOCHREALTIME/./} / 1000)); kill -TERM "$APP_PID" ;;
+        Alt+F4) xdotool windowactivate --sync "$wid" 2>/dev/null; t0=$((${EPOCHREALTIME/./} / 1000)); xdotool key alt+F4 ;;
+        windowclose) t0=$((${EPOCHREALTIME/./} / 1000)); xdotool windowclose "$wid" 2>/dev/null ;;
+        windowkill) t0=$((${EPOCHREALTIME/./} / 1000)); xdotool windowkill "$wid" 2>/dev/null ;;
+    esac
+    # The Exit button shows its pressed look for 100 ms before it acts.
+    local limit=$LIMIT_MS
+    [[ $way == Exit ]] && limit=$((limit + 100))
+    while kill -0 "$APP_PID" 2>/dev/null && (($((${EPOCHREALTIME/./} / 1000)) - t0 < 5000)); do sleep 0.01; done
+    ms=$(($((${EPOCHREALTIME/./} / 1000)) - t0))
+    if kill -0 "$APP_PID" 2>/dev/null; then
+        kill -9 "$APP_PID" 2>/dev/null
+        wait "$APP_PID" 2>/dev/null
+        APP_PID=""
+        RESULT="hung (still running after $ms ms)"
+        return
+    fi
+    wait "$APP_PID"
+    rc=$?
+    APP_PID=""
+    if [[ $rc != 0 && ! ($way == SIGTERM && $rc == 143) ]]; then
+        RESULT="exit code $rc ($(head -c 200 "$WORK/app.err"))"
+    elif ((ms > limit)); then
+        RESULT="ended after $ms ms"
+    else
+        RESULT="ok $ms"
+    fi
+}
+
+for desktop in bare openbox; do
+    ways=(Exit SIGTERM windowclose windowkill)
+    if [[ $desktop == openbox ]]; then
+        openbox >"$WORK/openbox.log" 2>&1 &
+        WM_PID=$!
+        sleep 0.5
+        ways+=(Alt+F4)
+    fi
+    for way in "${ways[@]}"; do
+        bad=0 slowest=0
+        for ((i = 1; i <= RUNS; i++)); do
+            run_once "$way"
+            result=$RESULT
+            if [[ $result == ok* ]]; then
+                ms=${result#ok }
+                ((ms > slowest)) && slowest=$ms
+            else
+                bad=$((bad + 1))
+                echo "  $desktop, $way, run $i: $result"
+            fi
+        done
+        if ((bad == 0)); then
+            pass "$desktop: $way ended the viewer cleanly $RUNS of $RUNS times (slowest $slowest ms)"
+        else
+            fail "$desktop: $way failed $bad of $RUNS times"
+        fi
+    done
+done
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"

@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# The real programs with quick hands and dialogs, on a bare X server (Xvfb) and under a
+# window manager (openbox):
+# - hueprobe: Ctrl+C and Ctrl+Shift+C typed in one go (xdotool key, keys 12 ms apart)
+#   copy the HTML and the R,G,B read-out;
+# - the gallery's message box: the window under it is repainted when the box is dragged
+#   over it and away, the box takes its OK, and SIGTERM
+#   while the box is up ends the program within a second and takes the box down;
+# - the viewer's file chooser (zenity): the same repaint, and SIGTERM ends the viewer and
+#   its chooser within a second.
+# Usage: dialogs_xvfb_test.sh <hueprobe> <diridodur-gallery> <diridodur-viewer> <resources folder>
+# Exit 77 (skipped) only when Xvfb, xdotool, xclip, xwininfo, ImageMagick or openbox are
+# missing; the chooser part is skipped alone without zenity.
+set -u
+source "$(dirname "$0")/../scripts/xvfb.sh"
+
+usage="usage: dialogs_xvfb_test.sh <hueprobe> <diridodur-gallery> <diridodur-viewer> <resources folder>"
+HUEPROBE=$(realpath "${1:?$usage}")
+GALLERY=$(realpath "${2:?$usage}")
+VIEWER=$(realpath "${3:?$usage}")
+RESOURCES=$(realpath "${4:?$usage}")
+# How long a program may take to end once asked (a sanitizer build runs slower).
+LIMIT_MS=$((1000 * ${DIRIDODUR_TIME_FACTOR:-1}))
+
+skip_unless_tools "the dialogs window test" "xvfb xdotool xclip x11-utils imagemagick openbox" \
+    Xvfb xdotool xclip xwininfo import convert openbox
+
+WORK=$(mktemp -d /tmp/dialogs_xvfb_test.XXXXXX)
+XVFB_PID=""
+WM_PID=""
+APP_PID=""
+cleanup() {
+    [[ -n "$APP_PID" ]] && kill -9 $(pgrep -P "$APP_PID") 2>/dev/null
+    [[ -n "$APP_PID" ]] && kill -9 "$APP_PID" 2>/dev/null
+    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+start_xvfb "$WORK" || exit 1
+
+# Times are in milliseconds, read as $((${EPOCHREALTIME/./} / 1000)): no process is
+# started for them, which on a busy machine would add to what is measured.
+click() {  # a press and a release as a hand makes them
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.15
+}
+start() {  # program title: started from the resources folder, its window shown
+    (cd "$RESOURCES" && exec "$1") >"$WORK/app.out" 2>"$WORK/app.err" &
+    APP_PID=$!
+    if ! timeout 10 xdotool search --sync --onlyvisible --name "$2" >/dev/null 2>&1; then
+        fail "$1 showed no window; stderr: $(cat "$WORK/app.err")"
+        return 1
+    fi
+    sleep 0.5
+}
+# Waits for the program to end (at most 5 s); ENDED_MS is how long that took from
+# $1 (a time in milliseconds), RC its exit code ("hung" when it did not end: it is killed).
+wait_end() {
+    while kill -0 "$APP_PID" 2>/dev/null && (($((${EPOCHREALTIME/./} / 1000)) - $1 < 5000)); do sleep 0.01; done
+    ENDED_MS=$(($((${EPOCHREALTIME/./} / 1000)) - $1))
+    if kill -0 "$APP_PID" 2>/dev/null; then
+        kill -9 $(pgrep -P "$APP_PID") 2>/dev/null
+        kill -9 "$APP_PID" 2>/dev/null
+        wait "$APP_PID" 2>/dev/null
+        RC=hung
+    else
+        wait "$APP_PID"
+        RC=$?
+    fi
+    APP_PID=""
+}
+# The id of the visible top-level window with this exact name, waiting up to 15 s.
+wait_named() {
+    local id=""
+    for _ in $(seq 300); do
+        id=$(xwininfo -name "$1" 2>/dev/null | awk '/Window id:/{id = $4} /Map State: IsViewable/{print id}')
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+shown() { xwininfo -name "$1" 2>/dev/null | grep -q IsViewable; }
+# The rectangle of the screen as it is before a dialog opens.
+shot_before() {  # x y w h
+    import -display "$DISPLAY" -window root -crop "${3}x${4}+${1}+${2}" +repage "$WORK/before.png"
+}
+# Drags the dialog over the rectangle (x, y) of the program's window and away again;
+# the rectangle must look as it did before the dialog opened (shot_before).
+cover_and_uncover() {  # window x y w h what
+    local id=$1 x=$2 y=$3 w=$4 h=$5
+    xdotool windowmove --sync "$id" "$((x - 10))" "$((y - 10))" 2>/dev/null
+    sleep 0.4
+    import -display "$DISPLAY" -window root -crop "${w}x${h}+${x}+${y}" +repage "$WORK/covered.png"
+    xdotool windowmove --sync "$id" 560 520 2>/dev/null
+    sleep 0.6
+    import -display "$DISPLAY" -window root -crop "${w}x${h}+${x}+${y}" +repage "$WORK/after.png"
+    local covered differing
+    covered=$(compare -metric AE "$WORK/before.png" "$WORK/covered.png" null: 2>&1)
+    differing=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1)
+    if [[ "$covered" == 0 ]]; then
+        fail "$6: the dialog did not cover the window"
+    elif [[ "$differing" == 0 ]]; then
+        pass "$6: repainted after the dialog was dragged over it and away"
+    else
+        fail "$6: $differing pixels differ after the dialog was dragged over it and away"
+    fi
+}
+
+for desktop in bare openbox; do
+    if [[ $desktop == openbox ]]; then
+        openbox >"$WORK/openbox.log" 2>&1 &
+        WM_PID=$!
+        sleep 0.5
+    fi
+
+    # ---- quick chords in hueprobe ---------------------------------------------------------
+    if start "$HUEPROBE" '^Hueprobe 0\.01$'; then
+        xdotool mousemove 100 60
+        sleep 0.2
+        for round in 1 2 3; do
+            for chord in ctrl+c:'#000000' ctrl+shift+c:'0,0,0'; do
+                xdotool key "${chord%%:*}"
+                sleep 0.4
+                got=$(timeout 5 xclip -o -selection clipboard 2>&1)
+                if [[ "$got" == "${chord#*:}" ]]; then
+                    pass "$desktop: quick ${chord%%:*} ($round) copied \"$got\""
+                else
+                    fail "$desktop: quick ${chord%%:*} ($round): the clipboard holds \"$got\", expected \"${chord#*:}\""
+                fi
+            done
+        done
+        t0=$((${EPOCHREALTIME/./} / 1000))
+        kill -TERM "$APP_PID"
+        wait_end "$t0"
+    fi
+
+    # ---- the gallery's message box ---------------------------------------------------------
+    if start "$GALLERY" '^diridodur gallery$'; then
+        shot_before 40 40 300 60
+        click 590 276
+        if BOX=$(wait_named Gallery); then
+            sleep 0.3
+            cover_and_uncover "$BOX" 40 40 300 60 "$desktop: gallery under its message box"
+            eval "$(xwininfo -id "$BOX" | awk '/Absolute upper-left X/{print "bx=" $4} /Absolute upper-left Y/{print "by=" $4}
+                                            /Width/{print "bw=" $2} /Height/{print "bh=" $2}')"
+            click $((bx + bw / 2)) $((by + bh - 27))  # its OK button
+            sleep 0.5
+            if shown Gallery; then fail "$desktop: the message box did not take its OK"; fi
+            if kill -0 "$APP_PID" 2>/dev/null; then
+                pass "$desktop: the message box took its OK, the gallery runs on"
+            else
+                fail "$desktop: the gallery ended with its message box"
+            fi
+        else
+            fail "$desktop: no message box appeared"
+        fi
+        [[ -n "$APP_PID" ]] && { kill -9 "$APP_PID"; wait "$APP_PID" 2>/dev/null; APP_PID=""; }
+    fi
+    if start "$GALLERY" '^diridodur gallery$'; then
+        click 590 276
+        if wait_named Gallery >/dev/null; then
+            sleep 0.3
+            t0=$((${EPOCHREALTIME/./} / 1000))
+            kill -TERM "$APP_PID"
+            wait_end "$t0"
+            if [[ ($RC == 0 || $RC == 143) && $ENDED_MS -le $LIMIT_MS ]]; then
+                pass "$desktop: SIGTERM under a message box ended the gallery in $ENDED_MS ms ($RC)"
+            else
+                fail "$desktop: SIGTERM under a message box: $RC after $ENDED_MS ms"
+            fi
+            sleep 0.2
+            if shown Gallery; then fail "$desktop: the message box outlived the gallery"; fi
+        else
+            fail "$desktop: no message box appeared"
+        fi
+    fi
+
+    # ---- the viewer's file chooser ---------------------------------------------------------
+    if ! command -v zenity >/dev/null 2>&1; then
+        echo "SKIPPED: the chooser part needs zenity (Debian: apt-get install zenity)"
+    elif start "$VIEWER" '^Diridodur viewer$'; then
+        shot_before 40 40 300 200
+        xdotool key o
+        if CHOOSER=$(wait_named "Open a picture"); then
+            sleep 1  # it fills its lists once it shows
+            cover_and_uncover "$CHOOSER" 40 40 300 200 "$desktop: viewer under its file chooser"
+            chooser_pid=$(pgrep -P "$APP_PID" | head -n1)
+            t0=$((${EPOCHREALTIME/./} / 1000))
+            kill -TERM "$APP_PID"
+            wait_end "$t0"
+            if [[ ($RC == 0 || $RC == 143) && $ENDED_MS -le $LIMIT_MS ]]; then
+                pass "$desktop: SIGTERM under the file chooser ended the viewer in $ENDED_MS ms ($RC)"
+            else
+                fail "$desktop: SIGTERM under the file chooser: $RC after $ENDED_MS ms"
+            fi
+            if [[ -n "$chooser_pid" ]] && kill -0 "$chooser_pid" 2>/dev/null; then
+                fail "$desktop: the file chooser outlived the viewer"
+                kill "$chooser_pid"
+            fi
+        else
+            fail "$desktop: no file chooser appeared"
+            kill -9 "$APP_PID"
+            wait "$APP_PID" 2>/dev/null
+            APP_PID=""
+        fi
+    fi
+done
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"
