@@ -51,6 +51,10 @@ fi
 
 if ((server)); then
   wineserver -p 2>/dev/null || true  # to the background until wineserver -k; or already there
+  # Wine's own services start with the first program and live as long as the server;
+  # started here, they hold no caller's output open (a $(...) around a program would
+  # wait for them to end).
+  DISPLAY= "$loader" wineboot </dev/null >/dev/null 2>&1 || true
   exit 0
 fi
 exec "$loader" "$@"
