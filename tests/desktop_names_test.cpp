@@ -109,7 +109,7 @@ TEST_F(DesktopNames, WorkingFolderNamesFollowTheSameRule) {
     test_support::write_file(dir / u8name("\xE7\x94\xA8") / "p.bmp",
                              test_support::read_file(test_support::source_path("tests/samples/bmp/random_37x23.bmp")));
     reset_objects(0);
-    EXPECT_EQ(base_directory(), "./");
+    EXPECT_EQ(base_directory(), "." + SEP);
     load_bmp_picture(base_directory() + "p");
     EXPECT_TRUE(hl::message_boxes().empty());
     EXPECT_EQ(bmp_width(), 37);

@@ -743,10 +743,10 @@ TEST_F(Viewer, SavesTheShownPictureAsABmpAndTheChoosersStartInItsFolder) {
     const auto& requests = hl::file_requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_TRUE(requests[0].save);
-    EXPECT_EQ(requests[0].folder, (dir / "in").string() + "/");
+    EXPECT_EQ(requests[0].folder, (dir / "in").string() + PATH_SEPARATOR);
     EXPECT_EQ(requests[0].file_name, "small.bmp");
     EXPECT_FALSE(requests[1].save);
-    EXPECT_EQ(requests[1].folder, (dir / "in").string() + "/");
+    EXPECT_EQ(requests[1].folder, (dir / "in").string() + PATH_SEPARATOR);
     for (const char* p : {"*.jpg", "*.JPEG", "*.png", "*.bmp", "*.ixo"})
         EXPECT_NE(std::find(requests[1].patterns.begin(), requests[1].patterns.end(), p), requests[1].patterns.end()) << p;
     EXPECT_TRUE(hl::message_boxes().empty());
