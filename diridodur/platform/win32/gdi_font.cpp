@@ -82,7 +82,9 @@ void line_metrics(FontSlot& f, HDC dc) {
     double thickness = 1, under = std::max(1.0, 0.1 * f.cell), strike_pos = 0.25 * f.cell, strike_size = 1;
     if (GetOutlineTextMetricsW(dc, sizeof otm, &otm) != 0) {
         thickness = std::max<double>(1, static_cast<double>(otm.otmsUnderscoreSize));
-        under = -static_cast<double>(otm.otmsUnderscorePosition);  // below the baseline
+        // GDI gives the bar's top edge above the baseline (FreeType gives its centre):
+        // as a centre below the baseline, as the rows below expect.
+        under = -static_cast<double>(otm.otmsUnderscorePosition) + thickness / 2;
         strike_pos = static_cast<double>(otm.otmsStrikeoutPosition);
         strike_size = std::max<double>(1, static_cast<double>(otm.otmsStrikeoutSize));
     }
@@ -95,23 +97,7 @@ void line_metrics(FontSlot& f, HDC dc) {
                                             f.cell - f.strike_size);
 }
 
-// A positive height is the cell height, exactly, as on Linux. The font mapper may
-// round its cell a pixel either way, so the nearest request that meets it is taken.
-HFONT map_font(HDC dc, LOGFONTW request, TEXTMETRICW& tm) {
-    const LONG wanted = request.lfHeight;
-    for (LONG delta : {0, -1, 1, -2, 2}) {
-        if (wanted <= 0 && delta != 0) break;
-        if (wanted + delta <= 0) continue;
-        request.lfHeight = wanted + delta;
-        HFONT font = CreateFontIndirectW(&request);
-        if (font == nullptr) return nullptr;
-        SelectObject(dc, font);
-        if (GetTextMetricsW(dc, &tm) && (wanted <= 0 || tm.tmHeight == wanted)) return font;
-        SelectObject(dc, GetStockObject(SYSTEM_FONT));
-        DeleteObject(font);
-    }
-    // None meets it: the plain request, its cell taken as asked.
-    request.lfHeight = wanted;
+HFONT try_font(HDC dc, const LOGFONTW& request, TEXTMETRICW& tm) {
     HFONT font = CreateFontIndirectW(&request);
     if (font == nullptr) return nullptr;
     SelectObject(dc, font);
@@ -119,6 +105,40 @@ HFONT map_font(HDC dc, LOGFONTW request, TEXTMETRICW& tm) {
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
     DeleteObject(font);
     return nullptr;
+}
+
+void drop_font(HDC dc, HFONT font) {
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(font);
+}
+
+// A positive height is the cell height, exactly, as on Linux. The font mapper rounds
+// ascent and descent apart, so some cells it meets with no request at all: then the
+// largest font whose own cell is smaller is taken, and the cell stays as asked. (The
+// next larger one would draw its descenders a row below the cell.)
+HFONT map_font(HDC dc, LOGFONTW request, TEXTMETRICW& tm) {
+    const LONG wanted = request.lfHeight;
+    if (wanted <= 0) return try_font(dc, request, tm);
+    LONG best_request = 0, best_height = 0;
+    for (LONG delta : {0, -1, 1, -2, 2, -3}) {
+        if (wanted + delta <= 0) continue;
+        request.lfHeight = wanted + delta;
+        TEXTMETRICW t{};
+        HFONT font = try_font(dc, request, t);
+        if (font == nullptr) continue;
+        if (t.tmHeight == wanted) {
+            tm = t;
+            return font;
+        }
+        if (t.tmHeight < wanted && t.tmHeight > best_height) {
+            best_height = t.tmHeight;
+            best_request = request.lfHeight;
+        }
+        drop_font(dc, font);
+    }
+    // None smaller either (a cell of a pixel or two): the plain request.
+    request.lfHeight = best_height > 0 ? best_request : wanted;
+    return try_font(dc, request, tm);
 }
 
 bool make_font(FontState& s, int index, const LogFont& lf) {
