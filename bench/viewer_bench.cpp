@@ -1,7 +1,7 @@
 // Speed of the viewer with 12-megapixel photos: a fitted load against libjpeg-turbo's
 // decoding at the same scaling factor plus one copy of the result, baseline and
 // progressive; moving to the next photo as the viewer does it (fitted load into the
-// canvas room and the scaled draw into the picture area); undoing one effect on a
+// picture area and its draw there); undoing one effect on a
 // picture filling the canvas room; resident memory over twenty photos.
 
 #include <benchmark/benchmark.h>
@@ -114,13 +114,8 @@ BENCHMARK(BM_TjDecompress2QuarterPlusMemcpyProgressive)->Unit(benchmark::kMillis
 void BM_LoadJpegFittedProgressive4032x3024To830x676(benchmark::State& s) { fitted_load(s, true); }
 BENCHMARK(BM_LoadJpegFittedProgressive4032x3024To830x676)->Unit(benchmark::kMillisecond);
 
-// The viewer's next photo: the canvas room (2048 x 769) takes the photo at 3/8
-// (1512 x 1134), reduced to 1025 x 769, drawn into the area at 830 x 623.
-void BM_TjDecompress2ThreeEighthsPlusMemcpy4032x3024(benchmark::State& s) {
-    decode_scaled_plus_copy(s, false, 1512, 1134);
-}
-BENCHMARK(BM_TjDecompress2ThreeEighthsPlusMemcpy4032x3024)->Unit(benchmark::kMillisecond);
-
+// The viewer's next photo: decoded at 1/4 (1008 x 756), reduced once to 830 x 623 and
+// shown; its reference is BM_TjDecompress2QuarterPlusMemcpy4032x3024.
 void BM_ViewerNextPhoto4032x3024(benchmark::State& state) {
     platform::headless::install();
     open_main_window("viewer bench", 1020, 700, 0);

@@ -4,7 +4,8 @@
 # - hueprobe: Ctrl+C and Ctrl+Shift+C typed in one go (xdotool key, keys 12 ms apart)
 #   copy the HTML and the R,G,B read-out;
 # - the gallery's message box: the window under it is repainted when the box is dragged
-#   over it and away, the box takes its OK, and SIGTERM
+#   over it and away, the box takes its OK, the next click on the window acts (five
+#   times over: the box may take the release of the press that opened it), and SIGTERM
 #   while the box is up ends the program within a second and takes the box down;
 # - the viewer's file chooser (zenity): the same repaint, and SIGTERM ends the viewer and
 #   its chooser within a second.
@@ -76,10 +77,11 @@ wait_end() {
     fi
     APP_PID=""
 }
-# The id of the visible top-level window with this exact name, waiting up to 15 s.
+# The id of the visible top-level window with this exact name, waiting up to 15 s (or
+# the number of 50 ms looks given).
 wait_named() {
     local id=""
-    for _ in $(seq 300); do
+    for _ in $(seq "${2:-300}"); do
         id=$(xwininfo -name "$1" 2>/dev/null | awk '/Window id:/{id = $4} /Map State: IsViewable/{print id}')
         [[ -n "$id" ]] && { echo "$id"; return 0; }
         sleep 0.05
@@ -157,6 +159,23 @@ for desktop in bare openbox; do
                 pass "$desktop: the message box took its OK, the gallery runs on"
             else
                 fail "$desktop: the gallery ended with its message box"
+            fi
+            # The first click after a box has gone must act: each opens the box again.
+            acted=0
+            for round in 1 2 3 4 5; do
+                click 590 276
+                BOX=$(wait_named Gallery 40) || break
+                acted=$round
+                sleep 0.3
+                eval "$(xwininfo -id "$BOX" | awk '/Absolute upper-left X/{print "bx=" $4} /Absolute upper-left Y/{print "by=" $4}
+                                                /Width/{print "bw=" $2} /Height/{print "bh=" $2}')"
+                click $((bx + bw / 2)) $((by + bh - 27))
+                sleep 0.5
+            done
+            if [[ $acted == 5 ]]; then
+                pass "$desktop: the first click after each of 5 message boxes acted"
+            else
+                fail "$desktop: the first click after message box $((acted + 1)) was lost"
             fi
         else
             fail "$desktop: no message box appeared"

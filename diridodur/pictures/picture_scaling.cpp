@@ -56,6 +56,11 @@ struct ScalingState {
 };
 ScalingState ss;
 
+// n / d for n below 2^32, with reciprocal = 2^64 / d rounded up (d below 2^32).
+Color divide(std::uint64_t n, std::uint64_t reciprocal) {
+    return static_cast<Color>((static_cast<unsigned __int128>(reciprocal) * n) >> 64);
+}
+
 // Source row `row` resampled across into row_sums (not yet divided).
 void sum_across(const Color* row, std::int32_t w) {
     std::uint64_t* out = ss.row_sums.data();
@@ -95,12 +100,23 @@ void resample_colours(const Color* src, std::int32_t sw, std::int32_t sh, std::s
                       std::size_t dst_stride) {
     if (sw < 1 || sh < 1 || dw < 1 || dh < 1 || w < 1 || h < 1 || x0 < 0 || y0 < 0) return;
     if (std::int64_t{x0} + w > dw || std::int64_t{y0} + h > dh) return;
+    if (sw == dw && sh == dh) {
+        // Each result is its one source pixel: the rows are copied.
+        for (std::int32_t k = 0; k < h; ++k)
+            std::copy_n(src + static_cast<std::size_t>(y0 + k) * src_stride + x0, w,
+                        dst + static_cast<std::size_t>(k) * dst_stride);
+        return;
+    }
     make_taps(sw, dw, x0, w, ss.across);
     make_taps(sh, dh, y0, h, ss.down);
     const std::size_t n = static_cast<std::size_t>(w) * 3;
     ss.row_sums.resize(n);
     ss.sums.resize(n);
     const std::uint64_t total = ss.across.total * ss.down.total, half = total / 2;
+    // A weighted sum is at most 255 times the total: where that fits 32 bits, dividing
+    // by the total (above 1) is a multiplication by its reciprocal, exact for every such sum.
+    const bool fits_32 = total > 1 && total <= (std::uint64_t{0xFFFFFFFF} - half) / 255;
+    const std::uint64_t reciprocal = fits_32 ? UINT64_MAX / total + 1 : 0;
     std::int32_t summed_row = -1;  // the source row row_sums holds: neighbours share edge rows
     for (std::int32_t k = 0; k < h; ++k) {
         const Taps& t = ss.down;
@@ -116,10 +132,15 @@ void resample_colours(const Color* src, std::int32_t sw, std::int32_t sh, std::s
             for (std::size_t c = 0; c < n; ++c) ss.sums[c] += ss.row_sums[c] * f;
         }
         Color* out = dst + static_cast<std::size_t>(k) * dst_stride;
-        for (std::int32_t x = 0; x < w; ++x) {
-            const std::uint64_t* s = ss.sums.data() + 3 * static_cast<std::size_t>(x);
-            out[x] = static_cast<Color>((s[0] + half) / total) | static_cast<Color>((s[1] + half) / total) << 8 |
-                     static_cast<Color>((s[2] + half) / total) << 16;
+        const std::uint64_t* s = ss.sums.data();
+        if (fits_32) {
+            for (std::int32_t x = 0; x < w; ++x, s += 3)
+                out[x] = divide(s[0] + half, reciprocal) | divide(s[1] + half, reciprocal) << 8 |
+                         divide(s[2] + half, reciprocal) << 16;
+        } else {
+            for (std::int32_t x = 0; x < w; ++x, s += 3)
+                out[x] = static_cast<Color>((s[0] + half) / total) | static_cast<Color>((s[1] + half) / total) << 8 |
+                         static_cast<Color>((s[2] + half) / total) << 16;
         }
     }
 }

@@ -69,7 +69,8 @@ TEST(ResampleColours, MatchesTheAreaMeanAndWholePixelBlocks) {
         int sw, sh, dw, dh;
     };
     const Case cases[] = {{7, 5, 3, 2}, {7, 5, 7, 5}, {6, 4, 3, 2}, {5, 3, 4, 3}, {7, 5, 1, 1},
-                          {3, 2, 7, 5}, {2, 2, 6, 4}, {3, 1, 9, 1}};
+                          {3, 2, 7, 5}, {2, 2, 6, 4}, {3, 1, 9, 1},
+                          {301, 217, 83, 61}};  // uneven weights over a large total
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sw << " x " << c.sh << " -> " << c.dw << " x " << c.dh);
         const std::vector<Color> src = small_pattern(c.sw, c.sh);

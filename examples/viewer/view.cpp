@@ -23,6 +23,10 @@ struct ViewState {
     // reduced; the stored width itself for the readers that store at the file's scale
     // (a BMP shows one column less than its file has).
     std::int32_t full_w = 0;
+    // A photo is first held fitted to the area, which is all that showing it needs and
+    // makes walking a folder fast; the store takes it at the canvas room's size only
+    // when actual size, tiling, an effect or saving needs its pixels.
+    bool area_sized = false;
     std::string path, file, effect;
     std::string message = "No picture: Open (O) chooses one";  // while none is shown
 };
@@ -53,6 +57,16 @@ std::int32_t clamp_pan(std::int32_t pan, std::int32_t size, std::int32_t area) {
     return std::clamp(pan, 0, std::max(0, size - area));
 }
 
+std::int32_t room_w() { return CANVAS_WIDTH - vs.load_x; }
+std::int32_t room_h() { return CANVAS_HEIGHT - vs.load_y; }
+
+void take_stored_size() {
+    find_picture(PICTURE);
+    const PictureRect r = current_picture_rect();
+    vs.stored_w = std::max(0, r.x2 - r.x1 + 1);
+    vs.stored_h = std::max(0, r.y2 - r.y1 + 1);
+}
+
 }  // namespace
 
 void start_view(std::int32_t area_x, std::int32_t area_y, std::int32_t area_w, std::int32_t area_h) {
@@ -73,12 +87,14 @@ bool open_picture(const std::string& path) {
     const std::string file = path_part(path, "FILENAME+EXTENTION");
     const std::string type = upper(path_part(path, "EXTENTION"));
     bool loaded = false;
+    vs.area_sized = false;
     if (type == "JPG" || type == "JPEG") {
-        // At most what the canvas holds below the skin; the area's fit is drawn from that.
-        const FittedLoad f = load_jpeg_fitted(path, PICTURE, CANVAS_WIDTH - vs.load_x, CANVAS_HEIGHT - vs.load_y);
+        const FittedLoad f = load_jpeg_fitted(path, PICTURE, vs.area_w, vs.area_h);
         loaded = f.loaded;
         vs.file_w = f.file_width;
         vs.file_h = f.file_height;
+        // Less than the canvas room would hold: the room's size is loaded when needed.
+        vs.area_sized = loaded && f.width < fit_size(f.file_width, f.file_height, room_w(), room_h()).width;
     } else {
         loaded = load_picture_file_as(path, PICTURE);
     }
@@ -86,10 +102,7 @@ bool open_picture(const std::string& path) {
         vs.message = "Could not load " + file;
         return false;
     }
-    find_picture(PICTURE);
-    const PictureRect r = current_picture_rect();
-    vs.stored_w = std::max(0, r.x2 - r.x1 + 1);
-    vs.stored_h = std::max(0, r.y2 - r.y1 + 1);
+    take_stored_size();
     const bool photo = type == "JPG" || type == "JPEG";
     if (!photo) take_file_size(type);
     vs.full_w = photo ? vs.file_w : vs.stored_w;
@@ -101,6 +114,22 @@ bool open_picture(const std::string& path) {
     return true;
 }
 
+bool hold_full_picture() {
+    if (!vs.shown || !vs.area_sized) return vs.shown;
+    delete_picture(PICTURE);
+    set_load_position(vs.load_x, vs.load_y);
+    vs.area_sized = false;
+    if (!load_jpeg_fitted(vs.path, PICTURE, room_w(), room_h()).loaded) {
+        // The file changed or went since it was opened: what it is now is said, and
+        // nothing is shown.
+        vs.shown = false;
+        vs.message = "Could not load " + vs.file;
+        return false;
+    }
+    take_stored_size();
+    return true;
+}
+
 bool have_picture() { return vs.shown; }
 
 const std::string& picture_path() { return vs.path; }
@@ -108,6 +137,7 @@ const std::string& picture_path() { return vs.path; }
 bool actual_size() { return vs.actual; }
 
 void set_actual_size(bool on) {
+    if (on && !hold_full_picture()) return;
     if (on && !vs.actual) {
         // Actual size starts with the centre of the picture in the centre of the area.
         vs.pan_x = clamp_pan((vs.stored_w - vs.area_w) / 2, vs.stored_w, vs.area_w);
@@ -147,9 +177,9 @@ void show_picture(bool tiled) {
     const bool keyed = transparency_enabled();
     const Color key = transparent_color();
     transparency_off();
-    if (tiled) {
+    if (tiled && hold_full_picture()) {
         tile_picture_buffered(PICTURE);
-    } else {
+    } else if (vs.shown) {
         const ShownRect r = shown_rect();
         draw_picture_scaled(PICTURE, r.x, r.y, r.w, r.h);
     }

@@ -16,8 +16,12 @@ inline constexpr const char* PICTURE = "SHOWN";
 void start_view(std::int32_t area_x, std::int32_t area_y, std::int32_t area_w, std::int32_t area_h);
 // Loads the file (a path in the library's code page), in place of the picture shown.
 // False when it could not be loaded; the library has said why, and nothing is shown.
-// A photograph larger than the canvas room is loaded at the largest size it holds.
+// A photograph is held fitted to the picture area; hold_full_picture makes the store
+// hold it at the largest size the canvas room takes (for actual size, tiling, effects
+// and saving), and is false when there is no picture (then, or because the file could
+// not be read again).
 bool open_picture(const std::string& path);
+bool hold_full_picture();
 bool have_picture();
 // The path of the picture shown ("" without one).
 const std::string& picture_path();

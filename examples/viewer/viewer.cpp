@@ -184,7 +184,10 @@ bool ends_with_bmp(const std::string& path) { return path.size() >= 4 && upper(p
 
 // The picture as shown (its effects applied) into a BMP file the user names.
 void save_shown_picture() {
-    if (!have_picture()) return;
+    if (!hold_full_picture()) {
+        repaint();
+        return;
+    }
     FileChoice c;
     c.save = true;
     c.title = "Save the picture as BMP";
@@ -207,7 +210,10 @@ void save_shown_picture() {
 }
 
 void apply(const Effect& e) {
-    if (!have_picture()) return;
+    if (!hold_full_picture()) {
+        repaint();
+        return;
+    }
     remember_picture(PICTURE);
     e.apply(PICTURE);
     set_last_effect(e.caption);

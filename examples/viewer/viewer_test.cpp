@@ -621,6 +621,26 @@ TEST_F(Viewer, APhotoLargerThanTheCanvasIsShownWholeBesideTheControls) {
         const std::string percent = std::to_string((w * 200 + 2400) / (2 * 2400));
         if (object_value("STATUS") != "wall.jpg   2400 x 1800  " + percent + " %   as loaded")
             dt::fail("status " + object_value("STATUS"));
+        // Shown from a picture fitted to the area: nothing larger was decoded.
+        find_picture("SHOWN");
+        const PictureRect r = current_picture_rect();
+        if (r.x2 - r.x1 + 1 != w || r.y2 - r.y1 + 1 != h) dt::fail("held at another size than shown");
+    });
+    // Actual size, an effect and its undo work on the largest size the canvas room holds.
+    dt::tap_key('F');
+    dt::tap_key('N');
+    dt::tap_key('Z');
+    dt::at_this_point("held at the canvas room's size", [] {
+        find_picture("SHOWN");
+        const PictureRect r = current_picture_rect();
+        // The canvas's columns and rows from where the picture starts to the canvas's edge.
+        const PictureSize room = fit_size(2400, 1800, CANVAS_WIDTH - r.x1, CANVAS_HEIGHT - r.y1);
+        if (r.x2 - r.x1 + 1 != room.width || r.y2 - r.y1 + 1 != room.height)
+            dt::fail("held at " + std::to_string(r.x2 - r.x1 + 1) + " x " + std::to_string(r.y2 - r.y1 + 1) + ", not " +
+                     std::to_string(room.width) + " x " + std::to_string(room.height));
+        const std::string percent = std::to_string((room.width * 200 + 2400) / (2 * 2400));
+        if (object_value("STATUS") != "wall.jpg   2400 x 1800  " + percent + " %   as loaded")
+            dt::fail("status " + object_value("STATUS"));
     });
     dt::tap_key(platform::VK_ESCAPE);
     run_viewer((dir / "wall.jpg").string());

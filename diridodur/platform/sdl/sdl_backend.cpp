@@ -568,6 +568,15 @@ void wake_dialog_pump() {
     SDL_PushEvent(&e);
 }
 
+void dialog_ended() {
+    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
+        if (st.windows[h] && (SDL_GetWindowFlags(st.windows[h]) & SDL_WINDOW_MOUSE_FOCUS)) {
+            x11_release_taken_buttons(st.windows[h]);
+            return;
+        }
+    x11_release_taken_buttons(any_window());
+}
+
 bool end_requested() { return st.end_requested; }
 
 int display_scale_pixels() { return st.scale.pixels; }
@@ -579,8 +588,7 @@ bool install(std::string& error) {
     // A closed window becomes WM_CLOSE; the program decides when it ends.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A click that activates a window acts as well, as on the desktop the library was
-    // made for; else the first click after a dialog closed was lost without a window
-    // manager.
+    // made for.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A small tool window must not stop the screen saver or the desktop's compositor.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

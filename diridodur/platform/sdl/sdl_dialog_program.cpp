@@ -66,6 +66,7 @@ DialogRun run_dialog_program(const std::vector<std::string>& argv, std::string& 
             const pid_t r = waitpid(pid, &status, WNOHANG);
             if (r == pid || (r < 0 && errno != EINTR)) {
                 close(fd);
+                dialog_ended();
                 if (r != pid || !WIFEXITED(status)) return DialogRun::failed;
                 exit_code = WEXITSTATUS(status);
                 return DialogRun::ended;

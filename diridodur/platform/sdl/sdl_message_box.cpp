@@ -140,6 +140,7 @@ std::int32_t message_box(const std::string& text, const std::string& caption, st
         }
     const int shown = run->shown, pressed = run->pressed;
     delete run;
+    dialog_ended();
     if (shown != 0) {
         // No box could be shown: keep the message where someone may see it, and answer
         // that no button was pressed. Taking a button here would agree to a question

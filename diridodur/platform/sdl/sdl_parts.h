@@ -64,6 +64,11 @@ bool x11_window_gone(SDL_Window* window);
 // and waiting for the window manager to confirm, which under a busy reparenting
 // window manager held a program that was ending for a second or more.
 void x11_unmap(SDL_Window* window);
+// A dialog that grabs the pointer while a button is down takes that button's release
+// with it; SDL would then think the button held and drop the next press on its window
+// as no change. Each button SDL holds down that the X server has up is released by an
+// event sent to the window, which SDL reads as any other.
+void x11_release_taken_buttons(SDL_Window* window);
 
 // While a dialog is up (a message box, a chooser): waits up to `timeout_ms` for
 // events and handles them as a desktop does under a modal dialog: our windows are
@@ -73,6 +78,9 @@ void x11_unmap(SDL_Window* window);
 bool pump_during_dialog(std::uint32_t timeout_ms);
 // Ends a pump_during_dialog wait early; any thread may call it.
 void wake_dialog_pump();
+// Called when a dialog has gone: a button let go while the dialog held the pointer is
+// let go for the program too.
+void dialog_ended();
 // The program has been asked to end: no new dialog is shown.
 bool end_requested();
 

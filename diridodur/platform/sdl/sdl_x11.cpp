@@ -153,6 +153,37 @@ void x11_unmap(SDL_Window* window) {
     if (d && w) XUnmapWindow(d, w);
 }
 
+void x11_release_taken_buttons(SDL_Window* window) {
+    Display* d = display_of(window);
+    const Window w = x_window(window);
+    if (!d || !w) return;
+    Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(d, w, &root, &child, &rx, &ry, &wx, &wy, &mask)) return;
+    const std::uint32_t held = SDL_GetMouseState(nullptr, nullptr);
+    constexpr unsigned X_MASKS[] = {Button1Mask, Button2Mask, Button3Mask};
+    bool sent = false;
+    for (unsigned b = 1; b <= 3; ++b) {
+        if (!(held & SDL_BUTTON(b)) || (mask & X_MASKS[b - 1])) continue;
+        XEvent e{};
+        e.xbutton.type = ButtonRelease;
+        e.xbutton.display = d;
+        e.xbutton.window = w;
+        e.xbutton.root = root;
+        e.xbutton.time = CurrentTime;
+        e.xbutton.x = wx;
+        e.xbutton.y = wy;
+        e.xbutton.x_root = rx;
+        e.xbutton.y_root = ry;
+        e.xbutton.state = mask | X_MASKS[b - 1];  // a release event tells the state before it
+        e.xbutton.button = b;
+        e.xbutton.same_screen = True;
+        sent = XSendEvent(d, w, False, ButtonReleaseMask, &e) != 0 || sent;
+    }
+    if (sent) XFlush(d);
+}
+
 bool x11_pointer(SDL_Window* any, std::int32_t& x, std::int32_t& y) {
     int px = 0, py = 0;
     unsigned mask = 0;
@@ -212,6 +243,7 @@ void x11_watch(SDL_Window*) {}
 bool x11_destroyed(const SDL_Event&, SDL_Window*) { return false; }
 bool x11_window_gone(SDL_Window*) { return false; }
 void x11_unmap(SDL_Window*) {}
+void x11_release_taken_buttons(SDL_Window*) {}
 
 #endif
 
