@@ -430,7 +430,8 @@ TEST_F(EventPass, AnIconReactsOverItsPictureAndItsCaption) {
     create_object("ic", "icon", "A long caption,pic", "", "", "", 20, 40, 0, 0);
     const std::int32_t band = text_width(" A long caption ");
     ASSERT_GT(band, 40);
-    const std::int32_t picture_middle_x = 20 + (band - 10) / 2 + 5, caption_middle_y = 40 + 10 + 5 + text_height("A") / 2;
+    const std::int32_t picture_middle_x = 20 + (band - 10) / 2 + 5;
+    const std::int32_t caption_middle_y = 40 + 10 + 5 + text_height("A") / 2;
     struct Case {
         const char* where;
         std::int32_t x, y;

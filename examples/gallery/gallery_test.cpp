@@ -1,19 +1,21 @@
 // The gallery driven as a person would, by its objects' names: the slider pair moves
 // the progress bar, buttons and boxes are ticked, text boxes typed into (completion,
-// auto-advance, the Greek layout), windows activated, every message box answered,
-// and Exit or a closed window ends the program.
+// auto-advance, the Greek layout), icons clicked on picture and caption, windows
+// activated, dragged, minimised, maximised and closed, every message box answered, a
+// file chosen; every text reads at 3 : 1 on what it is drawn on; Exit or a closed
+// window ends the program.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <map>
-#include <tuple>
-#include <cstdio>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <diridodur/testing.h>
@@ -575,7 +577,8 @@ TEST_F(Gallery, AWindowIsDraggedByItsTitleBarWithItsObjects) {
     const platform::Bitmap& c = hl::captures()[first_moved];
     int differ = 0;
     for (int y = 50; y < 50 + object_geometry("BUTTON_LARGE", "Y"); ++y)
-        for (int x = 480; x < 480 + object_geometry("BUTTON_LARGE", "X"); ++x) differ += at(a, x, y) != at(c, x + 50, y + 300);
+        for (int x = 480; x < 480 + object_geometry("BUTTON_LARGE", "X"); ++x)
+            differ += at(a, x, y) != at(c, x + 50, y + 300);
     EXPECT_EQ(differ, 0);
     EXPECT_EQ(object_geometry("BUTTON_LARGE", "X1"), 530);
 }

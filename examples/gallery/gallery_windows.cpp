@@ -105,7 +105,8 @@ std::string button_name(const std::string& window, std::size_t i) { return windo
 Rect shown_rect(const Pane& p) {
     switch (p.shape) {
         case Shape::MAXIMISED: return {0, 0, SCREEN_W - 1, DESK_BOTTOM};
-        case Shape::MINIMISED: return {p.normal.x1, p.normal.y1, p.normal.x2, p.normal.y1 + sy("upright") + sy("downright")};
+        case Shape::MINIMISED:  // the title bar and the frame's bottom edge
+            return {p.normal.x1, p.normal.y1, p.normal.x2, p.normal.y1 + sy("upright") + sy("downright")};
         default: return p.normal;
     }
 }
@@ -184,11 +185,13 @@ bool follow_drag() {
     }
     const std::int32_t x = pointer_x(), y = pointer_y();
     if (pressed_now) {
+        // A maximised window stays where it is.
         ws.dragged = title_under(x, y);
-        if (ws.dragged >= 0 && ws.panes[static_cast<std::size_t>(ws.dragged)].shape == Shape::MAXIMISED) ws.dragged = -1;
+        const Pane* p = ws.dragged >= 0 ? &ws.panes[static_cast<std::size_t>(ws.dragged)] : nullptr;
+        if (p && p->shape == Shape::MAXIMISED) ws.dragged = -1;
+        if (ws.dragged >= 0) ws.drag_start = p->normal;
         ws.press_x = x;
         ws.press_y = y;
-        if (ws.dragged >= 0) ws.drag_start = ws.panes[static_cast<std::size_t>(ws.dragged)].normal;
         return false;
     }
     if (ws.dragged < 0) return false;
