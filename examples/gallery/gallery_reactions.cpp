@@ -75,7 +75,11 @@ void switch_layout() {
 }
 
 void show_states() {
-    set_textbox_auto_advance(object_value("AUTO_ADVANCE") == "3" ? 1 : 0);
+    // Auto-advance moves the pointer into the next text box: not while a window covers
+    // one of them (it is out of reach then).
+    bool boxes_free = true;
+    for (const char* box : TEXT_BOXES) boxes_free &= object_geometry(box, "Y1") < SCREEN_H;
+    set_textbox_auto_advance(object_value("AUTO_ADVANCE") == "3" && boxes_free ? 1 : 0);
     auto button = [](const char* name) { return std::string(object_value(name) == "3" ? "down" : "up"); };
     auto box = [](const char* name) { return std::string(object_value(name) == "3" ? "ticked" : "empty"); };
     const std::string text = "Buttons: " + button("BUTTON_LARGE") + ", " + button("BUTTON_SMALL") +
