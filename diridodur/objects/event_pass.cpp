@@ -78,6 +78,13 @@ void paint_pressable(const GuiObject& o, const std::string& state) {
     }
 }
 
+void paint_label_look(const GuiObject& o, Color look) {
+    const Color program_color = get_text_color();
+    set_text_color(look);
+    paint_comment(o.value, o.x1, o.y1);
+    set_text_color(program_color);
+}
+
 // The VALUE after a click: `from` maps to `to` pairwise; other texts stay.
 std::string toggled(const std::string& value, const char* a, const char* b) {
     if (value == a) return b;
@@ -153,7 +160,8 @@ void activate_window(std::int32_t slot) {
 //   TEXTBOX                  Type pointer, text in blue (again      edit the text
 //                            every pass until the pointer leaves)
 //   PROGRESSBAR, COMMENT     repainted (every pass)                 -
-//   LABEL                    text in blue                           text in red
+//   LABEL                    text in blue                           text in red (both then give
+//                                                                   back the program's text colour)
 //   WINDOW                   Arrow pointer                          activate the window
 //   LAYER                    -                                      "1" <-> "4"
 //   ICON                     repainted                              "1" <-> "4"
@@ -224,16 +232,14 @@ void react(std::int32_t slot, bool press_taken, bool& stray_press) {
             if (entered) paint_comment(o.value, o.x1, o.y1);
             break;
         case KIND_LABEL:
+            // The looks are painted in their own colours; the program's text colour is
+            // put back afterwards, so the label's normal look keeps it.
             if (entered) {
-                set_text_color(BLUE);
-                paint_comment(o.value, o.x1, o.y1);
-                set_text_color(WHITE);
+                paint_label_look(o, BLUE);
                 set_previous_hover_slot(slot);
             }
             if (clicked()) {
-                set_text_color(RED);
-                paint_comment(o.value, o.x1, o.y1);
-                set_text_color(WHITE);
+                paint_label_look(o, RED);
                 clicked_done(slot);
             }
             break;

@@ -403,5 +403,74 @@ TEST_F(EventPass, AClickAfterForgetHoverReachesTheObjectUnderTheRestingPointer) 
     }
 }
 
+// The label's hover and click looks have colours of their own; the program's text
+// colour, whatever it is, is the one the label is painted in again afterwards.
+TEST_F(EventPass, ALabelsLooksGiveBackTheProgramsTextColour) {
+    const Color ink = make_color(30, 40, 90);
+    create_object("hi", "label", "Hello", "", "", "", 10, 20, 0, 0);
+    auto count = [](Color c) {
+        const std::vector<Color>& p = hl::window_pixels().pixels;
+        return std::count(p.begin(), p.end(), c);
+    };
+    set_text_color(ink);
+    enter(15, 25);
+    EXPECT_GT(count(BLUE), 10);
+    EXPECT_EQ(get_text_color(), ink);
+    click_here();
+    EXPECT_GT(count(RED), 10);
+    EXPECT_EQ(get_text_color(), ink);
+    enter(150, 150);  // left: painted again in the program's colour
+    EXPECT_EQ(count(RED), 0);
+    EXPECT_GT(count(ink), 10);
+}
+
+// An icon's picture is centred over its caption band: it reacts over both.
+TEST_F(EventPass, AnIconReactsOverItsPictureAndItsCaption) {
+    register_picture("pic", 0, 0, 11, 11);  // 10 x 10
+    create_object("ic", "icon", "A long caption,pic", "", "", "", 20, 40, 0, 0);
+    const std::int32_t band = text_width(" A long caption ");
+    ASSERT_GT(band, 40);
+    const std::int32_t picture_middle_x = 20 + (band - 10) / 2 + 5;
+    const std::int32_t caption_middle_y = 40 + 10 + 5 + text_height("A") / 2;
+    struct Case {
+        const char* where;
+        std::int32_t x, y;
+        const char* value;
+    };
+    const Case cases[] = {{"the picture's middle", picture_middle_x, 45, "4"},
+                          {"the caption's middle", 20 + band / 2, caption_middle_y, "1"},
+                          {"the caption's right end", 20 + band - 1, caption_middle_y + 1, "4"}};
+    for (const Case& c : cases) {
+        enter(150, 150 + c.y);
+        enter(c.x, c.y);
+        EXPECT_EQ(hover_name(), "ic") << c.where;
+        click_here();
+        EXPECT_EQ(object_value("ic"), c.value) << c.where;
+    }
+    enter(20 + band + 2, caption_middle_y + 2);  // past the band: nothing
+    EXPECT_EQ(hover_name(), "");
+}
+
+// A program moves an object by its coordinates; it reacts at its new place only.
+TEST_F(EventPass, AnObjectMovedSidewaysReactsWhereItNowIs) {
+    create_object("ok", "buttonc", "OK", "", "", "", 10, 20, 0, 0);
+    const std::int32_t w = object_geometry("ok", "X");
+    set_object_property("ok", "X1", "", 110);
+    set_object_property("ok", "X2", "", 110 + w);
+    set_object_property("ok", "Y1", "", 120);
+    set_object_property("ok", "Y2", "", 143);
+    enter(115 + w / 2, 130);
+    EXPECT_EQ(hover_name(), "ok");
+    click_here();
+    EXPECT_EQ(object_value("ok"), "4");
+    enter(15, 125);  // its old columns, at its new height
+    EXPECT_EQ(hover_name(), "");
+    // Moved back over its first columns, it reacts there again.
+    set_object_property("ok", "X1", "", 10);
+    set_object_property("ok", "X2", "", 10 + w);
+    enter(16, 126);
+    EXPECT_EQ(hover_name(), "ok");
+}
+
 }  // namespace
 }  // namespace diridodur

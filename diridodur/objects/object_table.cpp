@@ -70,6 +70,26 @@ void enter_in_layer_map(std::int32_t slot, const GuiObject& o) {
     }
 }
 
+// Takes the slot out of the columns of its rectangle; the columns' highest used layers
+// stay as they were.
+void leave_layer_map(std::int32_t slot, const GuiObject& o) {
+    const ColumnRange cols = map_columns(o.x1, o.x2);
+    for (std::int32_t x = cols.first; x <= cols.last; ++x)
+        for (std::int32_t layer = 1; layer <= ot.column_top[x]; ++layer)
+            if (ot.layers[x][layer] == slot) ot.layers[x][layer] = 0;
+}
+
+// An icon reacts where it is drawn: over its picture and the caption band below it.
+// The painter centres the picture over the band, which starts at X1; a picture wider
+// than the band reaches left of X1, and that part is left out.
+void icon_extent(GuiObject& o) {
+    const std::int32_t sx = picture_info(o.extra1, "SIZEX"), sy = picture_info(o.extra1, "SIZEY");
+    const std::int32_t band = text_width(" " + o.caption + " ");
+    const std::int32_t picture_right = add32(add32(o.x1, div32(sub32(band, sx), 2)), sx);
+    o.x2 = std::max(add32(o.x1, band), picture_right);
+    o.y2 = add32(add32(add32(o.y1, sy), 5), text_height("A"));
+}
+
 // X2 and Y2 (and the texts some kinds rearrange) as the kind decides.
 void apply_extent(GuiObject& o) {
     switch (o.kind) {
@@ -81,8 +101,7 @@ void apply_extent(GuiObject& o) {
             o.caption = parameter_text(1);
             o.extra1 = parameter_text(2);
             o.value = state_up;
-            o.x2 = add32(o.x1, picture_info(o.extra1, "SIZEX"));
-            o.y2 = add32(o.y1, picture_info(o.extra1, "SIZEY"));
+            icon_extent(o);
             break;
         case KIND_WINDOW:
             o.extra2 = 0;
@@ -221,9 +240,13 @@ void set_object_property(const std::string& name, const std::string& property, c
     if (!slot) return;
     GuiObject& o = ot.slots[slot];
     const std::string word = upper_ascii(property);
-    if (word == "X1") o.x1 = number;
-    else if (word == "Y1") o.y1 = number;
-    else if (word == "X2") o.x2 = number;
+    if (word == "X1" || word == "X2") {
+        // The map follows the columns: an object moved sideways reacts where it now is,
+        // and no longer where it was.
+        leave_layer_map(slot, o);
+        (word == "X1" ? o.x1 : o.x2) = number;
+        enter_in_layer_map(slot, o);
+    } else if (word == "Y1") o.y1 = number;
     else if (word == "Y2") o.y2 = number;
     else if (word == "EXTRA2") o.extra2 = number;
     else if (word == "NAME") o.name = text;
@@ -258,10 +281,7 @@ void delete_object(const std::string& key, const std::string& field) {
     GuiObject& o = ot.slots[slot];
     for (std::string* t : {&o.name, &o.type, &o.value, &o.sound, &o.cursor, &o.extra1, &o.owning_window, &o.caption})
         t->clear();
-    const ColumnRange cols = map_columns(o.x1, o.x2);
-    for (std::int32_t x = cols.first; x <= cols.last; ++x)
-        for (std::int32_t layer = 1; layer <= ot.column_top[x]; ++layer)
-            if (ot.layers[x][layer] == slot) ot.layers[x][layer] = 0;
+    leave_layer_map(slot, o);
     o.x1 = o.y1 = o.x2 = o.y2 = o.extra2 = 0;
 }
 

@@ -41,11 +41,14 @@ struct GuiObject {
 void reset_objects(std::int32_t clear_pictures);
 // Takes slot count + 1. With all 250 slots used the object is refused with the line
 // "Error Calling create_object , out of object array bounds". Columns of the object
-// outside 1..2048 are not entered in the layer map.
+// outside 1..2048 are not entered in the layer map. An icon's rectangle holds its
+// picture and the caption band below it.
 void create_object(const std::string& name, const std::string& type, const std::string& value,
                    const std::string& owning_window, const std::string& sound, const std::string& cursor, std::int32_t x1,
                    std::int32_t y1, std::int32_t x2, std::int32_t y2);
 std::string object_value(const std::string& name);
+// Setting X1 or X2 moves the object's layer-map entries to its new columns, so that it
+// takes clicks where it now is.
 void set_object_property(const std::string& name, const std::string& property, const std::string& text,
                          std::int32_t number);
 std::int32_t object_geometry(const std::string& name, const std::string& what);

@@ -63,7 +63,8 @@ TEST_F(ObjectTable, CreationAppliesTheExtentOfEachKind) {
         {"PROGRESSBAR", "50", 150, 20 + th, KIND_PROGRESSBAR, "50", "", ""},
         {"DATA", "free text", 150, 90, KIND_DATA, "free text", "", ""},
         {"LAYER", "1", 150, 90, KIND_LAYER, "1", "", ""},
-        {"ICON", "Files,folder", 10 + 32, 20 + 20, KIND_ICON, "1", "folder", "Files"},
+        // Picture (32 x 20) and caption band below it: as wide as the band " Files ".
+        {"ICON", "Files,folder", 10 + text_width(" Files "), 20 + 20 + 5 + th, KIND_ICON, "1", "folder", "Files"},
         {"WINDOW", "Title", 150, 90, KIND_WINDOW, "Title", "", ""},
         {"LABEL", "Label", 10 + text_width("Label"), 20 + th, KIND_LABEL, "Label", "", ""},
         {"comment", "Note", 10 + text_width("Note"), 20 + th, KIND_COMMENT, "Note", "", ""},
@@ -225,9 +226,11 @@ TEST_F(ObjectTable, PropertiesTakeTextOrNumberByWord) {
     EXPECT_EQ(o.extra1, "Stop");
     EXPECT_EQ(o.owning_window, "main");
     EXPECT_EQ(o.value, "1");
-    // Moving an object does not move its layer-map entries.
-    EXPECT_EQ(layer_entry(10, 1), 1);
-    EXPECT_EQ(layer_entry(1, 1), 0);
+    // Moving an object sideways moves its layer-map entries along.
+    EXPECT_EQ(layer_entry(10, 1), 0);
+    EXPECT_EQ(layer_entry(1, 1), 1);
+    EXPECT_EQ(layer_entry(3, 1), 1);
+    EXPECT_EQ(layer_entry(4, 1), 0);
     set_object_property("p", "NAME", "q", 0);
     EXPECT_EQ(object_value("q"), "1");
     EXPECT_EQ(object_value("p"), "");

@@ -10,12 +10,6 @@ using namespace diridodur;
 
 namespace {
 
-// create_object's arguments in its order, without the ones the gallery leaves empty.
-void make(const std::string& name, const std::string& type, const std::string& value, const std::string& window,
-          std::int32_t x1, std::int32_t y1, std::int32_t x2 = 0, std::int32_t y2 = 0) {
-    create_object(name, type, value, window, "", "", x1, y1, x2, y2);
-}
-
 // The left half of the screen, on the desk: the kinds that show text or a value.
 void make_desk_objects() {
     make("HELLO", "label", "Hello! A label: point at it, click it", ON_DESK, 15, 12);
@@ -59,7 +53,10 @@ void make_desk_objects() {
 
     make("STATES", "comment", "Buttons: up, up  Boxes: empty, empty", ON_DESK, 15, 530);
     make("ANSWER", "comment", "Message box answer: none yet", ON_DESK, 15, 556);
-    make("HINT", "comment", "Click an empty part of a window to make it active.", ON_DESK, 15, 668);
+    make(CHOSEN_FILE, "comment", "Chosen file: none yet", ON_DESK, 15, 586);
+    // Below the desk, where no window reaches: the hint, closed windows back, Exit.
+    make("HINT", "comment", "Drag a window by its title bar; click it to bring it up.", ON_DESK, 15, 668);
+    make("WINDOWS_BACK", "buttonc", "Windows back", ON_DESK, 640, 665);
     make("EXIT", "buttonc", "Exit", ON_DESK, 800, 665);
 }
 
@@ -68,12 +65,14 @@ void make_desk_objects() {
 // would paint its frame twice.
 void make_windows() {
     make("FIRST", "window", "First window", "", 460, 12, 800, 250);
+    make_title_bar_buttons("FIRST");
     make("BUTTON_LARGE", "buttonl", "1", "FIRST", 480, 50);
     make("BUTTON_SMALL", "button", "1", "FIRST", 580, 50);
     make("CHECK_LARGE", "checkboxl", "1", "FIRST", 480, 100);
     make("CHECK_SMALL", "checkbox", "1", "FIRST", 520, 103);
 
     make("SECOND", "window", "Dialogs", "", 540, 170, 890, 560);
+    make_title_bar_buttons("SECOND");
     std::int32_t y = 265;
     for (const ButtonSet& set : BUTTON_SETS) {
         make(box_button_name(set.word), "buttonc", set.caption, "SECOND", 555, y);
@@ -81,9 +80,17 @@ void make_windows() {
     }
     make("ABOUT", "buttonc", "About", "SECOND", 760, 265);
     make("OPEN", "buttonc", "Open file", "SECOND", 760, 295);
+    // The library's own open-file dialog, which announces itself as a test.
+    make("TEST_DIALOG", "buttonc", "Library's test dialog", "SECOND", 555, y);
 }
 
 }  // namespace
+
+void make(const std::string& name, const std::string& type, const std::string& value, const std::string& window,
+          std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    create_object(name, type, value, window, "", "", x1, y1, x2, y2);
+    note_place(name, window);
+}
 
 std::string box_button_name(const std::string& button_set) {
     std::string name = "BOX_" + button_set;
@@ -108,9 +115,11 @@ void build_gallery() {
     text_memory("ADD", "Good morning");
     // F1 in a text box then switches to Greek at the first press.
     set_keyboard_language("english");
+    reset_windows();
     make_windows();
     make_desk_objects();
     reset_reactions();
+    place_objects();
     repaint_gallery();
 }
 

@@ -1,15 +1,21 @@
-// Painting the gallery. The library paints objects by kind; the program paints what
-// is its own (the desk, the frames and words of the pointer pads) and decides the
-// order: the window the user made active is painted last, on top.
+// Painting the gallery. The library paints objects by kind, text in the current text
+// colour; the program paints what is its own (the desk, the frames and words of the
+// pointer pads) and decides the order: the desk's objects, then the windows, the one
+// the user made active last, on top.
 
 #include "gallery_parts.h"
-#include "diridodur/objects/object_table_internal.h"  // window_active reads EXTRA2 by slot
+#include "diridodur/objects/object_table_internal.h"  // EXTRA2 and the kinds, by slot
 
 namespace gallery {
 
 using namespace diridodur;
 
 namespace {
+
+struct PaintState {
+    std::string hover;  // the hover object after the last pass
+};
+PaintState ps;
 
 // A window and the objects that belong to it.
 void paint_window_and_objects(const std::string& window) {
@@ -30,7 +36,7 @@ void paint_pad(const std::string& name, bool lit) {
     const std::int32_t x2 = object_geometry(name, "X2"), y2 = object_geometry(name, "Y2");
     set_line_style(1, 1, 1);
     fill_rectangle(x1 - 3, y1 - 4, x2 + 3, y2 + 4, lit ? LIT : PAD_EDGE, DESK);
-    set_text_color(WHITE);
+    set_text_color(INK);
     draw_object_named(name);
 }
 
@@ -51,22 +57,54 @@ void show_text(const std::string& name, const std::string& text) {
     set_line_style(1, 1, 1);
     fill_rectangle(x, y, x + text_width(old), y + text_height(old), DESK, DESK);
     set_object_property(name, "VALUE", text, 0);
-    set_text_color(WHITE);
+    set_text_color(INK);
     draw_object_named(name);
 }
 
+void keep_own_colours() {
+    const std::string now = hover_name();
+    for (const std::string& name : {ps.hover, now}) {
+        const GuiObject* o = object_at(last_object_named(name));
+        if (!o || name.empty()) continue;
+        const bool hovered = name == now;
+        if (o->kind == KIND_COMMENT && name.compare(0, PAD_PREFIX.size(), PAD_PREFIX) == 0) {
+            paint_pad(name, hovered);
+        } else if (o->kind == KIND_COMMENT || (o->kind == KIND_LABEL && !hovered)) {
+            set_text_color(INK);
+            draw_object_named(name);
+        } else if (o->kind == KIND_PROGRESSBAR || (o->kind == KIND_TEXTBOX && !hovered)) {
+            set_text_color(WHITE);
+            draw_object_named(name);
+        }
+    }
+    ps.hover = now;
+    set_text_color(INK);
+}
+
 void repaint_gallery() {
+    covered_in_place(true);
     set_line_style(1, 1, 1);
-    set_text_color(WHITE);
     clear_to_color(DESK);
-    // The active window (the one clicked last) on top; before any click, the second.
-    const bool first_on_top = window_active("FIRST");
-    paint_window_and_objects(first_on_top ? "SECOND" : "FIRST");
-    paint_window_and_objects(first_on_top ? "FIRST" : "SECOND");
-    set_text_color(WHITE);
-    draw_window_objects(ON_DESK);
+    // The desk's objects, one at a time: drawn buttons and icons leave the text colour
+    // white. Text in the library's black boxes is white, other text the gallery's.
+    for (std::int32_t slot = 1; slot <= object_count(); ++slot) {
+        const GuiObject& o = *object_at(slot);
+        if (o.owning_window != ON_DESK) continue;
+        set_text_color(o.kind == KIND_TEXTBOX || o.kind == KIND_PROGRESSBAR ? WHITE : INK);
+        draw_object(slot);
+    }
     for (const char* word : POINTER_WORDS) paint_pad(PAD_PREFIX + word, false);
     paint_swatch();
+    paint_icon_frames();
+    const Stacking s = stacking();
+    for (const std::string& window : {s.lower, s.upper}) {
+        if (!window_shown(window)) continue;
+        // Drawn buttons leave the text colour white; the title is the gallery's.
+        set_text_color(INK);
+        paint_window_and_objects(window);
+    }
+    set_text_color(INK);
+    covered_in_place(false);
     forget_hover();
 }
 

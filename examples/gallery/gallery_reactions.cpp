@@ -75,7 +75,11 @@ void switch_layout() {
 }
 
 void show_states() {
-    set_textbox_auto_advance(object_value("AUTO_ADVANCE") == "3" ? 1 : 0);
+    // Auto-advance moves the pointer into the next text box: not while a window covers
+    // one of them (it is out of reach then).
+    bool boxes_free = true;
+    for (const char* box : TEXT_BOXES) boxes_free &= object_geometry(box, "Y1") < SCREEN_H;
+    set_textbox_auto_advance(object_value("AUTO_ADVANCE") == "3" && boxes_free ? 1 : 0);
     auto button = [](const char* name) { return std::string(object_value(name) == "3" ? "down" : "up"); };
     auto box = [](const char* name) { return std::string(object_value(name) == "3" ? "ticked" : "empty"); };
     const std::string text = "Buttons: " + button("BUTTON_LARGE") + ", " + button("BUTTON_SMALL") +
@@ -83,7 +87,7 @@ void show_states() {
     if (text != object_value("STATES")) show_text("STATES", text);
 }
 
-// Icons that are on get a yellow frame around picture and caption.
+// Icons that are on get a frame around picture and caption.
 void show_icons() {
     std::string on;
     for (const Icon& icon : ICONS)
@@ -91,17 +95,7 @@ void show_icons() {
     const std::string text = "On: " + (on.empty() ? std::string("none") : on);
     if (text == object_value("ICON_STATE")) return;
     show_text("ICON_STATE", text);
-    set_line_style(1, 1, 1);
-    for (const Icon& icon : ICONS) {
-        // Where the icon painter puts them: the caption band at the icon's corner, the
-        // picture centred over it.
-        const std::int32_t x = object_geometry(icon.name, "X1"), y = object_geometry(icon.name, "Y1");
-        const std::int32_t sx = object_geometry(icon.name, "X"), sy = object_geometry(icon.name, "Y");
-        const std::int32_t band = text_width(" " + std::string(icon.caption) + " ");
-        const std::int32_t px = x + (band - sx) / 2;
-        draw_rectangle(std::min(x, px) - 3, y - 3, std::max(x + band, px + sx) + 3, y + sy + 5 + text_height("A") + 3,
-                       object_value(icon.name) == "4" ? LIT : DESK);
-    }
+    paint_icon_frames();
 }
 
 // Over a pointer pad the pointer takes the pad's shape. The event pass leaves the
@@ -143,6 +137,18 @@ void show_text_boxes() {
     }
 }
 
+// The desktop's file chooser, started in the current directory; the choice is shown.
+void choose_a_file() {
+    FileChoice choice;
+    choice.title = "Choose a file";
+    std::string error;
+    const std::string path = choose_file(choice, error);
+    if (!main_window_open()) return;
+    if (!path.empty()) show_text(CHOSEN_FILE, "Chosen file: " + path);
+    else if (error.empty()) show_text(CHOSEN_FILE, "Chosen file: none (cancelled)");
+    else show_text(CHOSEN_FILE, "Chosen file: none (the chooser failed: " + error + ")");
+}
+
 void run_dialogs() {
     for (const ButtonSet& set : BUTTON_SETS) {
         if (!take_click(box_button_name(set.word))) continue;
@@ -150,20 +156,31 @@ void run_dialogs() {
         if (main_window_open()) show_text("ANSWER", "Message box answer: " + (answer.empty() ? "none" : answer));
     }
     if (take_click("ABOUT")) show_about();
-    if (take_click("OPEN")) {
-        // The dialog writes the chosen path and the chooser's error word as two lines
-        // centred at the text position: a band of the desk kept for them.
-        set_line_style(1, 1, 1);
-        fill_rectangle(0, NOTES_Y, SCREEN_W - 1, NOTES_Y + 2 * (text_height("A") + 1), DESK, DESK);
-        move_text_to(0, NOTES_Y);
-        set_text_color(WHITE);
+    if (take_click("OPEN")) choose_a_file();
+    if (take_click("TEST_DIALOG")) {
+        // The library's own dialog tells the user it is a test, and writes the chosen
+        // path and the chooser's error word ("????????" when there was none) as two
+        // lines centred at the text position. The gallery shows choices in CHOSEN_FILE,
+        // so those lines go below the surface, where they leave no trace.
+        move_text_to(0, SCREEN_H + 100);
         open_file_dialog();
     }
+    if (take_click("WINDOWS_BACK")) open_closed_windows();
 }
 
 }  // namespace
 
 void reset_reactions() { rs = ReactionState{}; }
+
+void paint_icon_frames() {
+    set_line_style(1, 1, 1);
+    for (const Icon& icon : ICONS) {
+        // The icon's rectangle holds its picture and its caption band.
+        const std::int32_t x1 = object_geometry(icon.name, "X1"), y1 = object_geometry(icon.name, "Y1");
+        const std::int32_t x2 = object_geometry(icon.name, "X2"), y2 = object_geometry(icon.name, "Y2");
+        draw_rectangle(x1 - 3, y1 - 3, x2 + 3, y2 + 3, object_value(icon.name) == "4" ? LIT : DESK);
+    }
+}
 
 void react_to_objects() {
     run_dialogs();
@@ -175,6 +192,8 @@ void react_to_objects() {
     follow_pointer_pads();
     show_swatch();
     show_text_boxes();
+    react_to_windows();
+    keep_own_colours();
 }
 
 }  // namespace gallery

@@ -1,12 +1,21 @@
 // The gallery driven as a person would, by its objects' names: the slider pair moves
 // the progress bar, buttons and boxes are ticked, text boxes typed into (completion,
-// auto-advance, the Greek layout), windows activated, every message box answered,
-// and Exit or a closed window ends the program.
+// auto-advance, the Greek layout), icons clicked on picture and caption, windows
+// activated, dragged, minimised, maximised and closed, every message box answered, a
+// file chosen; every text reads at 3 : 1 on what it is drawn on; Exit or a closed
+// window ends the program.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <diridodur/testing.h>
@@ -14,6 +23,7 @@
 #include "examples/gallery/gallery.h"
 #include "diridodur/objects/object_table_internal.h"  // the active window's EXTRA2, by slot
 #include "diridodur/platform/cursor_file.h"  // pointer files as the platform reads them
+#include "diridodur/platform/file_dialog.h"  // the chooser's failure codes
 #include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 
@@ -26,7 +36,7 @@ using namespace diridodur;
 const Color RED = make_color(255, 0, 0);
 const Color BLUE = make_color(0, 0, 255);
 const Color WHITE = make_color(255, 255, 255);
-const Color LIT = make_color(255, 230, 23);
+const Color LIT = make_color(200, 90, 0);
 const Color PANEL = make_color(208, 219, 241);
 
 class Gallery : public test_support::HeadlessTest {
@@ -260,26 +270,51 @@ TEST_F(Gallery, EveryMessageBoxShowsAndItsAnswerIsShown) {
     }
 }
 
-TEST_F(Gallery, AboutBoxAndOpenFileDialog) {
+TEST_F(Gallery, OpenFileShowsThePathTheChooserGave) {
     hl::answer_open_file(std::string("/tmp/photo.jpg"));
-    dt::click("ABOUT");
     dt::click("OPEN");
-    dt::expect_message_box("Function not implemented fully yet !");
-    dt::expect_message_box("Success!");
-    dt::wait(50);
-    const std::size_t lines = dt::capture();
+    dt::expect_value("CHOSEN_FILE", "Chosen file: /tmp/photo.jpg");
+    hl::answer_open_file(std::nullopt);
+    dt::click("OPEN");
+    dt::expect_value("CHOSEN_FILE", "Chosen file: none (cancelled)");
+    hl::answer_open_file(std::nullopt, platform::CDERR_INITIALIZATION);
+    dt::click("OPEN");
+    dt::expect_value("CHOSEN_FILE", "Chosen file: none (the chooser failed: INIT)");
     dt::click("EXIT");
     run_gallery();
-    ASSERT_GE(hl::message_boxes().size(), 1u);
+    EXPECT_TRUE(hl::message_boxes().empty());
+    ASSERT_EQ(hl::file_choosers().size(), 3u);
+    EXPECT_EQ(hl::file_choosers()[0].title, "Choose a file");
+}
+
+// The library's own dialog, with its notices, is a button of its own; the two lines it
+// writes (the path and "????????") leave no trace on the desk.
+TEST_F(Gallery, AboutBoxAndTheLibrarysTestDialog) {
+    hl::answer_open_file(std::string("/tmp/photo.jpg"));
+    dt::click("ABOUT");
+    dt::move_to(450, 640);
+    dt::wait(50);
+    const std::size_t before = dt::capture();
+    dt::click("TEST_DIALOG");
+    dt::expect_message_box("Function not implemented fully yet !");
+    dt::expect_message_box("Success!");
+    dt::move_to(451, 641);
+    dt::wait(50);
+    const std::size_t after = dt::capture();
+    dt::click("EXIT");
+    run_gallery();
+    ASSERT_EQ(hl::message_boxes().size(), 3u);
     EXPECT_EQ(hl::message_boxes()[0].caption, "About Orvel`s Duvizuv Ozader");
     ASSERT_EQ(hl::file_choosers().size(), 1u);
     EXPECT_EQ(hl::file_choosers()[0].title, "Open File");
-    // The dialog wrote the chosen path on the band kept for it, centred.
-    const platform::Bitmap& b = hl::captures()[lines];
-    int white = 0;
-    for (int y = 612; y < 612 + 16; ++y)
-        for (int x = 350; x < 550; ++x) white += at(b, x, y) == WHITE;
-    EXPECT_GT(white, 50);
+    EXPECT_EQ(object_value("CHOSEN_FILE"), "Chosen file: none yet");
+    // Everything outside the window that holds the button is as it was.
+    const platform::Bitmap &a = hl::captures()[before], &b = hl::captures()[after];
+    int changed = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (!(x >= 540 && x <= 890 && y >= 170 && y <= 560)) changed += at(a, x, y) != at(b, x, y);
+    EXPECT_EQ(changed, 0);
 }
 
 TEST_F(Gallery, IconsAndTheLayerTurnOnAndOff) {
@@ -392,6 +427,289 @@ TEST_F(Gallery, ClosingTheWindowMidWayEndsTheProgram) {
         run_gallery();
         EXPECT_FALSE(main_window_open());
         EXPECT_EQ(object_value("TEXT1"), "");
+    }
+}
+
+// Where the icon painter puts an icon's parts: the caption band at the icon's corner,
+// the picture centred over it.
+struct IconParts {
+    int picture_x, picture_y, caption_x, caption_y, band_x1, band_y1, band_x2, band_y2;
+};
+IconParts icon_parts(const std::string& name, const std::string& caption, const std::string& picture) {
+    const int x = object_geometry(name, "X1"), y = object_geometry(name, "Y1");
+    const int sx = picture_info(picture, "SIZEX"), sy = picture_info(picture, "SIZEY");
+    const int band = text_width(" " + caption + " ");
+    return {x + (band - sx) / 2 + sx / 2, y + sy / 2, x + band / 2, y + sy + 5 + text_height("A") / 2,
+            x, y + sy + 5, x + band, y + sy + 5 + text_height("A")};
+}
+
+TEST_F(Gallery, AnIconTurnsOnFromItsPictureAndFromItsCaption) {
+    dt::at_this_point("click the picture, then the caption", [] {
+        const IconParts p = icon_parts("ICON_WINDOW", "Window", "btnmaximize");
+        hl::move_pointer(p.picture_x, p.picture_y);
+        hl::wait_ms(60);
+        hl::click(1);
+        hl::wait_ms(300);
+        hl::move_pointer(p.caption_x, p.caption_y);
+        hl::wait_ms(60);
+        hl::click(1);
+        hl::wait_ms(300);
+        hl::move_pointer(p.caption_x + 3, p.caption_y + 1);
+        hl::wait_ms(60);
+        hl::click(1);
+        hl::wait_ms(300);
+    });
+    dt::expect_value("ICON_WINDOW", "4");  // on, off, on
+    dt::expect_value("ICON_STATE", "On: Window");
+    dt::click("EXIT");
+    run_gallery();
+}
+
+// A press, a stroke in two steps and a release, as a hand drags.
+void drag(int from_x, int from_y, int to_x, int to_y) {
+    dt::at_this_point("drag", [=] {
+        hl::move_pointer(from_x, from_y);
+        hl::wait_ms(60);
+        hl::press_button(1);
+        hl::wait_ms(60);
+        hl::move_pointer((from_x + to_x) / 2, (from_y + to_y) / 2 + 1);
+        hl::wait_ms(60);
+        hl::move_pointer(to_x, to_y);
+        hl::wait_ms(60);
+        hl::release_button(1);
+        hl::wait_ms(60);
+    });
+}
+
+const Color DESK = make_color(240, 242, 246);
+const Color FACE = make_color(192, 192, 192);
+
+TEST_F(Gallery, TitleBarButtonsMinimiseMaximiseAndClose) {
+    hl::answer_message_box(platform::IDOK);
+    std::vector<std::pair<std::string, std::size_t>> shots;
+    auto shot = [&shots](const std::string& what) {
+        dt::move_to(450, 690);
+        dt::wait(60);
+        shots.emplace_back(what, dt::capture());
+    };
+    dt::click("SECOND_MINIMISE");
+    shot("minimised");
+    dt::move_to(590, 276);  // where OK was: the desk now
+    hl::click(1);
+    dt::click("SECOND_MINIMISE");
+    shot("restored");
+    dt::click("SECOND_MAXIMISE");
+    shot("maximised");
+    dt::move_to(387, 263);  // the slider's > lies under the window
+    hl::click(1);
+    dt::expect_value("PROGRESS", "30");
+    dt::click("SECOND_MAXIMISE");
+    shot("maximised and restored");
+    dt::click("FASTER");
+    dt::expect_value("PROGRESS", "40");
+    dt::click("SECOND_CLOSE");
+    shot("closed");
+    dt::move_to(590, 276);
+    hl::click(1);
+    dt::click("WINDOWS_BACK");
+    shot("back");
+    dt::click("BOX_OK");
+    dt::expect_message_box("A message box with OK. Pick one.");
+    dt::click("EXIT");
+    run_gallery();
+    EXPECT_EQ(hl::message_boxes().size(), 1u) << "only the click on OK after the window came back shows a box";
+    // Points of the second window (540, 170)-(890, 560): its panel, its title bar; the
+    // first window (460, 12)-(800, 250) below it; the desk, and the strip below the desk.
+    struct Look {
+        const char* shot;
+        int x, y;
+        Color want;
+        bool equal;
+    };
+    const Look looks[] = {
+        {"minimised", 715, 500, DESK, true},   {"minimised", 600, 230, PANEL, true},
+        {"minimised", 600, 180, DESK, false},  {"minimised", 600, 180, PANEL, false},
+        {"restored", 715, 500, PANEL, true},   {"maximised", 10, 400, PANEL, true},
+        {"maximised", 450, 640, PANEL, true},  {"maximised", 450, 680, DESK, true},
+        {"maximised and restored", 10, 400, DESK, true}, {"closed", 715, 500, DESK, true},
+        {"closed", 600, 230, PANEL, true},     {"back", 715, 500, PANEL, true},
+    };
+    for (const Look& l : looks) {
+        std::size_t index = 0;
+        for (const auto& [what, i] : shots)
+            if (what == l.shot) index = i;
+        const Color got = at(hl::captures()[index], l.x, l.y);
+        EXPECT_EQ(got == l.want, l.equal) << l.shot << " at " << l.x << "," << l.y << ": " << std::hex << got;
+    }
+}
+
+TEST_F(Gallery, AWindowIsDraggedByItsTitleBarWithItsObjects) {
+    hl::answer_message_box(platform::IDOK);
+    dt::move_to(450, 690);
+    dt::wait(60);
+    const std::size_t first = dt::capture();
+    // The second window's title bar where it lies over the first window: the library
+    // finds no object there, the gallery still takes the press.
+    drag(600, 180, 200, 230);
+    dt::move_to(450, 690);
+    dt::wait(60);
+    const std::size_t second_moved = dt::capture();
+    dt::move_to(387, 263);  // the slider's > lies under the moved window now
+    hl::click(1);
+    dt::expect_value("PROGRESS", "30");
+    dt::click("BOX_OK");
+    dt::expect_message_box("A message box with OK. Pick one.");
+    // The first window's title bar, clear of the other window.
+    drag(500, 20, 550, 320);
+    dt::move_to(451, 691);
+    dt::wait(60);
+    const std::size_t first_moved = dt::capture();
+    dt::click("EXIT");
+    run_gallery();
+    EXPECT_EQ(object_geometry("BOX_OK", "X1"), 555 - 400);
+    EXPECT_EQ(object_geometry("BOX_OK", "Y1"), 265 + 50);
+    const platform::Bitmap &a = hl::captures()[first], &b = hl::captures()[second_moved];
+    EXPECT_EQ(at(b, 715, 500), DESK) << "the second window left its place";
+    EXPECT_EQ(at(b, 300, 560), PANEL) << "and is 400 to the left, 50 down";
+    EXPECT_EQ(at(b, 160, 321), FACE) << "its OK button went with it";
+    EXPECT_EQ(at(a, 560, 271), FACE);
+    // The first window's large button moved by (50, 300), pixel for pixel.
+    const platform::Bitmap& c = hl::captures()[first_moved];
+    int differ = 0;
+    for (int y = 50; y < 50 + object_geometry("BUTTON_LARGE", "Y"); ++y)
+        for (int x = 480; x < 480 + object_geometry("BUTTON_LARGE", "X"); ++x)
+            differ += at(a, x, y) != at(c, x + 50, y + 300);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(object_geometry("BUTTON_LARGE", "X1"), 530);
+}
+
+// WCAG's contrast of two colours: relative luminances, lighter + 0.05 over darker + 0.05.
+double luminance(Color c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(red_of(c)) + 0.7152 * channel(green_of(c)) + 0.0722 * channel(blue_of(c));
+}
+double contrast(Color a, Color b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Text read back from a frame. In each row of the rectangle the commonest colour is
+// taken for the background there; the text colour is the commonest of the rest. A row
+// dense with text may hold more text than background: the rows' backgrounds are then
+// read again among the pixels that are not the text colour.
+struct Reading {
+    Color text = 0;
+    double worst = 0;  // the lowest contrast of the text against a row's background
+};
+Reading read_text(const platform::Bitmap& b, int x1, int y1, int x2, int y2) {
+    auto commonest = [](const std::map<Color, int>& m) {
+        return std::max_element(m.begin(), m.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
+    };
+    std::vector<std::map<Color, int>> rows;
+    std::map<Color, int> others;
+    for (int y = y1; y <= y2; ++y) {
+        std::map<Color, int>& row = rows.emplace_back();
+        for (int x = x1; x <= x2; ++x) ++row[b.pixels[static_cast<std::size_t>(y) * b.width + x]];
+        const Color back = commonest(row);
+        for (const auto& [c, n] : row)
+            if (c != back) others[c] += n;
+    }
+    Reading r;
+    if (others.empty()) return r;
+    r.text = commonest(others);
+    r.worst = 1e9;
+    for (std::map<Color, int>& row : rows) {
+        if (!row.count(r.text)) continue;
+        row.erase(r.text);
+        if (!row.empty()) r.worst = std::min(r.worst, contrast(r.text, commonest(row)));
+    }
+    return r;
+}
+
+// Every text the library draws on the desk and on the windows' panels and title bars,
+// in each look, reads at 3 : 1 or better. Text in the black boxes is not the desk's.
+TEST_F(Gallery, EveryTextOnTheDeskAndTheWindowsReadsAtThreeToOne) {
+    struct Text {
+        const char* what;
+        std::size_t shot;
+        int x1, y1, x2, y2;
+        Color want;
+    };
+    std::vector<Text> texts;
+    const Color INK = make_color(12, 16, 32), BLACK = make_color(0, 0, 0);
+    // Where each text lies, worked out while the program runs (fonts and pictures are
+    // the program's); `shot` is the capture the text is read from.
+    auto add = [&texts](const char* what, std::size_t shot, Color want, std::function<std::array<int, 4>()> where) {
+        dt::at_this_point(std::string("where is the ") + what, [&texts, what, shot, want, where] {
+            const std::array<int, 4> r = where();
+            texts.push_back({what, shot, r[0], r[1], r[2], r[3], want});
+        });
+    };
+    auto object = [](const char* name) {
+        return [name] {
+            return std::array<int, 4>{object_geometry(name, "X1"), object_geometry(name, "Y1"),
+                                      object_geometry(name, "X2"), object_geometry(name, "Y2")};
+        };
+    };
+    auto caption = [] {
+        const IconParts p = icon_parts("ICON_TICK", "Tick", "chkl3");
+        return std::array<int, 4>{p.band_x1, p.band_y1, p.band_x2, p.band_y2};
+    };
+    // A window's title, from one pixel into the title tiles, as wide as the title.
+    auto title = [](const char* window, const char* text) {
+        return [window, text] {
+            const int th = text_height("A");
+            const int x = object_geometry(window, "X1") + picture_info("upleft", "SIZEX") + 1;
+            const int top = object_geometry(window, "Y1") + (picture_info("upmiddle", "SIZEY") - th) / 2;
+            return std::array<int, 4>{x, top, x + text_width(text), top + th - 1};
+        };
+    };
+    dt::move_to(450, 690);
+    dt::wait(60);
+    const std::size_t normal = dt::capture();
+    add("label", normal, INK, object("HELLO"));
+    add("comment", normal, INK, object("NOTE"));
+    add("pointer pad", normal, INK, object("POINTER_ARROW"));
+    add("icon caption", normal, BLACK, caption);
+    add("title, inactive", normal, INK, title("FIRST", "First window"));
+    dt::move_onto("HELLO");
+    dt::wait(100);
+    add("label under the pointer", dt::capture(), BLUE, object("HELLO"));
+    hl::press_button(1);
+    add("label clicked", dt::capture(), RED, object("HELLO"));
+    hl::release_button(1);
+    // A comment entered straight from a button, whose painter leaves white behind.
+    dt::move_onto("SLOWER");
+    dt::wait(100);
+    dt::move_onto("PROGRESS_HELP", 40, 8);
+    dt::wait(100);
+    add("comment entered from a button", dt::capture(), INK, object("PROGRESS_HELP"));
+    dt::move_onto("ICON_TICK", 20, 30);
+    dt::wait(100);
+    add("icon caption under the pointer", dt::capture(), BLACK, caption);
+    dt::click("FIRST");  // the active look
+    dt::move_to(451, 691);
+    dt::wait(60);
+    add("title, active", dt::capture(), INK, title("FIRST", "First window"));
+    dt::move_onto("SECOND", 300, 300);
+    hl::click(1);
+    dt::move_to(452, 692);
+    dt::wait(60);
+    const std::size_t second_active = dt::capture();
+    add("title, active, second window", second_active, INK, title("SECOND", "Dialogs"));
+    add("title, inactive again", second_active, INK, title("FIRST", "First window"));
+    dt::click("EXIT");
+    run_gallery();
+    ASSERT_EQ(texts.size(), 12u);
+    for (const Text& t : texts) {
+        const Reading r = read_text(hl::captures()[t.shot], t.x1, t.y1, t.x2, t.y2);
+        std::printf("  %-32s text %d,%d,%d  lowest contrast %.2f : 1\n", t.what, red_of(r.text), green_of(r.text),
+                    blue_of(r.text), r.worst);
+        EXPECT_EQ(r.text, t.want) << t.what;
+        EXPECT_GE(r.worst, 3.0) << t.what;
     }
 }
 

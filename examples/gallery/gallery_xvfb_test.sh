@@ -5,9 +5,11 @@
 # ticks; typing four letters into a text box offers a remembered line; a click on an
 # empty part of a window brings it to the front; a message box is answered; the pointer
 # takes the shape a pad names; closing the window while a message box is up or while
-# typing ends the program with 0, and so does Exit.
+# typing ends the program with 0, and so does Exit. Bare and under a window manager
+# (openbox): a click at an icon's picture turns it on; the inner windows are dragged by
+# their title bars, their objects with them; a closed window comes back.
 # Usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [<sdl_test_desktop>]
-# Exit 77 (skipped) only when Xvfb, xdotool, xwininfo or ImageMagick are missing.
+# Exit 77 (skipped) only when Xvfb, xdotool, xwininfo, ImageMagick or openbox are missing.
 # GALLERY_TEST_KEEP=<folder> keeps the screenshots there.
 set -u
 source "$(dirname "$0")/../../scripts/xvfb.sh"
@@ -16,11 +18,14 @@ GALLERY=${1:?usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [
 RESOURCES=${2:?usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [<sdl_test_desktop>]}
 DESKTOP=${3:-}
 
-skip_unless_tools "the gallery window test" "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import convert
+skip_unless_tools "the gallery window test" "xvfb xdotool x11-utils imagemagick openbox" \
+    Xvfb xdotool xwininfo import convert openbox
 
 start_work gallery_xvfb_test
+WM_PID=""
 cleanup() {
     [[ -n "${GALLERY_TEST_KEEP:-}" ]] && cp "$WORK"/*.png "$GALLERY_TEST_KEEP"/ 2>/dev/null
+    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null
     end_work
 }
 trap cleanup EXIT
@@ -130,11 +135,12 @@ wait_box() {
 }
 
 PANEL="208,219,241"
+DESK="240,242,246"
 start_gallery
 
 # ---- the first frame --------------------------------------------------------------------
-shot_when first 450 600 "58,66,84"
-expect_pixel first 450 600 "58,66,84" "the desk"
+shot_when first 450 600 "$DESK"
+expect_pixel first 450 600 "$DESK" "the desk"
 expect_pixel first 630 131 "$PANEL" "the first window's panel"
 expect_pixel first 840 470 "$PANEL" "the second window's panel"
 expect_not_pixel first 600 180 "$PANEL" "the second window's title bar over the first window"
@@ -255,6 +261,70 @@ start_gallery
 click 837 676
 app_exit
 [[ "$rc" == 0 ]] && pass "Exit ends the gallery with exit code 0" || fail "after Exit: $rc; stderr: $(cat "$WORK/app.err")"
+
+# ---- icons and inner windows, bare and under a window manager ----------------------------
+# A press, a stroke in small steps and a release, as a hand drags.
+drag() {  # from_x from_y to_x to_y
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+    xdotool mousedown 1
+    sleep 0.15
+    for i in 1 2 3 4 5; do
+        xdotool mousemove $(($1 + ($3 - $1) * i / 5)) $(($2 + ($4 - $2) * i / 5))
+        sleep 0.05
+    done
+    sleep 0.15
+    xdotool mouseup 1
+    sleep 0.3
+}
+crop_sum() { convert "$WORK/$1.png" -crop "$2" +repage -format '%#' info:; }
+for desktop in bare openbox; do
+    if [[ $desktop == openbox ]]; then
+        openbox >"$WORK/openbox.log" 2>&1 &
+        WM_PID=$!
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+            sleep 0.05
+        done
+    fi
+    start_gallery
+    shot "$desktop-start"
+    # The "Window" icon's picture (18 x 18) sits centred over its caption, right of the
+    # icon's corner (20, 324): its middle is about (58, 333). On, it gets a frame.
+    click 58 333
+    move_away 450 600
+    shot_when "$desktop-icon" 17 340 "200,90,0"
+    expect_pixel "$desktop-icon" 17 340 "200,90,0" "$desktop: a click at the icon's picture turns it on"
+    # The second window's title bar where it lies over the first: 400 left, 50 down.
+    drag 600 180 200 230
+    move_away 450 640
+    shot_when "$desktop-dragged" 715 500 "$DESK"
+    expect_pixel "$desktop-dragged" 715 500 "$DESK" "$desktop: the dragged window left its place"
+    expect_pixel "$desktop-dragged" 300 560 "$PANEL" "$desktop: and is 400 to the left, 50 down"
+    expect_pixel "$desktop-dragged" 160 321 "192,192,192" "$desktop: its OK button went with it"
+    # The first window by its title bar, clear of the other window: 50 right, 300 down.
+    drag 500 20 550 320
+    move_away 450 640
+    shot_when "$desktop-dragged2" 700 450 "$PANEL"
+    expect_pixel "$desktop-dragged2" 700 450 "$PANEL" "$desktop: the first window moved down"
+    if [[ "$(crop_sum "$desktop-start" 80x25+480+50)" == "$(crop_sum "$desktop-dragged2" 80x25+530+350)" ]]; then
+        pass "$desktop: the first window's large button moved with it"
+    else
+        fail "$desktop: the first window's large button is not where the window took it"
+    fi
+    # The second window's close button, moved with it from (876, 183).
+    click 476 233
+    move_away 450 640
+    shot_when "$desktop-closed" 300 560 "$DESK"
+    expect_pixel "$desktop-closed" 300 560 "$DESK" "$desktop: the close button hides the window"
+    click 707 676  # Windows back
+    move_away 450 640
+    shot_when "$desktop-back" 300 560 "$PANEL"
+    expect_pixel "$desktop-back" 300 560 "$PANEL" "$desktop: Windows back shows it again where it was"
+    click 837 676
+    app_exit
+    [[ "$rc" == 0 ]] && pass "$desktop: Exit after the drags, exit code 0" || fail "$desktop: after Exit: $rc"
+done
 
 if ((failures)); then
     echo "$failures check(s) failed"
