@@ -1,12 +1,15 @@
 // SIGTERM and SIGINT: SDL turns them into a quit, which the program's loop sees as its
 // windows being closed. A program that does not get round to it (stuck in a dialog of
 // another process, in a long computation, in a display that went away) is ended by the
-// signal's own default action a moment later, so that such a request always works.
+// signal's own default action a moment later, so that such a request always works. A
+// program that has begun to exit is on its way: the backstop is called off then, since
+// what runs at exit (a sanitizer's leak check, say) may take longer than the grace.
 
 #include <signal.h>
 #include <sys/time.h>
 
 #include <array>
+#include <cstdlib>
 
 #include "diridodur/platform/sdl/sdl_parts.h"
 
@@ -44,11 +47,18 @@ void on_end_signal(int sig) {
     setitimer(ITIMER_REAL, &grace, nullptr);
 }
 
+void call_off_backstop() {
+    const itimerval off{};
+    setitimer(ITIMER_REAL, &off, nullptr);
+}
+
 }  // namespace
 
 void backstop_end_signals() {
     if (es.installed) return;
     es.installed = true;
+    // Handlers registered later run first: this one before a sanitizer's leak check.
+    std::atexit(call_off_backstop);
     struct sigaction alarm_action{};
     alarm_action.sa_handler = on_grace_over;
     sigemptyset(&alarm_action.sa_mask);
