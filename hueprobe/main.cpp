@@ -4,12 +4,18 @@
 #include <string>
 
 #include "diridodur/graphics/data_folder.h"
+#ifdef _WIN32
+#include "diridodur/platform/win32/win32_display.h"
+namespace desktop = platform::win32;
+#else
 #include "diridodur/platform/sdl/sdl_backend.h"
+namespace desktop = platform::sdl;
+#endif
 #include "hueprobe/hueprobe.h"
 
 int main() {
     std::string error;
-    if (!platform::sdl::install(error)) {
+    if (!desktop::install(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

@@ -6,6 +6,8 @@
 #   scripts/setup.sh fuzz    run's needs, and clang with libFuzzer (scripts/fuzz.sh)
 #   scripts/setup.sh package build's needs, and what making the Debian packages (cpack)
 #                            and trying them in a chroot (scripts/package_test.sh) need
+#   scripts/setup.sh windows the cross build for 64-bit Windows (mingw-w64, GoogleTest's
+#                            sources) and Wine, which runs its tests
 # Run as root it installs what is missing with apt-get; otherwise it says what to
 # install. Where dpkg is not there (another distribution, a hand-made toolchain) each
 # need is checked by looking for what the package provides instead.
@@ -56,6 +58,17 @@ fuzz_needs=(
   # libFuzzer and the sanitizer runtimes; clang only recommends them
   "libclang-rt-14-dev|find \"\$(clang++ -print-resource-dir)\" -name 'libclang_rt.fuzzer-*.a' | grep -q ."
 )
+windows_needs=(
+  "cmake|command -v cmake"
+  "ninja-build|command -v ninja"
+  "g++-mingw-w64-x86-64-posix|command -v x86_64-w64-mingw32-g++-posix"
+  "googletest|test -f /usr/src/googletest/CMakeLists.txt"  # built with the cross compiler
+  "wine|command -v wine"
+  "wine64|test -x /usr/lib/wine/wine64"
+  "fonts-dejavu-core|fc-list | grep -q DejaVuSans-Bold"  # Wine's font mapper finds the system's fonts
+  "fonts-dejavu-extra|fc-list | grep -q DejaVuSans-BoldOblique"
+  "util-linux|command -v flock"  # one Wine prefix made once when tests start together
+)
 package_needs=(
   "dpkg-dev|command -v dpkg-shlibdeps"  # cpack finds the programs' library dependencies with it
   "debootstrap|command -v debootstrap"
@@ -68,7 +81,8 @@ case "$task" in
   test) needs=("${build_needs[@]}" "${run_needs[@]}" "${test_needs[@]}") ;;
   fuzz) needs=("${build_needs[@]}" "${run_needs[@]}" "${fuzz_needs[@]}") ;;
   package) needs=("${build_needs[@]}" "${package_needs[@]}") ;;
-  *) echo "usage: scripts/setup.sh [build|run|test|fuzz|package]" >&2; exit 2 ;;
+  windows) needs=("${windows_needs[@]}") ;;
+  *) echo "usage: scripts/setup.sh [build|run|test|fuzz|package|windows]" >&2; exit 2 ;;
 esac
 
 have_dpkg=0

@@ -20,6 +20,15 @@ namespace hl = platform::headless;
 namespace fs = std::filesystem;
 using namespace diridodur;
 
+// Names as the desktop spells them, in UTF-8 both ways (Windows' narrow names would
+// take the bytes in another code page), and the system's separator.
+fs::path u8name(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+std::string utf8_text(const fs::path& p) {
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+const std::string SEP(1, static_cast<char>(fs::path::preferred_separator));
+
 class DesktopNames : public test_support::HeadlessTest {
 protected:
     fs::path dir;
@@ -40,11 +49,11 @@ TEST_F(DesktopNames, MessageBoxTextsReachTheDesktopAsUtf8) {
 }
 
 TEST_F(DesktopNames, AChosenCafeBmpIsShownAndLoadedUnderItsOwnName) {
-    fs::copy_file(test_support::source_path("tests/samples/bmp/random_37x23.bmp"), dir / "caf\xC3\xA9.bmp");
-    const std::string desktop_path = (dir / "caf\xC3\xA9.bmp").string();
+    fs::copy_file(test_support::source_path("tests/samples/bmp/random_37x23.bmp"), dir / u8name("caf\xC3\xA9.bmp"));
+    const std::string desktop_path = utf8_text(dir / u8name("caf\xC3\xA9.bmp"));
     std::string library_dir;
-    ASSERT_TRUE(platform::from_desktop_text(dir.string(), library_dir));
-    const std::string library_path = library_dir + "/caf\xE9.bmp";
+    ASSERT_TRUE(platform::from_desktop_text(utf8_text(dir), library_dir));
+    const std::string library_path = library_dir + SEP + "caf\xE9.bmp";
 
     // The chooser's answer arrives as library text.
     hl::answer_open_file(desktop_path);
@@ -76,7 +85,7 @@ TEST_F(DesktopNames, AChosenCafeBmpIsShownAndLoadedUnderItsOwnName) {
 }
 
 TEST_F(DesktopNames, AChosenNameThatDoesNotFitIsRefusedWithAMessage) {
-    hl::answer_open_file((dir / "\xE7\x94\xA8\xE6\x88\xB7.bmp").string());
+    hl::answer_open_file(utf8_text(dir / u8name("\xE7\x94\xA8\xE6\x88\xB7.bmp")));
     char buffer[300] = "keep";
     std::uint32_t error = 0;
     EXPECT_FALSE(platform::open_file_chooser(0, "Open File", buffer, sizeof buffer, error));
@@ -84,23 +93,23 @@ TEST_F(DesktopNames, AChosenNameThatDoesNotFitIsRefusedWithAMessage) {
     EXPECT_STREQ(buffer, "keep");
     ASSERT_EQ(hl::message_boxes().size(), 1u);
     EXPECT_EQ(hl::message_boxes()[0].caption, "Open File");
-    EXPECT_NE(hl::message_boxes()[0].text.find("/??.bmp cannot be used"), std::string::npos)
+    EXPECT_NE(hl::message_boxes()[0].text.find(SEP + "??.bmp cannot be used"), std::string::npos)
         << hl::message_boxes()[0].text;
 }
 
 TEST_F(DesktopNames, WorkingFolderNamesFollowTheSameRule) {
-    fs::create_directory(dir / "caf\xC3\xA9");
-    fs::create_directory(dir / "\xE7\x94\xA8");
-    fs::current_path(dir / "caf\xC3\xA9");
+    fs::create_directory(dir / u8name("caf\xC3\xA9"));
+    fs::create_directory(dir / u8name("\xE7\x94\xA8"));
+    fs::current_path(dir / u8name("caf\xC3\xA9"));
     const std::string here = platform::current_directory();
-    EXPECT_EQ(here.substr(here.size() - 5), "/caf\xE9");
+    EXPECT_EQ(here.substr(here.size() - 5), SEP + "caf\xE9");
     // A folder the code page cannot name is still reachable as ".".
-    fs::current_path(dir / "\xE7\x94\xA8");
+    fs::current_path(dir / u8name("\xE7\x94\xA8"));
     EXPECT_EQ(platform::current_directory(), ".");
-    test_support::write_file(dir / "\xE7\x94\xA8" / "p.bmp",
+    test_support::write_file(dir / u8name("\xE7\x94\xA8") / "p.bmp",
                              test_support::read_file(test_support::source_path("tests/samples/bmp/random_37x23.bmp")));
     reset_objects(0);
-    EXPECT_EQ(base_directory(), "./");
+    EXPECT_EQ(base_directory(), "." + SEP);
     load_bmp_picture(base_directory() + "p");
     EXPECT_TRUE(hl::message_boxes().empty());
     EXPECT_EQ(bmp_width(), 37);

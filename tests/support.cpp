@@ -22,13 +22,45 @@ void HeadlessTest::SetUp() {
 
 std::string source_path(const std::string& relative) { return std::string(DIRIDODUR_SOURCE_DIR) + "/" + relative; }
 
+#ifdef _WIN32
+namespace {
+
+bool same_pixels(const platform::Bitmap& a, const platform::Bitmap& b) {
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+}  // namespace
+#endif
+
+// Windows draws text with GDI's glyphs, which may differ from FreeType's by a pixel:
+// a picture with text may have a Windows variant in tests/reference/windows/. Every
+// other picture is the Linux one, pixel for pixel.
 ::testing::AssertionResult matches_reference(const platform::Bitmap& actual, const std::string& name) {
-    const std::string reference_path = source_path("tests/reference/" + name + ".png");
+    const std::string linux_path = source_path("tests/reference/" + name + ".png");
+#ifdef _WIN32
+    const std::string windows_path = source_path("tests/reference/windows/" + name + ".png");
+    const bool has_variant = std::filesystem::exists(windows_path);
+    const std::string reference_path = has_variant ? windows_path : linux_path;
+#else
+    const std::string reference_path = linux_path;
+#endif
     const char* update = std::getenv("DIRIDODUR_UPDATE_REFERENCES");
     if (update && std::string(update) == "1") {
-        if (!platform::write_png(reference_path, actual))
-            return ::testing::AssertionFailure() << "cannot write " << reference_path;
-        return ::testing::AssertionSuccess() << "updated " << reference_path;
+#ifdef _WIN32
+        // A variant only where the picture differs from the Linux one.
+        platform::Bitmap linux_picture;
+        if (platform::read_png(linux_path, linux_picture) && same_pixels(linux_picture, actual)) {
+            if (has_variant) std::filesystem::remove(windows_path);
+            return ::testing::AssertionSuccess() << "same as " << linux_path;
+        }
+        std::filesystem::create_directories(std::filesystem::path(windows_path).parent_path());
+        const std::string& write_path = windows_path;
+#else
+        const std::string& write_path = linux_path;
+#endif
+        if (!platform::write_png(write_path, actual))
+            return ::testing::AssertionFailure() << "cannot write " << write_path;
+        return ::testing::AssertionSuccess() << "updated " << write_path;
     }
     const std::string err_path = std::string(DIRIDODUR_BINARY_DIR) + "/" + name + "_err.png";
     platform::Bitmap expected;
@@ -79,6 +111,17 @@ platform::Color pixel_at(int x, int y) {
     const platform::Bitmap& b = platform::headless::window_pixels();
     if (!platform::contains(b, x, y)) return platform::CLR_INVALID;
     return b.pixels[static_cast<std::size_t>(y) * b.width + x];
+}
+
+void set_environment(const std::string& name, const std::string& value) {
+#ifdef _WIN32
+    // The value is UTF-8, as the tests spell names; an empty one removes the variable.
+    const std::filesystem::path n(std::u8string(name.begin(), name.end())), v(std::u8string(value.begin(), value.end()));
+    _wputenv_s(n.c_str(), v.c_str());
+#else
+    if (value.empty()) unsetenv(name.c_str());
+    else setenv(name.c_str(), value.c_str(), 1);
+#endif
 }
 
 }  // namespace test_support

@@ -40,4 +40,8 @@ Bytes read_file(const std::filesystem::path& p);
 // The colour at (x, y) of the first window's pixels.
 platform::Color pixel_at(int x, int y);
 
+// Sets an environment variable of this process (for the programs it starts); an
+// empty value removes it.
+void set_environment(const std::string& name, const std::string& value);
+
 }  // namespace test_support

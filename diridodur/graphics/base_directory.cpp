@@ -16,7 +16,7 @@ BaseDirectoryState bd;
 const std::string& base_directory() { return bd.directory; }
 
 void set_base_directory(std::string directory) {
-    if (directory.empty() || (directory.back() != PATH_SEPARATOR && directory.back() != '\\'))
+    if (directory.empty() || (directory.back() != '/' && directory.back() != '\\'))  // either ends a folder
         directory.push_back(PATH_SEPARATOR);
     bd.directory = std::move(directory);
 }

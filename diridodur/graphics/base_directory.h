@@ -8,12 +8,17 @@
 
 namespace diridodur {
 
-// Paths are joined with this where resource paths are written with a backslash.
+// Paths are joined with the system's own separator where resource paths are written
+// with a backslash.
+#ifdef _WIN32
+inline constexpr char PATH_SEPARATOR = '\\';
+#else
 inline constexpr char PATH_SEPARATOR = '/';
+#endif
 
 const std::string& base_directory();
 
-// base_directory() + "Resources/": where skins and pointer files live.
+// base_directory() + "Resources" and the separator: where skins and pointer files live.
 std::string resource_directory();
 
 }  // namespace diridodur

@@ -10,7 +10,11 @@ namespace {
 tm local_now() {
     const std::time_t now = std::time(nullptr);
     tm t{};
+#ifdef _WIN32
+    localtime_s(&t, &now);
+#else
     localtime_r(&now, &t);
+#endif
     return t;
 }
 

@@ -34,7 +34,10 @@ std::int32_t show_command(const std::string& show) {
 }
 
 void run_program(const std::string& command, const std::string& show) {
-    run_program_arguments(split_command_line(command), show);
+    std::vector<std::string> argv;
+    for (const std::string& a : split_command_line(command)) argv.push_back(platform::to_desktop_text(a));
+    // Windows hands the program the line as written; POSIX systems start it split.
+    platform::start_command_line(platform::to_desktop_text(command), argv, show_command(show));
 }
 
 void run_program_arguments(const std::vector<std::string>& arguments, const std::string& show) {
@@ -46,11 +49,7 @@ void run_program_arguments(const std::vector<std::string>& arguments, const std:
 }
 
 void open_folder(const std::string& path) {
-    std::string target = platform::native_path(path);
-    if (target.empty()) return;  // nothing to open; the opener would only complain
-    // A path that starts with "-" would be read by the opener as one of its options.
-    if (!target.empty() && target[0] == '-') target = "./" + target;
-    platform::start_program({"xdg-open", target}, platform::SW_SHOWNORMAL);
+    platform::open_in_file_manager(platform::native_path(path));
 }
 
 }  // namespace diridodur

@@ -90,11 +90,11 @@ protected:
         dir_ = test_support::scratch_dir("programs");
         out_ = dir_ / "arguments.txt";
         fs::remove(out_);
-        setenv("DIRIDODUR_HELPER_OUT", out_.c_str(), 1);
+        test_support::set_environment("DIRIDODUR_HELPER_OUT", out_.string());
     }
     void TearDown() override {
-        unsetenv("DIRIDODUR_HELPER_OUT");
-        if (!old_path_.empty()) setenv("PATH", old_path_.c_str(), 1);
+        test_support::set_environment("DIRIDODUR_HELPER_OUT", "");
+        if (!old_path_.empty()) test_support::set_environment("PATH", old_path_);
     }
     // Waits for the program of the last record and reads what it wrote.
     Args arguments_of_last_program() {
@@ -102,10 +102,12 @@ protected:
         if (programs.empty() || programs.back().pid <= 0) return {"<not started>"};
         int exit_code = -1;
         if (!platform::wait_for_program(programs.back().pid, exit_code) || exit_code != 0) return {"<failed>"};
-        std::ifstream f(out_);
         Args lines;
-        for (std::string line; std::getline(f, line);) lines.push_back(line);
-        fs::remove(out_);
+        {
+            std::ifstream f(out_);
+            for (std::string line; std::getline(f, line);) lines.push_back(line);
+        }
+        fs::remove(out_);  // closed first: Windows removes no open file
         return lines;
     }
     // Puts a folder first on PATH with the argument writer under the name `name`.
@@ -115,7 +117,7 @@ protected:
         fs::remove(bin / name);
         fs::create_symlink(DIRIDODUR_ARGUMENT_WRITER, bin / name);
         old_path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-        setenv("PATH", (bin.string() + ":" + old_path_).c_str(), 1);
+        test_support::set_environment("PATH", bin.string() + ":" + old_path_);
     }
     fs::path dir_, out_;
     std::string old_path_;
@@ -147,17 +149,25 @@ TEST_F(Programs, ShellSignsInTheProgramNameStartNothing) {
 // The library's texts are Windows-1252; the system takes the program's path and every
 // argument in its own encoding, as the desktop names them.
 TEST_F(Programs, RunProgramHandsTheSystemItsOwnEncoding) {
-    const fs::path folder = dir_ / "caf\xC3\xA9";
+    const fs::path folder = dir_ / fs::path(u8"caf\u00E9");
+#ifdef _WIN32
+    const std::string writer = "writer.exe";
+#else
+    const std::string writer = "writer";
+#endif
     fs::create_directories(folder);
-    fs::remove(folder / "writer");
-    fs::copy_file(DIRIDODUR_ARGUMENT_WRITER, folder / "writer");
+    fs::remove(folder / writer);
+    fs::copy_file(DIRIDODUR_ARGUMENT_WRITER, folder / writer);
+    const std::u8string utf8_folder = folder.u8string();
     std::string library_dir;
-    ASSERT_TRUE(platform::from_desktop_text(folder.string(), library_dir));
-    run_program("\"" + library_dir + "/writer\" caf\xE9 \"5 \x80\" plain", "normal");
+    ASSERT_TRUE(platform::from_desktop_text(std::string(utf8_folder.begin(), utf8_folder.end()), library_dir));
+    const std::string program = library_dir + "/" + writer;
+    run_program("\"" + program + "\" caf\xE9 \"5 \x80\" plain", "normal");
     EXPECT_EQ(arguments_of_last_program(),
-              (Args{(folder / "writer").string(), "caf\xC3\xA9", "5 \xE2\x82\xAC", "plain"}));
+              (Args{platform::to_desktop_text(program), "caf\xC3\xA9", "5 \xE2\x82\xAC", "plain"}));
 }
 
+#ifndef _WIN32  // Windows opens folders through its shell, not xdg-open
 TEST_F(Programs, OpenFolderHandsThePathToTheDesktopsOpener) {
     stand_in_on_path("xdg-open");
     const struct {
@@ -178,6 +188,7 @@ TEST_F(Programs, OpenFolderHandsThePathToTheDesktopsOpener) {
     open_folder("");
     EXPECT_EQ(hl::started_programs().size(), started);
 }
+#endif
 
 }  // namespace
 }  // namespace diridodur

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -62,31 +65,38 @@ TEST_F(SoundCodec, MissingCodecAnsweredYesStartsTheInstaller) {
         const char* library;  // as the library's texts hold it
     } cases[] = {
         {"program folder", "program folder"},
+#ifndef _WIN32  // Windows' file names hold no double quote
         {"quote\" here", "quote\" here"},
+#endif
         {"caf\xC3\xA9", "caf\xE9"},
     };
+    const std::string sep(1, PATH_SEPARATOR);
     const fs::path scratch = base_.parent_path();
+    const std::u8string utf8_scratch = scratch.u8string();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
-        const fs::path base = scratch / c.folder;
+        const fs::path base = scratch / fs::path(std::u8string(c.folder, c.folder + std::strlen(c.folder)));
         std::string library_base;
-        ASSERT_TRUE(platform::from_desktop_text(scratch.string(), library_base));
-        set_base_directory(library_base + "/" + c.library);
+        ASSERT_TRUE(platform::from_desktop_text(std::string(utf8_scratch.begin(), utf8_scratch.end()), library_base));
+        set_base_directory(library_base + sep + c.library);
         // The suite's argument writer stands in for the installer, so the start is real.
         fs::create_directories(base / "Resources");
         const fs::path installer = base / "Resources" / "l3codecx.exe";
         fs::remove(installer);
         fs::copy_file(DIRIDODUR_ARGUMENT_WRITER, installer);
+        const std::string installer_name =
+            platform::to_desktop_text(library_base + sep + c.library + sep + "Resources" + sep + "l3codecx.exe");
         const fs::path out = base / "started.txt";
         fs::remove(out);
-        setenv("DIRIDODUR_HELPER_OUT", out.c_str(), 1);
+        const std::u8string utf8_out = out.u8string();
+        test_support::set_environment("DIRIDODUR_HELPER_OUT", std::string(utf8_out.begin(), utf8_out.end()));
         const std::size_t started = hl::started_programs().size();
         hl::answer_message_box(6);  // Yes
         check_sound_codec_in(libs_.string());
-        unsetenv("DIRIDODUR_HELPER_OUT");
+        test_support::set_environment("DIRIDODUR_HELPER_OUT", "");
         ASSERT_EQ(hl::started_programs().size(), started + 1);
         const auto& p = hl::started_programs().back();
-        EXPECT_EQ(p.argv, std::vector<std::string>{installer.string()});
+        EXPECT_EQ(p.argv, std::vector<std::string>{installer_name});
         EXPECT_EQ(p.show, 5);
         EXPECT_GT(p.pid, 0);
         if (p.pid <= 0) continue;
@@ -95,16 +105,24 @@ TEST_F(SoundCodec, MissingCodecAnsweredYesStartsTheInstaller) {
         EXPECT_EQ(exit_code, 0);
         std::string first;
         std::getline(std::ifstream(out), first);
-        EXPECT_EQ(first, installer.string());
+        EXPECT_EQ(first, installer_name);
     }
 }
 
 TEST(SystemDirectory, IsWhereTheCLibraryLives) {
     const fs::path dir = platform::system_directory();
     EXPECT_TRUE(fs::is_directory(dir)) << dir;
+#ifdef _WIN32
+    const std::string libc = "kernel32.dll";  // what every Windows program loads first
+#else
+    const std::string libc = "libc.so";
+#endif
     bool has_libc = false;
-    for (const auto& e : fs::directory_iterator(dir))
-        has_libc = has_libc || e.path().filename().string().rfind("libc.so", 0) == 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        has_libc = has_libc || name.rfind(libc, 0) == 0;
+    }
     EXPECT_TRUE(has_libc) << dir;
 }
 

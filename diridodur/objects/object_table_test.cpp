@@ -409,7 +409,7 @@ TEST_F(ObjectTable, ResetEmptiesTableMapAndEventStateAndSetsTheBaseDirectory) {
     EXPECT_EQ(previous_active_window_name(), "v");  // not the reset's business
     EXPECT_EQ(keyboard_activated_slot(), 1);
     const std::string cwd = platform::current_directory();
-    EXPECT_EQ(base_directory(), cwd.back() == '/' ? cwd : cwd + "/");
+    EXPECT_EQ(base_directory(), cwd.back() == PATH_SEPARATOR ? cwd : cwd + PATH_SEPARATOR);
     EXPECT_NE(find_picture("kept"), 0);  // pictures stay with 0
     reset_objects(1);
     EXPECT_EQ(find_picture("kept"), 0);

@@ -24,7 +24,9 @@ TEST(PointerWords, EachWordNamesItsFileUnderTheBaseDirectory) {
         {"up", "Up.cur"},         {"SELECT", "Select.cur"},   {"type", "Type.cur"},    {"Magnify", "Magnify.cur"},
         {"USE", "Use.cur"},       {"pick", "Pick.cur"},       {"RING", "Ring.cur"},
     };
-    for (const Case& c : cases) EXPECT_EQ(pointer_file(c.word), std::string("/opt/tool/Resources/Pointers/") + c.file) << c.word;
+    const std::string sep(1, PATH_SEPARATOR);
+    for (const Case& c : cases)
+        EXPECT_EQ(pointer_file(c.word), "/opt/tool" + sep + "Resources" + sep + "Pointers" + sep + c.file) << c.word;
     for (const char* word : {"HAND", "", "WAIT ", " WAIT", "ARROWS", "Resources"}) EXPECT_EQ(pointer_file(word), "") << word;
     EXPECT_EQ(pointer_file(std::string(10000, 'W')), "");
 }
@@ -35,8 +37,9 @@ TEST_F(PointerWordsAfterReset, TheBaseDirectoryIsTheWorkingDirectoryOfTheReset) 
     ASSERT_TRUE(open_main_window("pointers", 100, 100, 0));
     reset_objects(0);
     std::string cwd = platform::current_directory();
-    if (cwd.back() != '/') cwd += '/';
-    EXPECT_EQ(pointer_file("WAIT"), cwd + "Resources/Pointers/Wait.cur");
+    const std::string sep(1, PATH_SEPARATOR);
+    if (cwd.back() != PATH_SEPARATOR) cwd += sep;
+    EXPECT_EQ(pointer_file("WAIT"), cwd + "Resources" + sep + "Pointers" + sep + "Wait.cur");
 }
 
 }  // namespace

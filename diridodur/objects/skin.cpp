@@ -40,7 +40,7 @@ struct Home {
         platform::release_directory(held);
     }
     void go_back() const {
-        if (!platform::return_to_directory(held) && !base.empty() && base[0] == PATH_SEPARATOR)
+        if (!platform::return_to_directory(held) && platform::is_absolute_path(base))
             platform::set_current_directory(base);
     }
 };

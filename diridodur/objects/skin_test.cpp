@@ -89,7 +89,7 @@ TEST_F(Skin, ThirtyFourTenByTenPiecesLieInOneRow) {
     EXPECT_EQ(load_position_x(), 1);
     EXPECT_EQ(load_position_y(), 12);  // 1 + row height 9 + 2
     EXPECT_EQ(platform::current_directory(), root.string());
-    EXPECT_EQ(base_directory(), root.string() + "/");
+    EXPECT_EQ(base_directory(), root.string() + PATH_SEPARATOR);
     EXPECT_EQ(transparent_color(), make_color(123, 123, 0));
 }
 
@@ -112,7 +112,7 @@ TEST_F(Skin, ASkinBelowAnotherCurrentDirectoryBecomesTheBase) {
     set_base_directory(root.string());
     ASSERT_TRUE(platform::set_current_directory(elsewhere.string()));
     load_skin("mine");
-    EXPECT_EQ(base_directory(), elsewhere.string() + "/");
+    EXPECT_EQ(base_directory(), elsewhere.string() + PATH_SEPARATOR);
     EXPECT_EQ(platform::current_directory(), elsewhere.string());
     EXPECT_EQ(picture_info("downleft", "sizex"), 3);
     EXPECT_EQ(picture_info("downleft", "sizey"), 2);
@@ -153,7 +153,9 @@ TEST_F(Skin, AMissingFolderIsRefusedWithOneMessage) {
     fs::create_directories(root / "Resources" / "nowindow");
     for (const std::string skin : {"none", "nowindow"}) {
         SCOPED_TRACE(skin);
-        const std::string folder = root.string() + "/Resources/" + skin + "/" + (skin == "none" ? "" : "Window/");
+        const std::string sep(1, PATH_SEPARATOR);
+        const std::string folder =
+            root.string() + sep + "Resources" + sep + skin + sep + (skin == "none" ? "" : "Window" + sep);
         const std::size_t boxes = hl::message_boxes().size();
         set_load_position(7, 8);
         load_skin(skin);
@@ -174,19 +176,20 @@ TEST_F(Skin, AMissingFolderIsRefusedWithOneMessage) {
 // A working folder whose name the library's texts cannot hold is the base all the same,
 // and the working folder afterwards.
 TEST_F(Skin, ASkinBelowAFolderNamedOutsideTheCodePageLoads) {
-    const fs::path documents = root / "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B";
+    const fs::path documents = root / fs::path(u8"\u0414\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u044B");
     write_skin(documents, "ten", [](int) { return Size{10, 10}; });
     fs::current_path(documents);
     load_skin("ten");
     EXPECT_TRUE(hl::message_boxes().empty()) << hl::message_boxes().front().text;
     EXPECT_TRUE(fs::equivalent(".", documents));
-    EXPECT_EQ(base_directory(), "./");
+    EXPECT_EQ(base_directory(), std::string(".") + PATH_SEPARATOR);
     EXPECT_EQ(entry("up2left"), (std::vector<std::int32_t>{2 + 11 * 33, 2, 12 + 11 * 33, 12}));
     EXPECT_EQ(get_canvas_pixel(2 + 11 * 33 + 2, 3), make_color(34, 0, 0));
 }
 
 // A working folder that was removed has no name to read: the load is refused and the
 // process stays where it was, rather than landing in the root folder.
+#ifndef _WIN32  // Windows removes no folder that a process works in
 TEST_F(Skin, AWorkingFolderThatCannotBeReadIsNotLeft) {
     const fs::path gone = root / "gone";
     fs::create_directories(gone);
@@ -201,6 +204,7 @@ TEST_F(Skin, AWorkingFolderThatCannotBeReadIsNotLeft) {
     EXPECT_TRUE(still_gone);
     EXPECT_FALSE(fs::equivalent(".", "/"));
 }
+#endif
 
 // A missing piece is reported by the reader and registered with the size the piece
 // before it left; the rest still loads.

@@ -412,7 +412,7 @@ void load_ixo_file(const std::string& file, const std::string& name) {
     // An unknown current directory leaves the path relative, which still means it. An
     // absolute name (a chosen file's path) is below no directory but the root.
     std::string directory =
-        (!file.empty() && file[0] == PATH_SEPARATOR) ? std::string() : platform::current_directory();
+        platform::is_absolute_path(file) ? std::string() : platform::current_directory();
     if (!directory.empty() && directory.back() != PATH_SEPARATOR && directory.back() != '\\')
         directory.push_back(PATH_SEPARATOR);
     // Only plain files count: a folder is not a picture.

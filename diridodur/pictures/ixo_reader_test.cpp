@@ -13,6 +13,7 @@
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/headless/headless.h"
+#include "diridodur/graphics/base_directory.h"
 #include "diridodur/platform/system.h"
 #include "tests/support.h"
 
@@ -157,7 +158,7 @@ TEST_F(IxoReader, AMissingFileGivesTwoMessagesAndIsStillRegistered) {
     EXPECT_EQ(new_messages(), (std::vector<std::string>{
                                   "Could not open file nowhere.ixo",
                                   "This error might be caused by the patch to ixofiles! (" + platform::current_directory() +
-                                      "/nowhere.ixo)",
+                                      std::string(1, PATH_SEPARATOR) + "nowhere.ixo)",
                               }));
     ASSERT_EQ(find_picture("nowhere"), 1);
     EXPECT_EQ(picture_info("nowhere", "SIZEX"), 2);

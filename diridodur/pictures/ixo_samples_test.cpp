@@ -12,6 +12,7 @@
 #include "tests/sample_table.h"
 #include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/headless/headless.h"
+#include "diridodur/graphics/base_directory.h"
 #include "diridodur/platform/system.h"
 #include "tests/support.h"
 
@@ -53,7 +54,7 @@ TEST_F(IxoReaderSamples, EverySampleGivesItsMessagesSizeAndCanvasPixels) {
         {"binary_junk", invalid("binary_junk")},
         {"missing",
          {"Could not open file missing.ixo", "This error might be caused by the patch to ixofiles! (" +
-                                                 test_support::source_path("tests/samples/ixo") + "/missing.ixo)"}},
+                                                 platform::current_directory() + PATH_SEPARATOR + "missing.ixo)"}},
     };
     auto prepare = [] {
         clear_pictures();

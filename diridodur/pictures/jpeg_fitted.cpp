@@ -1,7 +1,5 @@
 #include "diridodur/pictures/jpeg_fitted.h"
 
-#include <turbojpeg.h>
-
 #include <vector>
 
 #include "diridodur/graphics/message_box.h"
@@ -13,6 +11,7 @@
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/jpeg_probe_internal.h"
 #include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/platform/jpeg_decoder.h"
 
 namespace diridodur {
 namespace {
@@ -21,7 +20,6 @@ namespace {
 constexpr std::size_t KEPT_BYTES = std::size_t{16} << 20;
 
 struct FittedState {
-    tjhandle decoder = nullptr;
     std::vector<std::uint8_t> file;
     std::vector<Color> decoded;  // at the chosen scaling factor
     std::vector<Color> reduced;  // before it is turned upright
@@ -32,30 +30,6 @@ void release_large_buffers() {
     if (fs.file.capacity() > KEPT_BYTES) std::vector<std::uint8_t>().swap(fs.file);
     if (fs.decoded.capacity() * sizeof(Color) > KEPT_BYTES) std::vector<Color>().swap(fs.decoded);
     if (fs.reduced.capacity() * sizeof(Color) > KEPT_BYTES) std::vector<Color>().swap(fs.reduced);
-}
-
-// The smallest scaled size of w x h that is at least want_w x want_h (the full size
-// when no factor is smaller).
-PictureSize scaled_size(std::int32_t w, std::int32_t h, std::int32_t want_w, std::int32_t want_h) {
-    int n = 0;
-    const tjscalingfactor* factors = tjGetScalingFactors(&n);
-    PictureSize best{w, h};
-    for (int i = 0; factors && i < n; ++i) {
-        const std::int32_t sw = TJSCALED(w, factors[i]), sh = TJSCALED(h, factors[i]);
-        if (sw >= want_w && sh >= want_h && std::int64_t{sw} * sh < std::int64_t{best.width} * best.height)
-            best = {sw, sh};
-    }
-    return best;
-}
-
-// Adobe's inverted CMYK turned into RGB as the reader turns it.
-void cmyk_to_rgb(Color* pixels, std::size_t n) {
-    auto scale = [](std::uint32_t ink, std::uint32_t k) { return (2 * ink * k + 255) / 510; };
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t v = pixels[i];
-        const std::uint32_t c = v & 0xFF, m = (v >> 8) & 0xFF, y = (v >> 16) & 0xFF, k = v >> 24;
-        pixels[i] = scale(c, k) | (scale(m, k) << 8) | (scale(y, k) << 16);
-    }
 }
 
 void copy_masked(const Color* src, std::int32_t w, std::int32_t h, std::size_t src_stride, Color* dst,
@@ -77,12 +51,10 @@ FittedLoad decode_fitted(const std::string& path, std::int32_t max_width, std::i
         load_jpeg_picture(path);
         return out;
     }
-    if (!fs.decoder) fs.decoder = tjInitDecompress();
-    const unsigned char* data = fs.file.data();
-    const unsigned long size = fs.file.size();
-    int w = 0, h = 0, subsampling = 0, colour_space = 0;
-    if (!fs.decoder || tjDecompressHeader3(fs.decoder, data, size, &w, &h, &subsampling, &colour_space) != 0 ||
-        w != frame.width || h != frame.height) {
+    const std::uint8_t* data = fs.file.data();
+    const std::size_t size = fs.file.size();
+    const std::int32_t w = frame.width, h = frame.height;
+    if (!platform::jpeg_header_agrees(data, size, w, h)) {
         message_box("Jpeg Files", "Cannot load damaged jpeg file " + path, "OK", "!", "APPLICATION");
         return out;
     }
@@ -96,16 +68,14 @@ FittedLoad decode_fitted(const std::string& path, std::int32_t max_width, std::i
     if (fit.width < 1 || lx < 0 || ly < 0) return out;
     // The fitted size in the file's own orientation.
     const std::int32_t fw = swap ? fit.height : fit.width, fh = swap ? fit.width : fit.height;
-    const PictureSize scaled = scaled_size(w, h, fw, fh);
+    PictureSize scaled{w, h};
+    platform::jpeg_reduced_size(w, h, fw, fh, scaled.width, scaled.height);
     fs.decoded.resize(static_cast<std::size_t>(scaled.width) * scaled.height);
-    const bool cmyk = colour_space == TJCS_CMYK || colour_space == TJCS_YCCK;
-    if (tjDecompress2(fs.decoder, data, size, reinterpret_cast<unsigned char*>(fs.decoded.data()), scaled.width,
-                      scaled.width * 4, scaled.height, cmyk ? TJPF_CMYK : TJPF_RGBX,
-                      TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0) {
+    if (platform::decode_jpeg_reduced(data, size, w, h, scaled.width, scaled.height, fs.decoded.data()) !=
+        platform::JpegDecode::ok) {
         message_box("Jpeg Files", "Cannot load damaged jpeg file " + path, "OK", "!", "APPLICATION");
         return out;
     }
-    if (cmyk) cmyk_to_rgb(fs.decoded.data(), fs.decoded.size());
     Color* canvas = canvas_row(ly + 1) + lx;
     const bool same = scaled.width == fw && scaled.height == fh;
     if (out.orientation == 1) {
@@ -146,7 +116,7 @@ FittedLoad load_jpeg_fitted(const std::string& path, const std::string& name, st
 }
 
 void reset_jpeg_fitted_state() {
-    if (fs.decoder) tjDestroy(fs.decoder);
+    platform::reset_jpeg_decoder();
     fs = FittedState{};
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// A JPEG photograph loaded at the size it is shown at: libjpeg-turbo decodes it at the
+// A JPEG photograph loaded at the size it is shown at: the decoder decodes it at the
 // smallest of its scaling factors that is not below the size asked for, the rest is
 // reduced once with the area-averaging filter, and the picture the store registers is
-// no larger than asked. A 12-megapixel photo fitted to a window never needs its
-// full-size pixels. The Exif orientation is applied, so a phone's portrait photo
+// no larger than asked. On Linux a 12-megapixel photo fitted to a window never needs its
+// full-size pixels (WIC, on Windows, has no such factors: it decodes the whole). The Exif orientation is applied, so a phone's portrait photo
 // stands upright.
 
 #include <cstdint>

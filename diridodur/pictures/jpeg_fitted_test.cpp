@@ -1,7 +1,9 @@
 #include "diridodur/pictures/jpeg_fitted.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <turbojpeg.h>
+#endif
 
 #include <filesystem>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "diridodur/pictures/picture_scaling.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/jpeg_decoder.h"
 #include "tests/jpeg_fixture.h"
 #include "tests/support.h"
 #include "diridodur/pictures/picture_store_internal.h"
@@ -23,14 +26,18 @@ using test_support::Bytes;
 using test_support::encode_test_jpeg;
 
 
-// What libjpeg-turbo decodes at the scaled size dw x dh.
+// What libjpeg-turbo decodes at the scaled size dw x dh (WIC: the full size).
 std::vector<Color> decoded(const Bytes& jpeg, int dw, int dh) {
     std::vector<Color> out(static_cast<std::size_t>(dw) * dh);
+#ifdef _WIN32
+    EXPECT_EQ(platform::decode_jpeg(jpeg.data(), jpeg.size(), dw, dh, out.data()), platform::JpegDecode::ok);
+#else
     tjhandle tj = tjInitDecompress();
     EXPECT_EQ(tjDecompress2(tj, jpeg.data(), jpeg.size(), reinterpret_cast<unsigned char*>(out.data()), dw, dw * 4, dh,
                             TJPF_RGBX, 0),
               0);
     tjDestroy(tj);
+#endif
     for (Color& c : out) c &= 0xFFFFFF;
     return out;
 }
@@ -114,10 +121,16 @@ TEST_F(JpegFitted, DecodesAtTheSmallestScaleNotBelowTheBoxAndReducesTheRestOnce)
         EXPECT_EQ(f.file_height, 480);
         EXPECT_EQ(f.width, c.want_w);
         EXPECT_EQ(f.height, c.want_h);
-        const std::vector<Color> scaled = decoded(jpeg, c.scaled_w, c.scaled_h);
+#ifdef _WIN32
+        // WIC has no scaling factors: the whole photo is decoded and reduced once.
+        const int scaled_w = 640, scaled_h = 480;
+#else
+        const int scaled_w = c.scaled_w, scaled_h = c.scaled_h;
+#endif
+        const std::vector<Color> scaled = decoded(jpeg, scaled_w, scaled_h);
         std::vector<Color> want(static_cast<std::size_t>(c.want_w) * c.want_h);
-        resample_colours(scaled.data(), c.scaled_w, c.scaled_h, c.scaled_w, c.want_w, c.want_h, 0, 0, c.want_w,
-                         c.want_h, want.data(), c.want_w);
+        resample_colours(scaled.data(), scaled_w, scaled_h, scaled_w, c.want_w, c.want_h, 0, 0, c.want_w, c.want_h,
+                         want.data(), c.want_w);
         int w = 0, h = 0;
         const std::vector<Color> got = drawn("shown", w, h);
         EXPECT_EQ(w, c.want_w);

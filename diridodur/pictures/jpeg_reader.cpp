@@ -11,7 +11,6 @@
 
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/message_box.h"
-#include "diridodur/pictures/jpeg_decoder.h"
 #include "diridodur/pictures/jpeg_probe.h"
 #include "diridodur/pictures/jpeg_probe_internal.h"
 #include "diridodur/pictures/jpeg_reader_internal.h"
@@ -19,6 +18,7 @@
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/device_context.h"
+#include "diridodur/platform/jpeg_decoder.h"
 
 namespace diridodur {
 namespace {
@@ -84,12 +84,6 @@ bool accept_frame(const std::string& path, const JpegFrame& frame) {
     return true;
 }
 
-// The decoder's complaint, in the library's words: a file cut short is told apart.
-void decoder_message(const std::string& path, JpegOutcome outcome) {
-    const bool cut_short = outcome == JpegOutcome::ends_early;
-    jpeg_message("Cannot load damaged jpeg file " + path + (cut_short ? " (it ends early)" : ""));
-}
-
 bool reserve_pixels(std::size_t n) {
     if (n <= rs.capacity) return true;
     rs.pixels.reset();
@@ -109,50 +103,30 @@ void release_large_buffers() {
     if (rs.file.capacity() > KEPT_BYTES) std::vector<std::uint8_t>().swap(rs.file);
 }
 
-// Adobe's inverted CMYK, as libjpeg-turbo's own tools turn it into RGB: each of red,
-// green, blue is its ink value times black / 255, rounded.
-void cmyk_to_rgb(Color* pixels, std::size_t n) {
-    auto scale = [](std::uint32_t ink, std::uint32_t k) { return (2 * ink * k + 255) / 510; };
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t v = pixels[i];
-        const std::uint32_t c = v & 0xFF, m = (v >> 8) & 0xFF, y = (v >> 16) & 0xFF, k = v >> 24;
-        pixels[i] = scale(c, k) | (scale(m, k) << 8) | (scale(y, k) << 16);
-    }
-}
-
 // Probes and decodes the file; the image stays valid until the next decode.
 bool decode(const std::string& path, Image& out) {
     const JpegFrame frame = probe_jpeg_file(path, rs.file);
     if (!accept_frame(path, frame)) return false;
-    const unsigned char* data = rs.file.data();
-    const std::size_t size = rs.file.size();
-    JpegInfo info;
-    const JpegOutcome header = read_jpeg_info(data, size, info);
-    if (header != JpegOutcome::decoded) {
-        decoder_message(path, header);
-        return false;
-    }
-    // The decoder reads the same frame header; a different size means a file that
-    // is not what its header says.
-    const std::int32_t width = info.width, height = info.height;
-    if (width != frame.width || height != frame.height) {
-        jpeg_message("Cannot load damaged jpeg file " + path);
-        return false;
-    }
+    const std::int32_t width = frame.width, height = frame.height;
     const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (!reserve_pixels(n)) {
         jpeg_message("Cannot load jpeg file " + path + " (it is very large: " + size_text(width, height) + ")");
         return false;
     }
-    // CMYK and YCCK files can only be decoded to CMYK; they are turned into RGB here.
-    // A warning that leaves rows missing or garbled refuses the file; one about bytes
-    // passed over does not.
-    const JpegOutcome decoded = decode_jpeg(data, size, info, reinterpret_cast<std::uint8_t*>(rs.pixels.get()));
-    if (decoded != JpegOutcome::decoded) {
-        decoder_message(path, decoded);
-        return false;
+    switch (platform::decode_jpeg(rs.file.data(), rs.file.size(), width, height, rs.pixels.get())) {
+        case platform::JpegDecode::ok:
+            break;
+        case platform::JpegDecode::cannot_start:
+            jpeg_message("Cannot load jpeg file " + path + " (the decoder cannot start)");
+            return false;
+        case platform::JpegDecode::ends_early:
+            jpeg_message("Cannot load damaged jpeg file " + path + " (it ends early)");
+            return false;
+        case platform::JpegDecode::damaged:
+        case platform::JpegDecode::size_differs:  // not what its header says
+            jpeg_message("Cannot load damaged jpeg file " + path);
+            return false;
     }
-    if (info.cmyk) cmyk_to_rgb(rs.pixels.get(), n);
     out = Image{width, height, rs.pixels.get()};
     return true;
 }
@@ -274,6 +248,7 @@ void draw_jpeg_tiled(const std::string& path) {
 }
 
 void reset_jpeg_reader_state() {
+    platform::reset_jpeg_decoder();
     rs.pixels.reset();
     rs.capacity = 0;
     std::vector<std::uint8_t>().swap(rs.file);

@@ -1,5 +1,5 @@
 #pragma once
-// JPEG pictures, decoded by libjpeg-turbo: into the picture store at the load
+// JPEG pictures, decoded by the system's decoder (libjpeg-turbo, WIC): into the picture store at the load
 // position, or straight onto the display surface, once, centred or tiled. A file
 // that cannot be shown is refused with a message box naming it (caption "Jpeg
 // Files"); a refused load registers nothing and leaves the canvas as it was.

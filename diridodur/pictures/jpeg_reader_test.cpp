@@ -1,7 +1,9 @@
 #include "diridodur/pictures/jpeg_reader.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <turbojpeg.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +19,9 @@
 #include "diridodur/platform/system.h"
 #include "tests/jpeg_fixture.h"
 #include "tests/support.h"
+#ifdef _WIN32
+#include "diridodur/platform/jpeg_decoder.h"
+#endif
 
 namespace diridodur {
 namespace {
@@ -29,8 +34,14 @@ using test_support::pixel_at;
 constexpr Color BACKGROUND = 0;
 
 
-// What libjpeg-turbo decodes from the bytes, as colours, rows top first.
+// What the system's decoder makes of the bytes, as colours, rows top first.
 std::vector<Color> reference(const Bytes& jpeg, int w, int h) {
+#ifdef _WIN32
+    std::vector<Color> out(static_cast<std::size_t>(w) * h);
+    EXPECT_EQ(platform::decode_jpeg(jpeg.data(), jpeg.size(), w, h, out.data()), platform::JpegDecode::ok);
+    for (Color& c : out) c &= 0x00FFFFFFu;
+    return out;
+#else
     std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
     tjhandle tj = tjInitDecompress();
     EXPECT_EQ(tjDecompress2(tj, jpeg.data(), jpeg.size(), rgb.data(), w, 0, h, TJPF_RGB, 0), 0);
@@ -38,6 +49,7 @@ std::vector<Color> reference(const Bytes& jpeg, int w, int h) {
     std::vector<Color> out(static_cast<std::size_t>(w) * h);
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = make_color(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
     return out;
+#endif
 }
 
 class JpegReader : public test_support::HeadlessTest {

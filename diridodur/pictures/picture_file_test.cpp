@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "diridodur/graphics/base_directory.h"
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/jpeg_probe.h"
@@ -41,6 +42,7 @@ protected:
     void TearDown() override { platform::set_current_directory(previous_dir); }
 
     void copy(const std::string& sample, const std::string& to) {
+        if (fs::exists(dir / to)) return;  // Windows' names ignore case: dots.IXO is dots.ixo there
         fs::copy_file(test_support::source_path(sample), dir / to, fs::copy_options::overwrite_existing);
     }
 
@@ -98,10 +100,15 @@ TEST_F(PictureFile, OpensTheFileByTheNameGiven) {
     const Case cases[] = {
         {"pics/PHOTO.BMP", "pics/PHOTO", {}, 35},
         {"pics/Photo.Ixo", "pics/Photo", {}, 36},
+#ifdef _WIN32
+        {"pics/noise.BMP", "pics/noise", {}, 35},  // Windows' names ignore case: this is noise.bmp
+#else
         {"pics/noise.BMP", "pics/noise", {"Could not open bmp file pics/noise.BMP"}, 0},
+#endif
         {"pics/missing.IXO", "pics/missing",
          {"Could not open file pics/missing.IXO",
-          "This error might be caused by the patch to ixofiles! (" + dir.string() + "/pics/missing.IXO)"},
+          "This error might be caused by the patch to ixofiles! (" + dir.string() + PATH_SEPARATOR +
+              "pics/missing.IXO)"},
          0},
     };
     for (const Case& c : cases) {

@@ -19,10 +19,14 @@ Bytes counting_bytes(std::size_t n) {
     return b;
 }
 
+// A file name as the desktop spells it, from its UTF-8 bytes (Windows' narrow names
+// would take them in another code page).
+fs::path desktop_name(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
 TEST(Files, LibraryNamesAreTheDesktopNames) {
     const fs::path dir = test_support::scratch_dir("files");
-    fs::create_directories(dir / "d\xC3\xA9j\xC3\xA0");              // "déjà" as the desktop spells it
-    test_support::write_file(dir / "d\xC3\xA9j\xC3\xA0" / "caf\xC3\xA9 \xE2\x82\xAC.bin", counting_bytes(5));
+    fs::create_directories(dir / desktop_name("d\xC3\xA9j\xC3\xA0"));  // "déjà" as the desktop spells it
+    test_support::write_file(dir / desktop_name("d\xC3\xA9j\xC3\xA0/caf\xC3\xA9 \xE2\x82\xAC.bin"), counting_bytes(5));
     const std::string library = dir.string() + "\\d\xE9j\xE0/caf\xE9 \x80.bin";  // Windows-1252, either separator
     EXPECT_EQ(file_kind(library), FileKind::regular);
     Bytes bytes;

@@ -1,8 +1,10 @@
 #include "diridodur/platform/font.h"
 
+#ifndef _WIN32
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <fontconfig/fontconfig.h>
+#endif
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,13 @@
 #include <vector>
 
 #include "diridodur/platform/code_page.h"
+
+#ifdef _WIN32
+// Last: its macros would rename the platform's own constants above.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#endif
 
 namespace platform {
 namespace {
@@ -89,6 +98,32 @@ struct FaceUnits {
     long asc = 0, desc = 0, upem = 0;
 };
 
+#ifdef _WIN32
+// On Windows the font mapper's face: its em square, and its ascent and descent read at
+// one design unit per pixel.
+FaceUnits face_units(const char* family, int weight) {
+    FaceUnits u;
+    HDC dc = CreateCompatibleDC(nullptr);
+    auto metrics = [&](LONG height, OUTLINETEXTMETRICW& otm) {
+        LOGFONTW lf{};
+        lf.lfHeight = height;
+        lf.lfWeight = weight;
+        MultiByteToWideChar(1252, 0, family, -1, lf.lfFaceName, LF_FACESIZE);
+        HFONT font = CreateFontIndirectW(&lf);
+        HGDIOBJ old = SelectObject(dc, font);
+        otm.otmSize = sizeof otm;
+        const bool ok = GetOutlineTextMetricsW(dc, sizeof otm, &otm) != 0;
+        SelectObject(dc, old);
+        DeleteObject(font);
+        return ok;
+    };
+    OUTLINETEXTMETRICW otm{};
+    if (metrics(-100, otm) && metrics(-static_cast<LONG>(otm.otmEMSquare), otm))
+        u = {otm.otmTextMetrics.tmAscent, otm.otmTextMetrics.tmDescent, static_cast<long>(otm.otmEMSquare)};
+    DeleteDC(dc);
+    return u;
+}
+#else
 FaceUnits face_units(const char* family, int weight) {
     FaceUnits u;
     FcPattern* p = FcPatternCreate();
@@ -111,6 +146,7 @@ FaceUnits face_units(const char* family, int weight) {
     FcPatternDestroy(p);
     return u;
 }
+#endif
 
 long round_half_up(double v) { return static_cast<long>(std::floor(v + 0.5)); }
 

@@ -6,7 +6,7 @@
 namespace platform {
 
 struct HeldDirectory {
-    int fd = -1;  // -1: nothing held
+    int fd = -1;  // -1: nothing held (POSIX: the folder's descriptor; Windows: its slot)
 };
 
 // Holds the current working directory; nothing held when it cannot be opened at all.

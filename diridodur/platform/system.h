@@ -59,6 +59,10 @@ LocalTime local_time();
 std::string current_directory();
 bool set_current_directory(const std::string& path);
 
+// True for a path that names the same file from any working folder: "/..." on POSIX
+// systems; on Windows also "\...", "C:\..." and "C:/...".
+bool is_absolute_path(const std::string& path);
+
 // A path as the file system takes it: backslashes become the platform separator and
 // the library's text becomes the desktop's.
 std::string native_path(const std::string& path);

@@ -135,6 +135,7 @@ platform::Bitmap skins() {
         paint_check_box("large", "1", x + 45, 90);
         paint_picture_button("small", "3", x + 105, 93);
     }
+    std::filesystem::current_path(source_path("resources"));  // Windows removes no folder in use
     std::filesystem::remove_all(scratch);
     return window_picture();
 }

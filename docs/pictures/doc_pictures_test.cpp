@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -17,7 +18,13 @@ const char* const REGENERATE =
 // Compares the rendered picture with the committed one; on a difference writes the
 // rendered one beside the build as docs_<file> and says where the first one is.
 ::testing::AssertionResult matches_committed(const platform::Bitmap& actual, const std::string& file) {
-    const std::string committed_path = docs::source_path("docs/images/" + file);
+    std::string committed_path = docs::source_path("docs/images/" + file);
+#ifdef _WIN32
+    // Photographs decoded by WIC differ from libjpeg-turbo's by a shade: those pictures
+    // have a Windows variant.
+    const std::string windows_path = docs::source_path("docs/images/windows/" + file);
+    if (std::filesystem::exists(windows_path)) committed_path = windows_path;
+#endif
     const std::string actual_path = std::string(DIRIDODUR_BINARY_DIR) + "/docs_" + file;
     platform::Bitmap committed;
     std::ostringstream why;

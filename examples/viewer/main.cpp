@@ -6,7 +6,13 @@
 #include <string>
 
 #include <diridodur/diridodur.h>
+#ifdef _WIN32
+#include <diridodur/platform/win32/win32_display.h>
+namespace desktop = platform::win32;
+#else
 #include <diridodur/platform/sdl/sdl_backend.h>
+namespace desktop = platform::sdl;
+#endif
 
 #include "viewer.h"
 
@@ -19,7 +25,7 @@ int main(int argc, char** argv) {
         file = ec ? std::string(argv[1]) : absolute.string();
     }
     std::string error;
-    if (!platform::sdl::install(error)) {
+    if (!desktop::install(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

@@ -11,8 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include <turbojpeg.h>
-
 #include <diridodur/testing.h>
 
 #include "examples/viewer/viewer.h"
@@ -21,6 +19,7 @@
 #include "diridodur/platform/png_file.h"
 #include "diridodur/platform/window.h"
 #include "diridodur/platform/system.h"
+#include "tests/jpeg_fixture.h"
 #include "tests/support.h"
 #include "diridodur/pictures/picture_store_internal.h"  // where the shown picture sits on the canvas
 
@@ -29,6 +28,17 @@ namespace {
 namespace hl = platform::headless;
 namespace dt = diridodur::testing;
 using namespace diridodur;
+
+// Names as the desktop spells them, in UTF-8 both ways (Windows' narrow names would
+// take the bytes in another code page), and the system's separator.
+std::filesystem::path u8name(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+std::string utf8_text(const std::filesystem::path& p) {
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+const std::string SEP(1, static_cast<char>(std::filesystem::path::preferred_separator));
 
 constexpr int W = 1020, H = 700;  // the viewer's window
 constexpr Color BACKGROUND = 0x404040;
@@ -387,34 +397,34 @@ TEST_F(Viewer, OddFileNamesOpenFromTheCommandLineAndTheChooser) {
     // are separators to the picture store's lookups. "é" is one byte in Windows-1252.
     const Pic src = small_picture();
     std::filesystem::create_directories(dir / "my.pictures");
-    const std::filesystem::path odd = dir / "my.pictures" / "holiday (1), v2 \xC3\xA9.bmp";
+    const std::filesystem::path odd = dir / "my.pictures" / u8name("holiday (1), v2 \xC3\xA9.bmp");
     write_bmp24(odd, src);
     const std::string status = "holiday (1), v2 \xE9.bmp   6 x 5  100 %   as loaded";
     dt::expect_value("STATUS", status);
     expect_shown(src);
     dt::tap_key('N');
     expect_shown(negative(src));
-    hl::answer_open_file(odd.string());  // the chooser answers in UTF-8 as well
+    hl::answer_open_file(utf8_text(odd));  // the chooser answers in UTF-8 as well
     dt::click("OPEN");
     dt::expect_value("STATUS", status);
     expect_shown(src);
     dt::click("EXIT");
-    run_viewer(odd.string());
+    run_viewer(utf8_text(odd));
 }
 
 TEST_F(Viewer, ANameOutsideTheCodePageIsRefusedAndTheViewerGoesOn) {
-    const std::filesystem::path snowman = dir / "snow \xE2\x98\x83.bmp";
+    const std::filesystem::path snowman = dir / u8name("snow \xE2\x98\x83.bmp");
     write_bmp24(snowman, small_picture());
-    dt::expect_message_box("The file name " + dir.string() +
-                           "/snow ?.bmp cannot be used: it has characters outside the Windows-1252 character set.");
+    dt::expect_message_box("The file name " + dir.string() + SEP +
+                           "snow ?.bmp cannot be used: it has characters outside the Windows-1252 character set.");
     dt::expect_value("STATUS", "No picture: Open (O) chooses one");
-    hl::answer_open_file(snowman.string());
+    hl::answer_open_file(utf8_text(snowman));
     dt::click("OPEN");  // the chooser refuses it the same way
-    dt::expect_message_box("The file name " + dir.string() +
-                           "/snow ?.bmp cannot be used: it has characters outside the Windows-1252 character set.");
+    dt::expect_message_box("The file name " + dir.string() + SEP +
+                           "snow ?.bmp cannot be used: it has characters outside the Windows-1252 character set.");
     dt::expect_value("STATUS", "No picture: Open (O) chooses one");
     dt::click("EXIT");
-    run_viewer(snowman.string());
+    run_viewer(utf8_text(snowman));
 }
 
 TEST_F(Viewer, TiledViewByCheckBoxAndByKey) {
@@ -597,13 +607,7 @@ TEST_F(Viewer, APhotoLargerThanTheCanvasIsShownWholeBesideTheControls) {
     // A 2400 x 1800 photo, larger than the canvas: light everywhere, so every shown point differs from the background.
     std::vector<unsigned char> rgb(2400 * 1800 * 3);
     for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<unsigned char>(160 + (i / 3 % 2400) % 90);
-    tjhandle tj = tjInitCompress();
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    ASSERT_EQ(tjCompress2(tj, rgb.data(), 2400, 0, 1800, TJPF_RGB, &jpeg, &size, TJSAMP_420, 85, 0), 0);
-    test_support::write_file(dir / "wall.jpg", test_support::Bytes(jpeg, jpeg + size));
-    tjFree(jpeg);
-    tjDestroy(tj);
+    test_support::write_file(dir / "wall.jpg", test_support::encode_jpeg(rgb, 2400, 1800, 85));
     dt::at_this_point("whole", [] {
         const Area a = picture_area();
         // Limited by the width (830 / 2400 < 676 / 1800), the height in proportion, within a
@@ -759,10 +763,10 @@ TEST_F(Viewer, SavesTheShownPictureAsABmpAndTheChoosersStartInItsFolder) {
     const auto& requests = hl::file_requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_TRUE(requests[0].save);
-    EXPECT_EQ(requests[0].folder, (dir / "in").string() + "/");
+    EXPECT_EQ(requests[0].folder, (dir / "in").string() + PATH_SEPARATOR);
     EXPECT_EQ(requests[0].file_name, "small.bmp");
     EXPECT_FALSE(requests[1].save);
-    EXPECT_EQ(requests[1].folder, (dir / "in").string() + "/");
+    EXPECT_EQ(requests[1].folder, (dir / "in").string() + PATH_SEPARATOR);
     for (const char* p : {"*.jpg", "*.JPEG", "*.png", "*.bmp", "*.ixo"})
         EXPECT_NE(std::find(requests[1].patterns.begin(), requests[1].patterns.end(), p), requests[1].patterns.end()) << p;
     EXPECT_TRUE(hl::message_boxes().empty());

@@ -1,4 +1,8 @@
-#include "diridodur/pictures/jpeg_decoder.h"
+// JPEG decoding on Linux: libjpeg-turbo's libjpeg API. The decoder warns about many
+// things; the warnings about bytes it passes over or values it does not know leave every
+// row decoded, the others (data that ends or breaks off early, corrupt data) do not, and
+// such a file is refused like one with an error.
+#include "diridodur/platform/jpeg_decoder.h"
 
 // jpeglib.h needs FILE and size_t declared before it.
 #include <algorithm>
@@ -13,8 +17,19 @@
 // function that owns nothing with a destructor (the session is its caller's), so a
 // jump never skips one; values changed after the setjmp are not read after a jump.
 
-namespace diridodur {
+namespace platform {
 namespace {
+
+enum class JpegOutcome {
+    decoded,
+    damaged,     // an error, or a warning that leaves rows missing or garbled
+    ends_early,  // the first such warning: the data ends before the image does
+};
+
+struct JpegInfo {
+    std::int32_t width = 0, height = 0;
+    bool cmyk = false;  // CMYK or YCCK, decoded to C, M, Y, K
+};
 
 // A progressive file may have any number of scans, each a pass over the whole image;
 // more than this is a file made to keep the decoder busy.
@@ -116,8 +131,7 @@ bool decode_body(Session& s, const std::uint8_t* data, std::size_t size, const J
     return true;
 }
 
-}  // namespace
-
+// The frame's size and colour kind as the decoder reads them.
 JpegOutcome read_jpeg_info(const std::uint8_t* data, std::size_t size, JpegInfo& info) {
     Session s;
     // An error decides over the warnings before it (a file cut short inside its tables
@@ -130,10 +144,43 @@ JpegOutcome read_jpeg_info(const std::uint8_t* data, std::size_t size, JpegInfo&
     return JpegOutcome::decoded;
 }
 
-JpegOutcome decode_jpeg(const std::uint8_t* data, std::size_t size, const JpegInfo& info, std::uint8_t* pixels) {
+// Every row into `pixels`, 4 bytes a pixel (red, green, blue, filler; or C, M, Y, K).
+JpegOutcome decode_rows(const std::uint8_t* data, std::size_t size, const JpegInfo& info, std::uint8_t* pixels) {
     Session s;
     s.stop_on_harm = true;
     return s.outcome(decode_body(s, data, size, info, pixels));
 }
 
-}  // namespace diridodur
+// Adobe's inverted CMYK, as libjpeg-turbo's own tools turn it into RGB: each of red,
+// green, blue is its ink value times black / 255, rounded.
+void cmyk_to_rgb(Color* pixels, std::size_t n) {
+    auto scale = [](std::uint32_t ink, std::uint32_t k) { return (2 * ink * k + 255) / 510; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t v = pixels[i];
+        const std::uint32_t c = v & 0xFF, m = (v >> 8) & 0xFF, y = (v >> 16) & 0xFF, k = v >> 24;
+        pixels[i] = scale(c, k) | (scale(m, k) << 8) | (scale(y, k) << 16);
+    }
+}
+
+JpegDecode decode_failure(JpegOutcome outcome) {
+    return outcome == JpegOutcome::ends_early ? JpegDecode::ends_early : JpegDecode::damaged;
+}
+
+}  // namespace
+
+JpegDecode decode_jpeg(const std::uint8_t* data, std::size_t size, std::int32_t width, std::int32_t height,
+                       Color* pixels) {
+    JpegInfo info;
+    const JpegOutcome header = read_jpeg_info(data, size, info);
+    if (header != JpegOutcome::decoded) return decode_failure(header);
+    // The decoder reads the same frame header; a different size means a file that is
+    // not what its header says.
+    if (info.width != width || info.height != height) return JpegDecode::size_differs;
+    const JpegOutcome decoded = decode_rows(data, size, info, reinterpret_cast<std::uint8_t*>(pixels));
+    if (decoded != JpegOutcome::decoded) return decode_failure(decoded);
+    // CMYK and YCCK files can only be decoded to CMYK; they are turned into RGB here.
+    if (info.cmyk) cmyk_to_rgb(pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    return JpegDecode::ok;
+}
+
+}  // namespace platform

@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "diridodur/platform/backend.h"
+#include "diridodur/platform/window.h"
 
 extern char** environ;
 
@@ -75,6 +76,16 @@ bool start_program(const std::vector<std::string>& argv, std::int32_t show) {
     if (started) remember(pid);
     if (backend().program_started) backend().program_started(argv, show, started ? pid : 0);
     return started;
+}
+
+bool start_command_line(const std::string&, const std::vector<std::string>& argv, std::int32_t show) {
+    return start_program(argv, show);
+}
+
+void open_in_file_manager(const std::string& path) {
+    if (path.empty()) return;  // nothing to open; the opener would only complain
+    // A path that starts with "-" would be read by the opener as one of its options.
+    start_program({"xdg-open", path[0] == '-' ? "./" + path : path}, SW_SHOWNORMAL);
 }
 
 bool start_with_output(const std::vector<std::string>& argv, int& pid, int& out_fd) {

@@ -1,0 +1,21 @@
+#include "diridodur/platform/system_directory.h"
+
+#include "diridodur/platform/win32/wide_text.h"
+
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+namespace platform {
+
+// Windows' system folder (C:\Windows\system32), as library text; "." when its name
+// does not fit the library's code page.
+std::string system_directory() {
+    wchar_t buf[MAX_PATH + 1] = {};
+    const UINT n = GetSystemDirectoryW(buf, MAX_PATH + 1);
+    if (n == 0 || n > MAX_PATH) return ".";
+    std::string library;
+    return win32::wide_to_library(std::wstring(buf, n), library) ? library : ".";
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#include "diridodur/platform/terminal.h"
+
+#include "diridodur/platform/backend.h"
+
+// Last: its macros would rename the platform's own constants above.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+namespace platform {
+
+// The process's console, if it has one, is let go; its standard handles go with it.
+bool release_terminal() { return FreeConsole() != 0; }
+
+bool free_console() { return backend().free_console ? backend().free_console() : false; }
+
+}  // namespace platform

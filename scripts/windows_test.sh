@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the library, hueprobe, the examples and the test program for 64-bit Windows
+# with mingw-w64 (in build-win, or the folder given), then runs the test suite under
+# Wine with ctest, one process per test. Installs mingw-w64 and Wine first when run as
+# root (scripts/setup.sh windows). Extra arguments go to ctest (e.g. -R Font).
+#   scripts/windows_test.sh [BUILD_FOLDER] [CTEST_ARGUMENTS...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh windows
+dir=${1:-build-win}
+shift || true
+scripts/configure.sh "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DDIRIDODUR_TESTS=ON -DDIRIDODUR_BENCH=OFF -DDIRIDODUR_HUEPROBE=ON \
+  -DDIRIDODUR_EXAMPLES=ON -DDIRIDODUR_INSTALL=OFF \
+  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
+# The prefix and one wineserver for the whole run: the build already runs the test
+# program under Wine to list its tests.
+export WINEPREFIX=$PWD/$dir/wineprefix WINEDEBUG=-all
+scripts/wine_run.sh --server
+trap 'wineserver -k 2>/dev/null || true' EXIT
+nice cmake --build "$dir"
+# The desktop programs have no Windows window yet: each must end with its one line.
+for program in hueprobe diridodur-gallery diridodur-viewer; do
+  set +e
+  message=$(DISPLAY= scripts/wine_run.sh "$dir/$program.exe" 2>&1 >/dev/null)
+  code=$?
+  set -e
+  if [[ $code -eq 0 || $message != "$program: no display found"* ]]; then
+    echo "windows: $program.exe should end with the no-display line, ended $code with: $message" >&2
+    exit 1
+  fi
+done
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
