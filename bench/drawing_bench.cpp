@@ -52,6 +52,19 @@ void BM_FillRectangleSurface(benchmark::State& state) {
 }
 BENCHMARK(BM_FillRectangleSurface);
 
+void BM_FillRectangle1024x768(benchmark::State& state) {
+    open_window(1024, 768);
+    const std::size_t before = bench_support::allocations();
+    Color c = 0;
+    for (auto _ : state) {
+        fill_rectangle(0, 0, 1023, 767, c, c);
+        ++c;
+    }
+    state.SetBytesProcessed(state.iterations() * 1024 * 768 * 4);
+    report_allocations(state, before);
+}
+BENCHMARK(BM_FillRectangle1024x768);
+
 void BM_MemsetSurface(benchmark::State& state) {
     std::vector<std::uint32_t> fb(200 * 300);
     int c = 0;
