@@ -30,4 +30,8 @@ for program in hueprobe diridodur-gallery diridodur-viewer; do
     exit 1
   fi
 done
+# One test program run to its end before ctest starts, its output to nowhere: the first
+# program ctest started now and then passed and never ended (whatever Wine starts with
+# it then holds no test's output).
+scripts/wine_run.sh "$dir/diridodur_tests.exe" --gtest_filter='Composite.*' </dev/null >/dev/null 2>&1 || true
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
