@@ -89,6 +89,14 @@ wait_named() {
     return 1
 }
 shown() { xwininfo -name "$1" 2>/dev/null | grep -q IsViewable; }
+# Clicks the OK button of the message box with this window id (centred, 27 pixels above
+# its bottom edge).
+click_ok() {
+    local bx by bw bh
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print "bx=" $4} /Absolute upper-left Y/{print "by=" $4}
+                                    /Width/{print "bw=" $2} /Height/{print "bh=" $2}')"
+    click $((bx + bw / 2)) $((by + bh - 27))
+}
 # The rectangle of the screen as it is before a dialog opens.
 shot_before() {  # x y w h
     import -display "$DISPLAY" -window root -crop "${3}x${4}+${1}+${2}" +repage "$WORK/before.png"
@@ -150,9 +158,7 @@ for desktop in bare openbox; do
         if BOX=$(wait_named Gallery); then
             sleep 0.3
             cover_and_uncover "$BOX" 40 40 300 60 "$desktop: gallery under its message box"
-            eval "$(xwininfo -id "$BOX" | awk '/Absolute upper-left X/{print "bx=" $4} /Absolute upper-left Y/{print "by=" $4}
-                                            /Width/{print "bw=" $2} /Height/{print "bh=" $2}')"
-            click $((bx + bw / 2)) $((by + bh - 27))  # its OK button
+            click_ok "$BOX"
             sleep 0.5
             if shown Gallery; then fail "$desktop: the message box did not take its OK"; fi
             if kill -0 "$APP_PID" 2>/dev/null; then
@@ -167,9 +173,7 @@ for desktop in bare openbox; do
                 BOX=$(wait_named Gallery 40) || break
                 acted=$round
                 sleep 0.3
-                eval "$(xwininfo -id "$BOX" | awk '/Absolute upper-left X/{print "bx=" $4} /Absolute upper-left Y/{print "by=" $4}
-                                                /Width/{print "bw=" $2} /Height/{print "bh=" $2}')"
-                click $((bx + bw / 2)) $((by + bh - 27))
+                click_ok "$BOX"
                 sleep 0.5
             done
             if [[ $acted == 5 ]]; then

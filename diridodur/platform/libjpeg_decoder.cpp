@@ -3,6 +3,7 @@
 // row decoded, the others (data that ends or breaks off early, corrupt data) do not, and
 // such a file is refused like one with an error.
 #include "diridodur/platform/jpeg_decoder.h"
+#include "diridodur/platform/jpeg_decoder_internal.h"
 
 // jpeglib.h needs FILE and size_t declared before it.
 #include <algorithm>
@@ -151,17 +152,6 @@ JpegOutcome decode_rows(const std::uint8_t* data, std::size_t size, const JpegIn
     return s.outcome(decode_body(s, data, size, info, pixels));
 }
 
-// Adobe's inverted CMYK, as libjpeg-turbo's own tools turn it into RGB: each of red,
-// green, blue is its ink value times black / 255, rounded.
-void cmyk_to_rgb(Color* pixels, std::size_t n) {
-    auto scale = [](std::uint32_t ink, std::uint32_t k) { return (2 * ink * k + 255) / 510; };
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t v = pixels[i];
-        const std::uint32_t c = v & 0xFF, m = (v >> 8) & 0xFF, y = (v >> 16) & 0xFF, k = v >> 24;
-        pixels[i] = scale(c, k) | (scale(m, k) << 8) | (scale(y, k) << 16);
-    }
-}
-
 JpegDecode decode_failure(JpegOutcome outcome) {
     return outcome == JpegOutcome::ends_early ? JpegDecode::ends_early : JpegDecode::damaged;
 }
@@ -181,6 +171,15 @@ JpegDecode decode_jpeg(const std::uint8_t* data, std::size_t size, std::int32_t 
     // CMYK and YCCK files can only be decoded to CMYK; they are turned into RGB here.
     if (info.cmyk) cmyk_to_rgb(pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     return JpegDecode::ok;
+}
+
+void cmyk_to_rgb(Color* pixels, std::size_t n) {
+    auto scale = [](std::uint32_t ink, std::uint32_t k) { return (2 * ink * k + 255) / 510; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t v = pixels[i];
+        const std::uint32_t c = v & 0xFF, m = (v >> 8) & 0xFF, y = (v >> 16) & 0xFF, k = v >> 24;
+        pixels[i] = scale(c, k) | (scale(m, k) << 8) | (scale(y, k) << 16);
+    }
 }
 
 }  // namespace platform

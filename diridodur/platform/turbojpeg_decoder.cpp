@@ -3,6 +3,7 @@
 #include <turbojpeg.h>
 
 #include "diridodur/platform/jpeg_decoder.h"
+#include "diridodur/platform/jpeg_decoder_internal.h"
 
 namespace platform {
 namespace {
@@ -15,16 +16,6 @@ DecoderState ds;
 bool have_decoder() {
     if (!ds.decoder) ds.decoder = tjInitDecompress();
     return ds.decoder != nullptr;
-}
-
-// Adobe's inverted CMYK turned into RGB as the full-size decoder turns it.
-void cmyk_to_rgb(Color* pixels, std::size_t n) {
-    auto scale = [](std::uint32_t ink, std::uint32_t k) { return (2 * ink * k + 255) / 510; };
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t v = pixels[i];
-        const std::uint32_t c = v & 0xFF, m = (v >> 8) & 0xFF, y = (v >> 16) & 0xFF, k = v >> 24;
-        pixels[i] = scale(c, k) | (scale(m, k) << 8) | (scale(y, k) << 16);
-    }
 }
 
 }  // namespace
