@@ -111,7 +111,8 @@ bool open_picture(const std::string& path) {
     vs.file = file;
     vs.effect = "as loaded";
     vs.pan_x = vs.pan_y = 0;
-    return true;
+    // Actual size stays on from picture to picture, and shows the held pixels.
+    return !vs.actual || hold_full_picture();
 }
 
 bool hold_full_picture() {

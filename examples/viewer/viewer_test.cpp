@@ -608,6 +608,7 @@ TEST_F(Viewer, APhotoLargerThanTheCanvasIsShownWholeBesideTheControls) {
     std::vector<unsigned char> rgb(2400 * 1800 * 3);
     for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<unsigned char>(160 + (i / 3 % 2400) % 90);
     test_support::write_file(dir / "wall.jpg", test_support::encode_jpeg(rgb, 2400, 1800, 85));
+    std::filesystem::copy_file(dir / "wall.jpg", dir / "wall2.jpg");
     dt::at_this_point("whole", [] {
         const Area a = picture_area();
         // Limited by the width (830 / 2400 < 676 / 1800), the height in proportion, within a
@@ -630,18 +631,24 @@ TEST_F(Viewer, APhotoLargerThanTheCanvasIsShownWholeBesideTheControls) {
     dt::tap_key('F');
     dt::tap_key('N');
     dt::tap_key('Z');
-    dt::at_this_point("held at the canvas room's size", [] {
-        find_picture("SHOWN");
-        const PictureRect r = current_picture_rect();
-        // The canvas's columns and rows from where the picture starts to the canvas's edge.
-        const PictureSize room = fit_size(2400, 1800, CANVAS_WIDTH - r.x1, CANVAS_HEIGHT - r.y1);
-        if (r.x2 - r.x1 + 1 != room.width || r.y2 - r.y1 + 1 != room.height)
-            dt::fail("held at " + std::to_string(r.x2 - r.x1 + 1) + " x " + std::to_string(r.y2 - r.y1 + 1) + ", not " +
-                     std::to_string(room.width) + " x " + std::to_string(room.height));
-        const std::string percent = std::to_string((room.width * 200 + 2400) / (2 * 2400));
-        if (object_value("STATUS") != "wall.jpg   2400 x 1800  " + percent + " %   as loaded")
-            dt::fail("status " + object_value("STATUS"));
-    });
+    auto held_at_room_size = [](const std::string& file) {
+        return [file] {
+            find_picture("SHOWN");
+            const PictureRect r = current_picture_rect();
+            // The canvas's columns and rows from where the picture starts to the canvas's edge.
+            const PictureSize room = fit_size(2400, 1800, CANVAS_WIDTH - r.x1, CANVAS_HEIGHT - r.y1);
+            if (r.x2 - r.x1 + 1 != room.width || r.y2 - r.y1 + 1 != room.height)
+                dt::fail(file + " held at " + std::to_string(r.x2 - r.x1 + 1) + " x " + std::to_string(r.y2 - r.y1 + 1) +
+                         ", not " + std::to_string(room.width) + " x " + std::to_string(room.height));
+            const std::string percent = std::to_string((room.width * 200 + 2400) / (2 * 2400));
+            if (object_value("STATUS") != file + "   2400 x 1800  " + percent + " %   as loaded")
+                dt::fail("status " + object_value("STATUS"));
+        };
+    };
+    dt::at_this_point("held at the canvas room's size", held_at_room_size("wall.jpg"));
+    // The next photo opens at actual size still, so it is held at the room's size too.
+    dt::tap_key(VK_NEXT);
+    dt::at_this_point("the next photo at actual size", held_at_room_size("wall2.jpg"));
     dt::tap_key(platform::VK_ESCAPE);
     run_viewer((dir / "wall.jpg").string());
 }
