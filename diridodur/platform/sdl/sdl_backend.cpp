@@ -568,14 +568,8 @@ void wake_dialog_pump() {
     SDL_PushEvent(&e);
 }
 
-void dialog_ended() {
-    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (st.windows[h] && (SDL_GetWindowFlags(st.windows[h]) & SDL_WINDOW_MOUSE_FOCUS)) {
-            x11_release_taken_buttons(st.windows[h]);
-            return;
-        }
-    x11_release_taken_buttons(any_window());
-}
+// SDL keeps one button state for all its windows: a release sent to any of them does.
+void dialog_ended() { x11_release_taken_buttons(any_window()); }
 
 bool end_requested() { return st.end_requested; }
 
