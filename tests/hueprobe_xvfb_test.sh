@@ -123,7 +123,8 @@ xdotool "${strokes[@]}" mousemove 150 60
 t_click=${EPOCHREALTIME/./}
 xdotool mousemove 93 281 click 1
 rc=timeout
-for _ in $(seq 60); do
+# Up to 10 s, so that a slow end is told apart from a click that was lost.
+for _ in $(seq 200); do
     if ! kill -0 "$APP_PID" 2>/dev/null; then
         wait "$APP_PID"
         rc=$?
@@ -132,7 +133,13 @@ for _ in $(seq 60); do
     sleep 0.05
 done
 ms=$(( (${EPOCHREALTIME/./} - t_click) / 1000 ))
-if [[ "$rc" == 0 ]]; then pass "Exit ends hueprobe with exit code 0"; else fail "after Exit: $rc"; fi
+if [[ "$rc" == 0 ]]; then
+    pass "Exit ends hueprobe with exit code 0"
+else
+    fail "after Exit: $rc; window still there: $(xdotool search --name '^Hueprobe 0\.01$' 2>/dev/null | wc -l)"
+    # Where it waits, for whoever reads the log.
+    if command -v gdb >/dev/null; then gdb -p "$APP_PID" -batch -ex "thread apply all bt" 2>&1 | grep -E '^(#|Thread)'; fi
+fi
 # The button's 100 ms pressed look and two passes of the loop are in there; without
 # merged motion it took seconds. The bound is generous: the polling above adds 50 ms.
 # A sanitizer build runs several times slower and stretches it (DIRIDODUR_TIME_FACTOR).
