@@ -294,7 +294,7 @@ bool desktop_usable(std::string& why) {
     HWND probe = CreateWindowExW(0, window_class_name(), L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
     if (!probe) {
-        why = "no window can be made, error " + std::to_string(GetLastError());
+        why = "no window can be made on this desktop";
         return false;
     }
     DestroyWindow(probe);
@@ -346,7 +346,8 @@ void present_window(Hwnd hwnd, bool always) {
 bool install(std::string& error) {
     std::string why;
     if (!register_window_class(why) || !desktop_usable(why)) {
-        error = program_name() + ": no display found (" + why + "); run it on a Windows desktop or under Wine";
+        error = program_name() + ": no display found (" + why +
+                "); run it on a Windows desktop, or under Wine with an X display";
         return false;
     }
     st = DisplayState{};
