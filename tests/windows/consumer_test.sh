@@ -15,8 +15,8 @@ export WINEPREFIX=${WINEPREFIX:-$BUILD/wineprefix}
 
 rm -rf "$WORK"
 mkdir -p "$WORK"
-echo "== cmake --install of the cross build into a fresh prefix"
-cmake --install "$BUILD" --prefix "$WORK/prefix" >/dev/null
+echo "== cmake --install of the cross build's library into a fresh prefix"
+cmake --install "$BUILD" --prefix "$WORK/prefix" --component dev >/dev/null
 
 echo "== find_package through the toolchain file"
 options=(-G "$GENERATOR" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$SOURCE/cmake/mingw-w64-x86_64.cmake"
