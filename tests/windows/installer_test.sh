@@ -190,13 +190,23 @@ if [[ -n $menu && -e $menu ]]; then fail "the Start-menu folder is still there: 
 if wine_run reg query "$uninstall_key" >/dev/null 2>&1; then fail "the uninstall entry is still there"; fi
 
 # ---- by default: the user's local application data ---------------------------------------------
+# A file of the user's own in the folder stays, and with it the folder: the uninstaller
+# removes what the installer put there and nothing else.
 wine_run "$setup" /S >"$WORK/setup-default.log" 2>&1 || fail "the installer without /D ended with $?"
 default=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Programs/Hueprobe' -type d 2>/dev/null | head -1)
 if [[ -n $default && -f $default/bin/hueprobe.exe ]]; then
     pass "without /D it installs under AppData\\Local\\Programs\\Hueprobe"
+    echo "mine" >"$default/notes.txt"
     wine_run "$default/Uninstall.exe" /S >/dev/null 2>&1
-    for _ in $(seq 300); do [[ -e $default ]] || break; sleep 0.1; done
-    [[ -e $default ]] && fail "the default install's folder is still there after uninstalling"
+    for _ in $(seq 300); do [[ -e $default/Uninstall.exe ]] || break; sleep 0.1; done
+    sleep 0.5  # the uninstaller's last step, removing the folder if empty
+    left=$(cd "$default" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' ')
+    if [[ $left == "./notes.txt " ]]; then
+        pass "uninstalling leaves the user's own file and its folder alone"
+    else
+        fail "after uninstalling, the folder holds: ${left:-nothing (or is gone)}"
+    fi
+    rm -rf "$default"
 else
     fail "without /D nothing was installed under AppData\\Local\\Programs\\Hueprobe"
 fi
