@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "diridodur/platform/backend.h"
+#include "diridodur/platform/desktop_display.h"
 #include "diridodur/platform/desktop_text.h"
 #include "diridodur/platform/device_context.h"
 #include "diridodur/platform/input_state.h"
@@ -416,3 +417,5 @@ bool install(std::string& error) {
 }
 
 }  // namespace platform::win32
+
+bool platform::install_desktop_display(std::string& error) { return platform::win32::install(error); }
