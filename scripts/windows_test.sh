@@ -11,7 +11,7 @@ dir=${1:-build-win}
 shift || true
 scripts/configure.sh "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DDIRIDODUR_TESTS=ON -DDIRIDODUR_BENCH=OFF -DDIRIDODUR_HUEPROBE=ON \
-  -DDIRIDODUR_EXAMPLES=ON -DDIRIDODUR_INSTALL=OFF \
+  -DDIRIDODUR_EXAMPLES=ON -DDIRIDODUR_INSTALL=ON \
   ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
 # The prefix and one wineserver for the whole run: the build already runs the test
 # program under Wine to list its tests.
