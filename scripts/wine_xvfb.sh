@@ -90,3 +90,9 @@ differing_pixels() {
     convert "$b" -fill black "${draw[@]}" "$WORK/masked_b.png"
     compare -metric AE "$WORK/masked_a.png" "$WORK/masked_b.png" null: 2>&1
 }
+
+# window_geometry ID: the window's place and size on the screen, as "x,y wxh".
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x = $NF} /Absolute upper-left Y/{y = $NF}
+        /Width:/{w = $NF} /Height:/{h = $NF} END{print x "," y " " w "x" h}'
+}

@@ -87,6 +87,8 @@ DESK="240,242,246"
 
 # ---- the first frame --------------------------------------------------------------------
 start_gallery
+geometry=$(window_geometry "$WID")
+[[ "$geometry" == "0,0 900x700" ]] && pass "the window lies at 0,0 with 900 x 700 pixels" || fail "the window is at $geometry"
 shot first
 expect_pixel first 450 600 "$DESK" "the desk"
 expect_pixel first 630 131 "$PANEL" "the first window's panel"
@@ -121,7 +123,8 @@ fi
 xdotool mousemove 450 600
 xdotool key alt+F4
 wait_end 10
-[[ "$rc" == 0 ]] && pass "bare: Alt+F4 ends the gallery with exit code 0" || fail "bare: after Alt+F4: $rc; stderr: $(cat "$WORK/app.err")"
+[[ "$rc" == 0 ]] && pass "bare: Alt+F4 ends the gallery with exit code 0" \
+    || fail "bare: after Alt+F4: $rc; stderr: $(cat "$WORK/app.err")"
 if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""; fi
 
 # ---- under openbox: its close while a box is up, and without one ------------------------
@@ -133,8 +136,9 @@ for _ in $(seq 100); do
 done
 wine_managed Y  # only managed windows get the window manager's close
 start_gallery
-geometry=$(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x","y}')
-[[ "$geometry" == "0,0" ]] && pass "openbox: the window stays at 0,0" || fail "openbox: the window is at $geometry"
+geometry=$(window_geometry "$WID")
+[[ "$geometry" == "0,0 900x700" ]] && pass "openbox: the window lies at 0,0 with 900 x 700 pixels" \
+    || fail "openbox: the window is at $geometry"
 click 590 276  # OK
 if BOX=$(wait_box); then
     pass "openbox: the OK button opened a message box"
@@ -160,14 +164,16 @@ xdotool windowfocus --sync "$WID" 2>/dev/null
 sleep 0.3
 xdotool key alt+F4
 wait_end 10
-[[ "$rc" == 0 ]] && pass "openbox: its close ends the gallery with exit code 0" || fail "openbox: after its close: $rc; stderr: $(cat "$WORK/app.err")"
+[[ "$rc" == 0 ]] && pass "openbox: its close ends the gallery with exit code 0" \
+    || fail "openbox: after its close: $rc; stderr: $(cat "$WORK/app.err")"
 if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""; fi
 
 # ---- Exit -------------------------------------------------------------------------------
 start_gallery
 click 837 676
 wait_end 10
-[[ "$rc" == 0 ]] && pass "openbox: Exit ends the gallery with exit code 0" || fail "openbox: after Exit: $rc; stderr: $(cat "$WORK/app.err")"
+[[ "$rc" == 0 ]] && pass "openbox: Exit ends the gallery with exit code 0" \
+    || fail "openbox: after Exit: $rc; stderr: $(cat "$WORK/app.err")"
 
 if ((failures)); then
     echo "$failures check(s) failed"

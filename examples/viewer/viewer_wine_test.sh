@@ -16,7 +16,8 @@ VIEWER=$(realpath "${1:?$usage}")
 RESOURCES=$(realpath "${2:?$usage}")
 PREFIX=${3:?$usage}
 
-skip_unless_tools "the Windows viewer window test" "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import convert
+skip_unless_tools "the Windows viewer window test" "xvfb xdotool x11-utils imagemagick" \
+    Xvfb xdotool xwininfo import convert
 
 # Wine reads Unix file names in the locale's character set: a UTF-8 one, as on a
 # person's desktop (under LANG=C the program is handed another name and says it cannot
@@ -41,7 +42,8 @@ convert -size 200x150 xc:red -size 200x150 xc:lime +append \( -size 200x150 xc:b
     -append -quality 95 "$PHOTO"
 # The colour at a point of the file as ImageMagick reads it, and of a screenshot.
 file_rgb() {
-    convert "$PHOTO" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:
+    convert "$PHOTO" -format \
+        "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:
 }
 # Two colours within 4 levels a channel: JPEG decoders may round differently.
 near() {
@@ -60,8 +62,9 @@ if [[ -z "$WID" ]]; then
     echo "FAIL: diridodur-viewer.exe showed no window; stderr: $(cat "$WORK/app.err")"
     exit 1
 fi
-geometry=$(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x","y" "w"x"h}')
-[[ "$geometry" == "0,0 1020x700" ]] && pass "the window lies at 0,0 with 1020 x 700 pixels" || fail "the window is at $geometry"
+geometry=$(window_geometry "$WID")
+[[ "$geometry" == "0,0 1020x700" ]] && pass "the window lies at 0,0 with 1020 x 700 pixels" \
+    || fail "the window is at $geometry"
 got=""
 for _ in $(seq 50); do  # the title follows once the photo is loaded
     got=$(xdotool getwindowname "$WID" 2>/dev/null)
@@ -88,7 +91,11 @@ for p in "100 75" "300 75" "100 225" "300 225" "20 20" "380 280"; do
     read -r a b <<<"$p"
     want=$(file_rgb "$a" "$b")
     got=$(pixel opened $((left + a)) $((top + b)))
-    if near "$got" "$want"; then pass "photo pixel ($a, $b) is $got on the screen"; else fail "photo pixel ($a, $b) is $got on the screen, $want in the file"; fi
+    if near "$got" "$want"; then
+        pass "photo pixel ($a, $b) is $got on the screen"
+    else
+        fail "photo pixel ($a, $b) is $got on the screen, $want in the file"
+    fi
 done
 expect_pixel opened $((left + 200)) $((top - 3)) "64,64,64" "the background above the photo"
 expect_pixel opened $((left - 3)) $((top + 150)) "64,64,64" "the background left of the photo"
