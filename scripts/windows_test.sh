@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the library, hueprobe, the examples and the test program for 64-bit Windows
 # with mingw-w64 (in build-win, or the folder given), then runs the test suite under
-# Wine with ctest, one process per test. Installs mingw-w64 and Wine first when run as
+# Wine with ctest, one process per test: the headless suite, and the Windows programs'
+# real windows on a private Xvfb (label wine_window; they start a wineserver of their
+# own, on their display, in BUILD_FOLDER/wineprefix-desktop). Installs mingw-w64 and Wine first when run as
 # root (scripts/setup.sh windows). Extra arguments go to ctest (e.g. -R Font).
 #   scripts/windows_test.sh [BUILD_FOLDER] [CTEST_ARGUMENTS...]
 set -euo pipefail
