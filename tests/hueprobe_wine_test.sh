@@ -4,10 +4,10 @@
 # with 200 x 300 pixels and shows the first frame of the Linux window (the scenario
 # tests' reference picture, which the Linux window shows pixel for pixel) outside text;
 # typing 255 into RED turns the swatch red; a space-bar pick over the palette takes the
-# colour shown there; Ctrl+C, typed in one go, puts "#RRGGBB" on the clipboard, read
-# from Linux through Wine's clipboard bridge; Escape ends a pick with the colour before
-# it; a click on Exit after 500 quick strokes ends the program with 0 about as fast as a
-# click on Exit of a fresh one.
+# colour shown there; Ctrl+C, typed in one go, puts "#RRGGBB" on the clipboard (read
+# from Linux through Wine's clipboard bridge), Ctrl+Shift+C "R,G,B"; Escape ends a pick
+# with the colour before it; a click on Exit after 500 quick strokes ends the program
+# with 0 about as fast as a click on Exit of a fresh one.
 # Usage: hueprobe_wine_test.sh <hueprobe.exe> <resource folder> <Wine prefix for window tests>
 # Exit 77 (skipped) only when Xvfb, xdotool, xclip, xwininfo, ImageMagick or openbox are missing.
 # WINE_TEST_KEEP=<folder> keeps the screenshots there.
@@ -47,6 +47,19 @@ start_hueprobe() {
         echo "FAIL: hueprobe.exe showed no window; stderr: $(cat "$WORK/app.err")"
         exit 1
     fi
+}
+
+# expect_copy KEYS WANT DESKTOP: the keys typed in one go put WANT on the clipboard.
+expect_copy() {
+    local got=""
+    xdotool key "$1"
+    for _ in $(seq 25); do  # Wine hands the text to X when a reader asks
+        got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+        [[ "$got" == "$2" ]] && break
+        sleep 0.2
+    done
+    [[ "$got" == "$2" ]] && pass "$3: $1: the clipboard holds \"$got\"" \
+        || fail "$3: $1: the clipboard holds \"$got\", expected \"$2\""
 }
 
 # A click on Exit; ms: the time from the click to the end of the process.
@@ -110,18 +123,10 @@ session() {
     shot "$D-picked"
     expect_pixel "$D-picked" 100 210 "$want" "$D: the picked colour stays in the swatch"
 
-    # ---- Ctrl+C in one go: the HTML read-out on the clipboard -------------------------------
+    # ---- Ctrl+C and Ctrl+Shift+C in one go: the read-outs on the clipboard ----------------
     IFS=, read -r r g b <<<"$want"
-    html=$(printf '#%02X%02X%02X' "$r" "$g" "$b")
-    xdotool key ctrl+c
-    got=""
-    for _ in $(seq 25); do  # Wine hands the text to X when a reader asks
-        got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-        [[ "$got" == "$html" ]] && break
-        sleep 0.2
-    done
-    [[ "$got" == "$html" ]] && pass "$D: Ctrl+C: the clipboard holds \"$got\"" \
-        || fail "$D: Ctrl+C: the clipboard holds \"$got\", expected \"$html\""
+    expect_copy ctrl+c "$(printf '#%02X%02X%02X' "$r" "$g" "$b")" "$D"
+    expect_copy ctrl+shift+c "$want" "$D"
 
     # ---- Escape ends a pick with the colour before it ---------------------------------------
     xdotool mousemove 60 250
