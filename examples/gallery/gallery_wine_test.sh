@@ -89,7 +89,8 @@ DESK="240,242,246"
 # ---- the first frame --------------------------------------------------------------------
 start_gallery
 geometry=$(window_geometry "$WID")
-[[ "$geometry" == "0,0 900x700" ]] && pass "the window lies at 0,0 with 900 x 700 pixels" || fail "the window is at $geometry"
+[[ "$geometry" == "0,0 900x700" ]] && pass "the window lies at 0,0 with 900 x 700 pixels" \
+    || fail "the window is at $geometry"
 shot first
 expect_pixel first 450 600 "$DESK" "the desk"
 expect_pixel first 630 131 "$PANEL" "the first window's panel"
