@@ -4,18 +4,12 @@
 #include <string>
 
 #include "diridodur/graphics/data_folder.h"
-#ifdef _WIN32
-#include "diridodur/platform/win32/win32_display.h"
-namespace desktop = platform::win32;
-#else
-#include "diridodur/platform/sdl/sdl_backend.h"
-namespace desktop = platform::sdl;
-#endif
+#include "diridodur/platform/desktop_display.h"
 #include "hueprobe/hueprobe.h"
 
 int main() {
     std::string error;
-    if (!desktop::install(error)) {
+    if (!platform::install_desktop_display(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

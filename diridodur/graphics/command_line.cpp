@@ -2,6 +2,7 @@
 
 #include "diridodur/graphics/command_line_internal.h"
 #include "diridodur/platform/desktop_text.h"
+#include "diridodur/platform/process.h"
 
 namespace diridodur {
 
@@ -32,5 +33,7 @@ bool argument_text(const std::string& argument, std::string& text) {
     text = platform::printable_library_text(argument);
     return false;
 }
+
+std::vector<std::string> program_arguments(int argc, char** argv) { return platform::program_arguments(argc, argv); }
 
 }  // namespace diridodur

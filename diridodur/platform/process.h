@@ -42,6 +42,11 @@ std::uint32_t current_process_id();
 // systems only (the desktop's dialog programs).
 bool start_with_output(const std::vector<std::string>& argv, int& pid, int& out_fd);
 
+// This program's own arguments after its name, from main's argc and argv, as desktop
+// texts (UTF-8): on Windows they are read again from the wide command line, since argv
+// holds them in the ANSI code page, which loses characters; elsewhere argv as given.
+std::vector<std::string> program_arguments(int argc, char** argv);
+
 // Collects the exit status of started programs that have ended, so none lingers as a
 // zombie; done at every start too. Forgets the rest.
 void reset_process_state();

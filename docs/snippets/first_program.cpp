@@ -1,5 +1,5 @@
 #include <diridodur/diridodur.h>
-#include <diridodur/platform/sdl/sdl_backend.h>
+#include <diridodur/platform/desktop_display.h>
 
 #include <cstdio>
 #include <string>
@@ -7,7 +7,7 @@
 int main() {
     using namespace diridodur;
     std::string error;
-    if (!platform::sdl::install(error)) {
+    if (!platform::install_desktop_display(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

@@ -4,19 +4,13 @@
 #include <string>
 
 #include <diridodur/diridodur.h>
-#ifdef _WIN32
-#include <diridodur/platform/win32/win32_display.h>
-namespace desktop = platform::win32;
-#else
-#include <diridodur/platform/sdl/sdl_backend.h>
-namespace desktop = platform::sdl;
-#endif
+#include <diridodur/platform/desktop_display.h>
 
 #include "gallery.h"
 
 int main() {
     std::string error;
-    if (!desktop::install(error)) {
+    if (!platform::install_desktop_display(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

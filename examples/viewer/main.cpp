@@ -4,28 +4,26 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <diridodur/diridodur.h>
-#ifdef _WIN32
-#include <diridodur/platform/win32/win32_display.h>
-namespace desktop = platform::win32;
-#else
-#include <diridodur/platform/sdl/sdl_backend.h>
-namespace desktop = platform::sdl;
-#endif
+#include <diridodur/platform/desktop_display.h>
 
 #include "viewer.h"
 
 int main(int argc, char** argv) {
     std::string file;
-    if (argc > 1) {
-        // Made absolute before the data folder becomes the working directory.
+    const std::vector<std::string> args = diridodur::program_arguments(argc, argv);
+    if (!args.empty()) {
+        // Made absolute before the data folder becomes the working directory; the
+        // argument is UTF-8, which the path is told, so no character is lost on Windows.
         std::error_code ec;
-        const std::filesystem::path absolute = std::filesystem::absolute(argv[1], ec);
-        file = ec ? std::string(argv[1]) : absolute.string();
+        const std::u8string given(args[0].begin(), args[0].end());
+        const std::u8string absolute = std::filesystem::absolute(std::filesystem::path(given), ec).u8string();
+        file = ec ? args[0] : std::string(absolute.begin(), absolute.end());
     }
     std::string error;
-    if (!desktop::install(error)) {
+    if (!platform::install_desktop_display(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

@@ -151,4 +151,10 @@ void reset_process_state() {
     ps = ProcessState{};
 }
 
+std::vector<std::string> program_arguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return args;
+}
+
 }  // namespace platform

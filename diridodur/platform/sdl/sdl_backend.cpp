@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diridodur/platform/backend.h"
+#include "diridodur/platform/desktop_display.h"
 #include "diridodur/platform/desktop_input.h"
 #include "diridodur/platform/desktop_text.h"
 #include "diridodur/platform/device_context.h"
@@ -655,3 +656,5 @@ bool install(std::string& error) {
 }
 
 }  // namespace platform::sdl
+
+bool platform::install_desktop_display(std::string& error) { return platform::sdl::install(error); }

@@ -3,7 +3,9 @@
 #include "diridodur/platform/machine_facts.h"
 
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX  // the C++ library may have asked for it already
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace platform {

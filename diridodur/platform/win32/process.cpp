@@ -10,7 +10,9 @@
 
 // Last: its macros would rename the platform's own constants above.
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX  // the C++ library may have asked for it already
 #define NOMINMAX
+#endif
 #include <windows.h>
 #include <shellapi.h>
 
@@ -183,6 +185,19 @@ void reset_process_state() {
     for (HANDLE& h : ps.children)
         if (h != nullptr) CloseHandle(h);
     ps = ProcessState{};
+}
+
+std::vector<std::string> program_arguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    int n = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &n);
+    if (!wide) {
+        for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+        return args;
+    }
+    for (int i = 1; i < n; ++i) args.push_back(win32::wide_to_utf8(wide[i]));
+    LocalFree(wide);
+    return args;
 }
 
 }  // namespace platform

@@ -10,7 +10,9 @@
 
 // Last: its macros would rename the platform's own constants above.
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX  // the C++ library may have asked for it already
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace platform {

@@ -3,7 +3,9 @@
 #include "diridodur/platform/win32/wide_text.h"
 
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX  // the C++ library may have asked for it already
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace platform {

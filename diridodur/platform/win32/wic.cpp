@@ -1,7 +1,9 @@
 #include "diridodur/platform/win32/wic.h"
 
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX  // the C++ library may have asked for it already
 #define NOMINMAX
+#endif
 #include <windows.h>
 #include <objbase.h>
 #include <wincodec.h>

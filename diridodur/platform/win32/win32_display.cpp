@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "diridodur/platform/backend.h"
+#include "diridodur/platform/desktop_display.h"
 #include "diridodur/platform/desktop_text.h"
 #include "diridodur/platform/device_context.h"
 #include "diridodur/platform/input_state.h"
@@ -29,16 +30,19 @@
 namespace platform::win32 {
 namespace {
 
+struct Shown {
+    std::int32_t width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
 struct DisplayState {
     std::array<HWND, MAX_WINDOWS + 1> windows{};  // by window handle, slot 0 unused
-    // What each window showed at its last present: drawing the same pixels again then
-    // costs no present.
-    std::array<Bitmap, MAX_WINDOWS + 1> shown{};
+    // What each window showed at its last present, as the 0x00RRGGBB pixels of a DIB
+    // (the framebuffer's are 0x00BBGGRR): only the rows that changed since are sent.
+    std::array<Shown, MAX_WINDOWS + 1> shown{};
     // A window was shown: present it even if no pixel changed since the last present.
     bool present_all = false;
     bool reported_create_failure = false;
-    // The framebuffer's 0x00BBGGRR pixels as the 0x00RRGGBB a DIB holds.
-    std::vector<std::uint32_t> staging;
 };
 DisplayState st;
 
@@ -63,17 +67,40 @@ std::wstring desktop_wide(const std::string& library_text) {
 
 // ---- presenting ----------------------------------------------------------------------
 
-bool same_as_shown(Hwnd hwnd, const Bitmap& fb) {
-    const Bitmap& shown = st.shown[hwnd];
-    return shown.width == fb.width && shown.height == fb.height && shown.pixels == fb.pixels;
+// Red and blue change places. Compared with the row shown and written in the same
+// pass, so that finding what changed costs no second look at the frame; false when the
+// row is as shown. Simple enough for the compiler to vectorise.
+bool take_row(const Color* from, std::uint32_t* shown, std::int32_t n) {
+    std::uint32_t differs = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::uint32_t c = from[i];
+        const std::uint32_t dib = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+        differs |= dib ^ shown[i];
+        shown[i] = dib;
+    }
+    return differs != 0;
 }
 
-// Red and blue change places; the loop is simple enough for the compiler to vectorise.
-void to_dib_order(const Color* from, std::uint32_t* to, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t c = from[i];
-        to[i] = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+// With DIRIDODUR_FRAME_LOG set, the first present is reported on stderr as
+// "first frame <wall-clock ns> <CPU ns used so far>", for start-up measurements; with
+// it set to "all", every later present as "frame <wall-clock ns> <CPU ns>" too.
+void log_frame() {
+    static int mode = -1;  // 0: no log, 1: the first frame, 2: every frame
+    static bool logged = false;
+    if (mode < 0) {
+        const char* v = std::getenv("DIRIDODUR_FRAME_LOG");
+        mode = !v ? 0 : std::string(v) == "all" ? 2 : 1;
     }
+    if (mode == 0 || (logged && mode == 1)) return;
+    FILETIME wall{}, created{}, ended{}, kernel{}, user{};
+    GetSystemTimePreciseAsFileTime(&wall);
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    auto ticks = [](const FILETIME& t) { return (static_cast<long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    constexpr long long UNIX_EPOCH = 116444736000000000LL;  // 1970 in 100 ns ticks since 1601
+    std::fprintf(stderr, "%s %lld %lld\n", logged ? "frame" : "first frame", (ticks(wall) - UNIX_EPOCH) * 100,
+                 (ticks(kernel) + ticks(user)) * 100);
+    std::fflush(stderr);
+    logged = true;
 }
 
 void present_changed() {
@@ -168,7 +195,7 @@ void window_changed(Hwnd hwnd, WindowChange change) {
     switch (change) {
         case WindowChange::destroyed:
             st.windows[hwnd] = nullptr;
-            st.shown[hwnd] = Bitmap{};
+            st.shown[hwnd] = Shown{};
             set_placing(true);
             DestroyWindow(w);
             set_placing(false);
@@ -294,7 +321,7 @@ bool desktop_usable(std::string& why) {
     HWND probe = CreateWindowExW(0, window_class_name(), L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
     if (!probe) {
-        why = "no window can be made, error " + std::to_string(GetLastError());
+        why = "no window can be made on this desktop";
         return false;
     }
     DestroyWindow(probe);
@@ -324,29 +351,44 @@ void present_window(Hwnd hwnd, bool always) {
     HWND w = native_window(hwnd);
     const Bitmap* fb = window_framebuffer(hwnd);
     if (!w || !fb || !is_visible(hwnd) || fb->width < 1 || fb->height < 1) return;
-    if (!always && same_as_shown(hwnd, *fb)) return;
-    const std::size_t n = static_cast<std::size_t>(fb->width) * static_cast<std::size_t>(fb->height);
-    st.staging.resize(n);
-    to_dib_order(fb->pixels.data(), st.staging.data(), n);
+    Shown& shown = st.shown[hwnd];
+    if (shown.width != fb->width || shown.height != fb->height) {
+        shown.width = fb->width;
+        shown.height = fb->height;
+        shown.pixels.assign(static_cast<std::size_t>(fb->width) * static_cast<std::size_t>(fb->height), 0);
+        always = true;
+    }
+    // The band of rows that changed: the desktop is sent those alone.
+    std::int32_t first = always ? 0 : fb->height, last = always ? fb->height - 1 : -1;
+    for (std::int32_t y = 0; y < fb->height; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width);
+        if (take_row(fb->pixels.data() + at, shown.pixels.data() + at, fb->width)) {
+            if (y < first) first = y;
+            last = y;
+        }
+    }
+    if (first > last) return;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = fb->width;
-    info.bmiHeader.biHeight = -fb->height;  // top row first, as the framebuffer is
+    info.bmiHeader.biHeight = -(last - first + 1);  // top row first, as the framebuffer is
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     HDC dc = GetDC(w);
     if (!dc) return;
-    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(fb->width), static_cast<DWORD>(fb->height), 0, 0, 0,
-                      static_cast<UINT>(fb->height), st.staging.data(), &info, DIB_RGB_COLORS);
+    const std::size_t at = static_cast<std::size_t>(first) * static_cast<std::size_t>(fb->width);
+    SetDIBitsToDevice(dc, 0, first, static_cast<DWORD>(fb->width), static_cast<DWORD>(last - first + 1), 0, 0, 0,
+                      static_cast<UINT>(last - first + 1), shown.pixels.data() + at, &info, DIB_RGB_COLORS);
     ReleaseDC(w, dc);
-    st.shown[hwnd] = *fb;
+    log_frame();
 }
 
 bool install(std::string& error) {
     std::string why;
     if (!register_window_class(why) || !desktop_usable(why)) {
-        error = program_name() + ": no display found (" + why + "); run it on a Windows desktop or under Wine";
+        error = program_name() + ": no display found (" + why +
+                "); run it on a Windows desktop, or under Wine with an X display";
         return false;
     }
     st = DisplayState{};
@@ -375,3 +417,5 @@ bool install(std::string& error) {
 }
 
 }  // namespace platform::win32
+
+bool platform::install_desktop_display(std::string& error) { return platform::win32::install(error); }

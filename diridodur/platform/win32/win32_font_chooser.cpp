@@ -20,18 +20,21 @@ namespace platform::win32 {
 
 bool choose_font(LogFont& lf) {
     if (end_requested()) return false;
+    // The dialog starts at the font asked for, or at the system font when none was.
+    const LogFont from = lf.face_name[0] != '\0' ? lf : font_description(system_font());
     LOGFONTW start{};
-    start.lfHeight = lf.height;
-    start.lfWeight = lf.weight;
-    start.lfItalic = lf.italic;
+    start.lfHeight = from.height;
+    start.lfWeight = from.weight;
+    start.lfItalic = from.italic;
     start.lfCharSet = lf.char_set;
-    const std::wstring face = library_to_wide(std::string(lf.face_name, strnlen(lf.face_name, sizeof lf.face_name)));
+    const std::wstring face =
+        library_to_wide(std::string(from.face_name, strnlen(from.face_name, sizeof from.face_name)));
     face.copy(start.lfFaceName, std::min<std::size_t>(face.size(), LF_FACESIZE - 1));
     CHOOSEFONTW cf{};
     cf.lStructSize = sizeof cf;
     cf.hwndOwner = dialog_owner();
     cf.lpLogFont = &start;
-    cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
+    cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_NOVERTFONTS;
     const BOOL chosen = ChooseFontW(&cf);
     dialog_ended();
     if (!chosen) return false;

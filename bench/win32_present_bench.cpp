@@ -1,0 +1,64 @@
+// Presenting a 1024 x 768 frame on the Windows display, every pixel changed, against a
+// memcpy of the same frame: the floor any present reaches. Needs a desktop (under Wine,
+// an X display); without one the present is skipped with the reason.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "diridodur/diridodur.h"
+#include "diridodur/platform/backend.h"
+#include "diridodur/platform/window.h"
+#include "diridodur/platform/win32/win32_display.h"
+
+namespace {
+
+constexpr int W = 1024, H = 768;
+
+std::vector<platform::Color> test_frame(std::uint32_t seed) {
+    std::vector<platform::Color> f(static_cast<std::size_t>(W) * H);
+    for (std::size_t i = 0; i < f.size(); ++i) f[i] = static_cast<platform::Color>((i + seed) * 2654435761u) & 0xFFFFFF;
+    return f;
+}
+
+void BM_Win32PresentFrame(benchmark::State& state) {
+    static bool opened = false;
+    static std::string error;
+    if (!opened && error.empty()) {
+        if (platform::win32::install(error) && diridodur::open_main_window("present", W, H, 0)) opened = true;
+        else if (error.empty()) error = "the window did not open";
+    }
+    if (!opened) {
+        state.SkipWithError(("no desktop: " + error).c_str());
+        return;
+    }
+    platform::Bitmap* fb = platform::window_framebuffer(diridodur::main_window_handle());
+    const std::vector<platform::Color> frames[2] = {test_frame(1), test_frame(2)};
+    int n = 0;
+    for (auto _ : state) {
+        // Every row differs from the frame shown: the whole frame goes to the desktop.
+        state.PauseTiming();
+        std::memcpy(fb->pixels.data(), frames[n ^= 1].data(), frames[0].size() * sizeof(platform::Color));
+        diridodur::set_pixel(0, 0, frames[n][0]);  // marks the window as drawn
+        state.ResumeTiming();
+        platform::present_now();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * W * H * 4);
+}
+BENCHMARK(BM_Win32PresentFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_MemcpyFrame(benchmark::State& state) {
+    const std::vector<platform::Color> from = test_frame(1);
+    std::vector<platform::Color> to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(platform::Color));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * W * H * 4);
+}
+BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
