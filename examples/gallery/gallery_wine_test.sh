@@ -4,12 +4,12 @@
 # the skin's windows, the boxes and the bar; a message box (Wine's own, titled
 # "Gallery") is answered with Enter, the answer is shown and the next click on the
 # window acts; Alt+F4 ends the program with 0, bare (Wine takes the key) and under
-# openbox (its close, the window's WM_DELETE_WINDOW); SIGINT while a box is up ends it
-# with 0 and takes the box down; under openbox a close of the window while a message box
-# is up is refused, as Windows refuses it to a window whose box is modal, and the program
-# goes on; Exit ends it with 0.
-# (SIGTERM and SIGHUP kill a Wine program, exit codes 143 and 129, and so does a killed X
-# connection: no way of ending that a test can call sound.)
+# openbox (its close, the window's WM_DELETE_WINDOW); under openbox a close of the
+# window while a message box is up is refused, as Windows refuses it to a window whose
+# box is modal, and the program goes on; Exit ends it with 0.
+# (From outside: SIGTERM and SIGHUP kill a Wine program, exit codes 143 and 129, and so
+# does a killed X connection; a desktop program, it has no console for SIGINT to reach,
+# and goes on.)
 # Usage: gallery_wine_test.sh <diridodur-gallery.exe> <resource folder> <Wine prefix for window tests>
 # Exit 77 (skipped) only when Xvfb, xdotool, xwininfo, ImageMagick or openbox are missing.
 # WINE_TEST_KEEP=<folder> keeps the screenshots there.
@@ -127,26 +127,6 @@ xdotool key alt+F4
 wait_end 10
 [[ "$rc" == 0 ]] && pass "bare: Alt+F4 ends the gallery with exit code 0" \
     || fail "bare: after Alt+F4: $rc; stderr: $(cat "$WORK/app.err")"
-if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""; fi
-
-# ---- SIGINT (Ctrl+C where it was started) while a box is up: the box goes, exit 0 ------
-# Wine hands it to the program as a console Ctrl+C, which closes the program's windows.
-start_gallery
-click 590 276  # OK
-if BOX=$(wait_box); then
-    t=${EPOCHREALTIME/./}
-    kill -INT "$APP_PID"
-    wait_end 10
-    ms=$(((${EPOCHREALTIME/./} - t) / 1000))
-    [[ "$rc" == 0 ]] && pass "SIGINT under a message box: exit code 0 in $ms ms" \
-        || fail "SIGINT under a message box: $rc; stderr: $(cat "$WORK/app.err")"
-    # The Linux test's bound for an end asked for under a box.
-    ((ms <= 1000 * ${DIRIDODUR_TIME_FACTOR:-1})) && pass "SIGINT ended the gallery within a second" \
-        || fail "SIGINT took $ms ms to end the gallery"
-    box_gone && pass "the box went with the program" || fail "the box outlived the program"
-else
-    fail "no message box appeared for OK"
-fi
 if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""; fi
 
 # ---- under openbox: its close while a box is up, and without one ------------------------
