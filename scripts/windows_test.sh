@@ -21,13 +21,14 @@ export WINEPREFIX=$PWD/$dir/wineprefix WINEDEBUG=-all
 scripts/wine_run.sh --server
 trap 'wineserver -k 2>/dev/null || true' EXIT
 nice cmake --build "$dir"
-# The desktop programs have no Windows window yet: each must end with its one line.
+# Without a display the desktop programs must end with their one line (their windows are
+# the wine_window tests').
 for program in hueprobe diridodur-gallery diridodur-viewer; do
   set +e
   message=$(DISPLAY= scripts/wine_run.sh "$dir/$program.exe" 2>&1 >/dev/null)
   code=$?
   set -e
-  if [[ $code -eq 0 || $message != "$program: no display found"* ]]; then
+  if [[ $code -eq 0 || $message != "$program: no display found"* || $message == *$'\n'* ]]; then
     echo "windows: $program.exe should end with the no-display line, ended $code with: $message" >&2
     exit 1
   fi
