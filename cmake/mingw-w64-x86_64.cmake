@@ -9,8 +9,10 @@ set(CMAKE_C_COMPILER ${DIRIDODUR_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${DIRIDODUR_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${DIRIDODUR_MINGW_TRIPLE}-windres)
 
-# Headers and libraries come from the mingw tree only, build tools from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${DIRIDODUR_MINGW_TRIPLE})
+# Headers and libraries come from the mingw tree, and from the prefixes a project names in
+# CMAKE_PREFIX_PATH (where it installed Windows libraries built with this file, such as
+# this one: cmake --install build-win --prefix <prefix>), only; build tools from the host.
+set(CMAKE_FIND_ROOT_PATH /usr/${DIRIDODUR_MINGW_TRIPLE} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

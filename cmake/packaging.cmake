@@ -1,3 +1,9 @@
+# The Windows build makes an installer and a zip instead (cmake/windows_installer.cmake).
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows_installer.cmake)
+  return()
+endif()
+
 # Debian packages, one per install component:
 #   cpack --config build/CPackConfig.cmake -G DEB      (or: cd build && cpack -G DEB)
 # writes into the build folder (configured with -DCMAKE_INSTALL_PREFIX=/usr, the

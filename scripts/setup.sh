@@ -7,7 +7,8 @@
 #   scripts/setup.sh package build's needs, and what making the Debian packages (cpack)
 #                            and trying them in a chroot (scripts/package_test.sh) need
 #   scripts/setup.sh windows the cross build for 64-bit Windows (mingw-w64, GoogleTest's
-#                            sources) and Wine, which runs its tests
+#                            sources), Wine, which runs its tests, and NSIS for its
+#                            installer, with Xvfb, xdotool and ImageMagick for its windows
 # Run as root it installs what is missing with apt-get; otherwise it says what to
 # install. Where dpkg is not there (another distribution, a hand-made toolchain) each
 # need is checked by looking for what the package provides instead.
@@ -68,6 +69,11 @@ windows_needs=(
   "fonts-dejavu-core|fc-list | grep -q DejaVuSans-Bold"  # Wine's font mapper finds the system's fonts
   "fonts-dejavu-extra|fc-list | grep -q DejaVuSans-BoldOblique"
   "util-linux|command -v flock"  # one Wine prefix made once when tests start together
+  "nsis|command -v makensis"  # cpack's Windows installer
+  "unzip|command -v unzip"  # the installer test compares the zip with the installed files
+  "xvfb|command -v Xvfb"  # the installed programs' windows under Wine
+  "xdotool|command -v xdotool"
+  "imagemagick|command -v import"
 )
 package_needs=(
   "dpkg-dev|command -v dpkg-shlibdeps"  # cpack finds the programs' library dependencies with it

@@ -3,8 +3,8 @@
 # with mingw-w64 (in build-win, or the folder given), then runs the test suite under
 # Wine with ctest, one process per test: the headless suite, and the Windows programs'
 # real windows on a private Xvfb (label wine_window; they start a wineserver of their
-# own, on their display, in BUILD_FOLDER/wineprefix-desktop). Installs mingw-w64 and Wine first when run as
-# root (scripts/setup.sh windows). Extra arguments go to ctest (e.g. -R Font).
+# own, on their display, in BUILD_FOLDER/wineprefix-desktop). Installs mingw-w64 and
+# Wine first when run as root (scripts/setup.sh windows). Extra arguments go to ctest (e.g. -R Font).
 #   scripts/windows_test.sh [BUILD_FOLDER] [CTEST_ARGUMENTS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,7 @@ dir=${1:-build-win}
 shift || true
 scripts/configure.sh "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DDIRIDODUR_TESTS=ON -DDIRIDODUR_BENCH=OFF -DDIRIDODUR_HUEPROBE=ON \
-  -DDIRIDODUR_EXAMPLES=ON -DDIRIDODUR_INSTALL=OFF \
+  -DDIRIDODUR_EXAMPLES=ON -DDIRIDODUR_INSTALL=ON \
   ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
 # The prefix and one wineserver for the whole run: the build already runs the test
 # program under Wine to list its tests.

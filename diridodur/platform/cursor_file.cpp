@@ -231,4 +231,26 @@ bool load_cursor_file(const std::string& path, CursorImage& out) {
     return parse_cursor(bytes.data(), bytes.size(), out);
 }
 
+bool cursor_image_usable(const CursorImage& img) {
+    return img.width > 0 && img.height > 0 && img.width <= MAX_CURSOR_SIDE && img.height <= MAX_CURSOR_SIDE &&
+           img.argb.size() == static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height);
+}
+
+std::uint64_t cursor_image_key(const CursorImage& img, int scale) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    auto mix = [&h](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            h ^= (v >> (8 * i)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    };
+    mix(static_cast<std::uint32_t>(img.width));
+    mix(static_cast<std::uint32_t>(img.height));
+    mix(static_cast<std::uint32_t>(img.hot_x));
+    mix(static_cast<std::uint32_t>(img.hot_y));
+    mix(static_cast<std::uint32_t>(scale));
+    for (std::uint32_t p : img.argb) mix(p);
+    return h == 0 ? 1 : h;
+}
+
 }  // namespace platform

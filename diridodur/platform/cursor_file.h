@@ -27,4 +27,11 @@ bool parse_cursor(const std::uint8_t* data, std::size_t size, CursorImage& out);
 // Reads and parses a cursor file; false when it cannot be read or parsed.
 bool load_cursor_file(const std::string& path, CursorImage& out);
 
+// Whether a display can make a pointer shape of the image: both sides within
+// 1..MAX_CURSOR_SIDE and one pixel for each place.
+bool cursor_image_usable(const CursorImage& image);
+// A hash of the image (size, hot spot, pixels) and of the scale it is shown at, never 0:
+// the key under which a display keeps the shape it made of it.
+std::uint64_t cursor_image_key(const CursorImage& image, int scale);
+
 }  // namespace platform

@@ -18,9 +18,7 @@
 
 #ifdef _WIN32
 // Last: its macros would rename the platform's own constants above.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <windows.h>
+#include "diridodur/platform/win32/windows_api.h"
 #endif
 
 namespace platform {

@@ -186,6 +186,26 @@ void client_origin(Hwnd hwnd, std::int32_t& x, std::int32_t& y) {
     y = w ? w->outer.top + w->frame.top : 0;
 }
 
+void follow_client_origin(Hwnd hwnd, std::int32_t x, std::int32_t y) {
+    std::int32_t ox = 0, oy = 0;
+    client_origin(hwnd, ox, oy);
+    if (!is_window(hwnd) || (ox == x && oy == y)) return;
+    const Rect outer = get_window_rect(hwnd);
+    const std::int64_t left = std::int64_t{outer.left} + x - ox, top = std::int64_t{outer.top} + y - oy;
+    if (left < INT32_MIN || left > INT32_MAX || top < INT32_MIN || top > INT32_MAX) return;
+    move_window(hwnd, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), outer.right - outer.left,
+                outer.bottom - outer.top, false);
+}
+
+void follow_client_size(Hwnd hwnd, std::int32_t w, std::int32_t h) {
+    const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
+    if (!is_window(hwnd) || (client.right == w && client.bottom == h)) return;
+    const std::int64_t ow = std::int64_t{outer.right} - outer.left - client.right + w;
+    const std::int64_t oh = std::int64_t{outer.bottom} - outer.top - client.bottom + h;
+    if (ow < 0 || oh < 0 || ow > MAX_BITMAP_SIDE || oh > MAX_BITMAP_SIDE) return;
+    move_window(hwnd, outer.left, outer.top, static_cast<std::int32_t>(ow), static_cast<std::int32_t>(oh), true);
+}
+
 bool set_window_text(Hwnd hwnd, const std::string& text) {
     Window* w = find_window(hwnd);
     if (!w) return false;

@@ -69,6 +69,12 @@ Rect get_window_rect(Hwnd hwnd);  // screen coordinates of the outer frame
 Rect get_client_rect(Hwnd hwnd);  // (0, 0, client width, client height)
 // Screen position of the client area's top-left corner.
 void client_origin(Hwnd hwnd, std::int32_t& x, std::int32_t& y);
+// For displays: the desktop moved the window's client area to (x, y), or resized it to
+// w x h. The window follows with its frame (a move keeps the size, a resize the corner),
+// as the program would have moved it; nothing when it is there already or the new outer
+// size would be out of bounds.
+void follow_client_origin(Hwnd hwnd, std::int32_t x, std::int32_t y);
+void follow_client_size(Hwnd hwnd, std::int32_t w, std::int32_t h);
 bool set_window_text(Hwnd hwnd, const std::string& text);
 std::string get_window_text(Hwnd hwnd);
 std::uint32_t window_style(Hwnd hwnd);

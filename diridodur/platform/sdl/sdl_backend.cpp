@@ -262,32 +262,19 @@ void window_changed(Hwnd hwnd, WindowChange change) {
 // The window manager or the user moved the window: (x, y) is the new client origin on
 // the desktop.
 void follow_move(Hwnd hwnd, int desktop_x, int desktop_y) {
-    const std::int32_t x = library_coord(desktop_x), y = library_coord(desktop_y);
-    std::int32_t ox = 0, oy = 0;
-    client_origin(hwnd, ox, oy);
-    if (ox == x && oy == y) return;
-    const Rect outer = get_window_rect(hwnd);
     st.from_sdl = true;
-    move_window(hwnd, screen_coord(std::int64_t{outer.left} + x - ox), screen_coord(std::int64_t{outer.top} + y - oy),
-                outer.right - outer.left, outer.bottom - outer.top, false);
+    follow_client_origin(hwnd, library_coord(desktop_x), library_coord(desktop_y));
     st.from_sdl = false;
 }
 
 // The user resized a resizable window, or the window manager a maximised one, to a
 // client area of w x h desktop pixels.
 void follow_resize(Hwnd hwnd, SDL_Window* window, int desktop_w, int desktop_h) {
-    const std::int32_t w = library_coord(desktop_w), h = library_coord(desktop_h);
     if (!(SDL_GetWindowFlags(window) & (SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED)) &&
         !(window_style(hwnd) & WS_MAXIMIZE))
         return;
-    const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
-    if (client.right == w && client.bottom == h) return;
-    const std::int64_t frame_w = std::int64_t{outer.right} - outer.left - client.right;
-    const std::int64_t frame_h = std::int64_t{outer.bottom} - outer.top - client.bottom;
-    const std::int64_t ow = frame_w + w, oh = frame_h + h;
-    if (ow < 0 || oh < 0 || ow > MAX_BITMAP_SIDE || oh > MAX_BITMAP_SIDE) return;
     st.from_sdl = true;
-    move_window(hwnd, outer.left, outer.top, static_cast<std::int32_t>(ow), static_cast<std::int32_t>(oh), true);
+    follow_client_size(hwnd, library_coord(desktop_w), library_coord(desktop_h));
     st.from_sdl = false;
 }
 

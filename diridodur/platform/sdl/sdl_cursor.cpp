@@ -23,23 +23,6 @@ struct CursorState {
 };
 CursorState cs;
 
-std::uint64_t image_key(const CursorImage& img) {
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-    auto mix = [&h](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            h ^= (v >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    };
-    mix(static_cast<std::uint32_t>(img.width));
-    mix(static_cast<std::uint32_t>(img.height));
-    mix(static_cast<std::uint32_t>(img.hot_x));
-    mix(static_cast<std::uint32_t>(img.hot_y));
-    mix(static_cast<std::uint32_t>(display_scale_pixels()));
-    for (std::uint32_t p : img.argb) mix(p);
-    return h == 0 ? 1 : h;
-}
-
 SDL_Cursor* color_cursor(const std::uint32_t* argb, int w, int h, int hot_x, int hot_y) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb), w, h, 32, w * 4,
                                                         SDL_PIXELFORMAT_ARGB8888);
@@ -56,14 +39,9 @@ SDL_Cursor* invisible_cursor() {
     return cs.invisible;
 }
 
-bool well_formed(const CursorImage& img) {
-    return img.width > 0 && img.height > 0 && img.width <= MAX_CURSOR_SIDE && img.height <= MAX_CURSOR_SIDE &&
-           img.argb.size() == static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height);
-}
-
 SDL_Cursor* image_cursor(const CursorImage& img) {
-    if (!well_formed(img)) return nullptr;
-    const std::uint64_t key = image_key(img);
+    if (!cursor_image_usable(img)) return nullptr;
+    const std::uint64_t key = cursor_image_key(img, display_scale_pixels());
     for (const CachedCursor& c : cs.cache)
         if (c.key == key) return c.cursor;
     const int hot_x = img.hot_x < 0 ? 0 : (img.hot_x >= img.width ? img.width - 1 : img.hot_x);

@@ -11,9 +11,7 @@
 #include "diridodur/platform/font.h"
 
 // Last: its macros would rename the platform's own constants above.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <windows.h>
+#include "diridodur/platform/win32/windows_api.h"
 
 namespace platform::gdi_font {
 

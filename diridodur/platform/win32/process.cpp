@@ -9,11 +9,7 @@
 #include "diridodur/platform/win32/wide_text.h"
 
 // Last: its macros would rename the platform's own constants above.
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // the C++ library may have asked for it already
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "diridodur/platform/win32/windows_api.h"
 #include <shellapi.h>
 
 namespace platform {

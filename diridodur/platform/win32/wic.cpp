@@ -1,10 +1,7 @@
 #include "diridodur/platform/win32/wic.h"
 
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // the C++ library may have asked for it already
-#define NOMINMAX
-#endif
-#include <windows.h>
+// Last: its macros would rename the platform's own constants above.
+#include "diridodur/platform/win32/windows_api.h"
 #include <objbase.h>
 #include <wincodec.h>
 

@@ -6,11 +6,7 @@
 #include "diridodur/platform/win32/win32_parts.h"
 
 // Last: its macros would rename the platform's own constants above.
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // the C++ library may have asked for it already
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "diridodur/platform/win32/windows_api.h"
 
 namespace platform::win32 {
 namespace {

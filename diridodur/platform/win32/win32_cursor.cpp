@@ -8,11 +8,7 @@
 #include "diridodur/platform/win32/win32_parts.h"
 
 // Last: its macros would rename the platform's own constants above.
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // the C++ library may have asked for it already
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "diridodur/platform/win32/windows_api.h"
 
 namespace platform::win32 {
 namespace {
@@ -33,26 +29,6 @@ struct CursorState {
 };
 CursorState cs;
 
-std::uint64_t image_key(const CursorImage& img) {
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-    auto mix = [&h](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            h ^= (v >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    };
-    mix(static_cast<std::uint32_t>(img.width));
-    mix(static_cast<std::uint32_t>(img.height));
-    mix(static_cast<std::uint32_t>(img.hot_x));
-    mix(static_cast<std::uint32_t>(img.hot_y));
-    for (std::uint32_t p : img.argb) mix(p);
-    return h == 0 ? 1 : h;
-}
-
-bool well_formed(const CursorImage& img) {
-    return img.width > 0 && img.height > 0 && img.width <= MAX_CURSOR_SIDE && img.height <= MAX_CURSOR_SIDE &&
-           img.argb.size() == static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height);
-}
 
 // A colour cursor: a 32-bit top-down DIB section holds the 0xAARRGGBB pixels as they
 // are; the mask is all zeros, the alpha deciding what shows.
@@ -88,8 +64,8 @@ HCURSOR make_cursor(const CursorImage& img) {
 }
 
 HCURSOR image_cursor(const CursorImage& img) {
-    if (!well_formed(img)) return nullptr;
-    const std::uint64_t key = image_key(img);
+    if (!cursor_image_usable(img)) return nullptr;
+    const std::uint64_t key = cursor_image_key(img, 1);
     for (const CachedCursor& c : cs.cache)
         if (c.key == key) return c.cursor;
     HCURSOR made = make_cursor(img);

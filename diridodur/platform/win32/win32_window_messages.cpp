@@ -13,11 +13,7 @@
 #include "diridodur/platform/window.h"
 
 // Last: its macros would rename the platform's own constants above.
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // the C++ library may have asked for it already
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "diridodur/platform/win32/windows_api.h"
 #include <windowsx.h>
 
 namespace platform::win32 {
@@ -145,27 +141,6 @@ BOOL WINAPI console_event(DWORD) {
     return TRUE;
 }
 
-// The desktop moved the window: (x, y) is its client area's new origin.
-void follow_move(Hwnd hwnd, std::int32_t x, std::int32_t y) {
-    std::int32_t ox = 0, oy = 0;
-    client_origin(hwnd, ox, oy);
-    if (ox == x && oy == y) return;
-    const Rect outer = get_window_rect(hwnd);
-    move_window(hwnd, outer.left + x - ox, outer.top + y - oy, outer.right - outer.left, outer.bottom - outer.top,
-                false);
-}
-
-// The user resized a resizable window, or the desktop a maximised one.
-void follow_resize(Hwnd hwnd, std::int32_t w, std::int32_t h) {
-    if (!(window_style(hwnd) & (WS_THICKFRAME | WS_MAXIMIZE))) return;
-    const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
-    if (client.right == w && client.bottom == h) return;
-    const std::int64_t ow = std::int64_t{outer.right} - outer.left - client.right + w;
-    const std::int64_t oh = std::int64_t{outer.bottom} - outer.top - client.bottom + h;
-    if (ow < 0 || oh < 0 || ow > MAX_BITMAP_SIDE || oh > MAX_BITMAP_SIDE) return;
-    move_window(hwnd, outer.left, outer.top, static_cast<std::int32_t>(ow), static_cast<std::int32_t>(oh), true);
-}
-
 // True when the fact became input for the program.
 bool report(const NativeFact& f) {
     if (!is_window(f.hwnd)) return false;
@@ -186,8 +161,11 @@ bool report(const NativeFact& f) {
             if ((get_active_window() == f.hwnd) == (f.a != 0)) return false;
             report_activation(f.hwnd, f.a != 0);
             return true;
-        case Fact::moved: follow_move(f.hwnd, f.a, f.b); return false;
-        case Fact::resized: follow_resize(f.hwnd, f.a, f.b); return false;
+        case Fact::moved: follow_client_origin(f.hwnd, f.a, f.b); return false;
+        case Fact::resized:
+            // The user resized a resizable window, or the desktop a maximised one.
+            if (window_style(f.hwnd) & (WS_THICKFRAME | WS_MAXIMIZE)) follow_client_size(f.hwnd, f.a, f.b);
+            return false;
         case Fact::end: {
             ms.end_requested = true;
             bool any = false;
