@@ -23,15 +23,21 @@ std::vector<platform::Color> test_frame(std::uint32_t seed) {
     return f;
 }
 
-void BM_Win32PresentFrame(benchmark::State& state) {
+// Opens the window once for every benchmark; the reason when there is no desktop.
+std::string open_window() {
     static bool opened = false;
     static std::string error;
     if (!opened && error.empty()) {
         if (platform::win32::install(error) && diridodur::open_main_window("present", W, H, 0)) opened = true;
         else if (error.empty()) error = "the window did not open";
     }
-    if (!opened) {
-        state.SkipWithError(("no desktop: " + error).c_str());
+    return opened ? std::string() : "no desktop: " + error;
+}
+
+void BM_Win32PresentFrame(benchmark::State& state) {
+    const std::string error = open_window();
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
         return;
     }
     platform::Bitmap* fb = platform::window_framebuffer(diridodur::main_window_handle());
@@ -48,6 +54,23 @@ void BM_Win32PresentFrame(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * W * H * 4);
 }
 BENCHMARK(BM_Win32PresentFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// What a program mostly presents: a band of rows redrawn (a swatch, a line of text).
+void BM_Win32PresentBand(benchmark::State& state) {
+    const std::string error = open_window();
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const int rows = static_cast<int>(state.range(0));
+    int n = 0;
+    for (auto _ : state) {
+        const platform::Color c = (n ^= 1) ? 0x0000FFu : 0xFF0000u;
+        diridodur::fill_rectangle(0, 300, W, 300 + rows, c, c);
+        platform::present_now();
+    }
+}
+BENCHMARK(BM_Win32PresentBand)->Arg(20)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MemcpyFrame(benchmark::State& state) {
     const std::vector<platform::Color> from = test_frame(1);

@@ -8,9 +8,6 @@
 
 namespace diridodur {
 
-// The running program's file, by its full path; empty when the system does not say.
-std::filesystem::path running_program_file();
-
 // <folder of `program`>/../share/<name>, or empty when that folder does not exist. The
 // layout is the same on every system: Windows' installer and zip put the programs in
 // bin\ and their data in share\ beside it, as a Linux prefix does.

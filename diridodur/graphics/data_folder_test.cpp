@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "diridodur/platform/process.h"
 #include "tests/support.h"
 
 namespace diridodur {
@@ -29,7 +30,7 @@ TEST(DataFolder, IsShareBesideTheProgramsBinFolder) {
 
 // The running program names its own file: the test program, by the full path.
 TEST(DataFolder, TheRunningProgramKnowsItsFile) {
-    const std::filesystem::path program = running_program_file();
+    const std::filesystem::path program = platform::running_program_file();
     EXPECT_EQ(program.stem(), "diridodur_tests");
     EXPECT_TRUE(program.is_absolute()) << program;
     EXPECT_TRUE(std::filesystem::is_regular_file(program)) << program;

@@ -4,6 +4,7 @@
 // which the started program splits itself.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ bool run_for_output(const std::vector<std::string>& argv, std::string& output, i
 // not such a program or did not exit by itself; otherwise `exit_code` holds its exit
 // status.
 bool wait_for_program(std::int32_t pid, int& exit_code);
+
+// The running program's file, by its full path; empty when the system does not say.
+std::filesystem::path running_program_file();
 
 // This program's process id (for names of its own, such as a scratch folder).
 std::uint32_t current_process_id();

@@ -157,4 +157,10 @@ std::vector<std::string> program_arguments(int argc, char** argv) {
     return args;
 }
 
+std::filesystem::path running_program_file() {
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program;
+}
+
 }  // namespace platform

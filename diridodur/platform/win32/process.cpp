@@ -196,4 +196,20 @@ std::vector<std::string> program_arguments(int argc, char** argv) {
     return args;
 }
 
+std::filesystem::path running_program_file() {
+    // Wide characters, so a program installed under any folder name finds itself; the
+    // buffer grows until the whole name fits (paths reach 32767 characters).
+    std::wstring name(MAX_PATH, L'\0');
+    while (name.size() <= 32768) {
+        const DWORD n = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (n == 0) return {};
+        if (n < name.size()) {
+            name.resize(n);
+            return name;
+        }
+        name.resize(name.size() * 2);
+    }
+    return {};
+}
+
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "diridodur/platform/desktop_text.h"
 #include "diridodur/platform/device_context.h"
 #include "diridodur/platform/input_state.h"
+#include "diridodur/platform/process.h"
 #include "diridodur/platform/terminal.h"
 #include "diridodur/platform/win32/desktop_services.h"
 #include "diridodur/platform/win32/wide_text.h"
@@ -44,15 +45,8 @@ DisplayState st;
 
 // The program's file name without folder and extension, as Linux programs name themselves.
 std::string program_name() {
-    wchar_t buf[MAX_PATH + 1] = {};
-    const DWORD n = GetModuleFileNameW(nullptr, buf, MAX_PATH + 1);
-    std::wstring path(buf, n <= MAX_PATH ? n : 0);
-    const std::size_t slash = path.find_last_of(L"\\/");
-    if (slash != std::wstring::npos) path.erase(0, slash + 1);
-    const std::size_t dot = path.rfind(L'.');
-    if (dot != std::wstring::npos && dot > 0) path.erase(dot);
-    const std::string name = wide_to_utf8(path);
-    return name.empty() ? "program" : name;
+    const std::u8string name = running_program_file().stem().u8string();
+    return name.empty() ? "program" : std::string(name.begin(), name.end());
 }
 
 std::wstring desktop_wide(const std::string& library_text) {
