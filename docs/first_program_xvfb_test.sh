@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
 # The guide's first program in a real window (Xvfb): it shows exactly the picture the
 # guide shows (docs/images/first_program.png, rendered headless), and a click on Exit
-# ends it with exit code 0.
-# Usage: first_program_xvfb_test.sh <docs_first_program> <source dir>
+# ends it with exit code 0. Given a Wine prefix, the program is the Windows one, run
+# under Wine (scripts/wine_xvfb.sh) with the same checks.
+# Usage: first_program_xvfb_test.sh <docs_first_program> <source dir> [<Wine prefix for window tests>]
 # Exit 77 (skipped) only when Xvfb, xdotool or ImageMagick are missing.
 set -u
-SRC=${2:?usage: first_program_xvfb_test.sh <docs_first_program> <source dir>}
-PROGRAM=${1:?usage: first_program_xvfb_test.sh <docs_first_program> <source dir>}
+SRC=${2:?usage: first_program_xvfb_test.sh <docs_first_program> <source dir> [<Wine prefix>]}
+PROGRAM=${1:?usage: first_program_xvfb_test.sh <docs_first_program> <source dir> [<Wine prefix>]}
+PREFIX=${3:-}
 source "$SRC/scripts/xvfb.sh"
+source "$SRC/scripts/wine_xvfb.sh"
 
 skip_unless_tools "the first program's window test" "xvfb xdotool imagemagick" Xvfb xdotool import compare
 
 start_work first_program_xvfb_test
 
 start_xvfb "$WORK" || exit 1
-(cd "$SRC/resources" && exec "$PROGRAM") >"$WORK/app.out" 2>"$WORK/app.err" &
-APP_PID=$!
-if ! timeout 10 xdotool search --sync --onlyvisible --name '^Hello$' >/dev/null 2>&1; then
+if [[ -n "$PREFIX" ]]; then
+    trap 'end_wine_desktop; end_work' EXIT
+    start_wine_desktop "$PREFIX" || { echo "FAIL: the Wine desktop did not start"; exit 1; }
+    wine_start "$PROGRAM" "$SRC/resources"
+else
+    (cd "$SRC/resources" && exec "$PROGRAM") >"$WORK/app.out" 2>"$WORK/app.err" &
+    APP_PID=$!
+fi
+if ! timeout 30 xdotool search --sync --onlyvisible --name '^Hello$' >/dev/null 2>&1; then
     echo "FAIL: the first program showed no window; stderr: $(cat "$WORK/app.err")"
     exit 1
 fi

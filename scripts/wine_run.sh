@@ -4,7 +4,11 @@
 # The Wine prefix is made once, in WINEPREFIX (default: wineprefix/ in the build folder
 # of the program), with window management off, so a window needs no window manager.
 # A persistent wineserver (scripts/wine_run.sh --server) spares every start the
-# server's own start-up; without one Wine starts it as needed.
+# server's own start-up; without one Wine starts it as needed. Its desktop is started
+# without a display: such a server can make no windows for its whole life. The
+# real-window tests start theirs with --desktop, in a prefix of their own, on the X
+# server DISPLAY names.
+#   scripts/wine_run.sh --server | --desktop
 set -euo pipefail
 
 wine_loader() {
@@ -24,11 +28,13 @@ build_folder() {
 }
 
 server=0
-if [[ ${1:-} == --server ]]; then
-  : "${WINEPREFIX:?--server needs WINEPREFIX}"
+if [[ ${1:-} == --server || ${1:-} == --desktop ]]; then
+  : "${WINEPREFIX:?$1 needs WINEPREFIX}"
   server=1
+  desktop_display=
+  if [[ $1 == --desktop ]]; then desktop_display=${DISPLAY:?--desktop needs DISPLAY}; fi
 else
-  [[ $# -ge 1 ]] || { echo "usage: scripts/wine_run.sh PROGRAM [ARGS...] | --server" >&2; exit 2; }
+  [[ $# -ge 1 ]] || { echo "usage: scripts/wine_run.sh PROGRAM [ARGS...] | --server | --desktop" >&2; exit 2; }
   export WINEPREFIX=${WINEPREFIX:-$(build_folder "$1")/wineprefix}
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -54,7 +60,7 @@ if ((server)); then
   # Wine's own services start with the first program and live as long as the server;
   # started here, they hold no caller's output open (a $(...) around a program would
   # wait for them to end).
-  DISPLAY= "$loader" wineboot </dev/null >/dev/null 2>&1 || true
+  DISPLAY=$desktop_display "$loader" wineboot </dev/null >/dev/null 2>&1 || true
   exit 0
 fi
 exec "$loader" "$@"

@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# Runs the Windows gallery under Wine in a real X server (Xvfb) and uses it as a person
+# would with xdotool, bare and under a window manager (openbox): the first frame shows
+# the skin's windows, the boxes and the bar; a message box (Wine's own, titled
+# "Gallery") is answered with Enter, the answer is shown and the next click on the
+# window acts; Alt+F4 ends the program with 0, bare (Wine takes the key) and under
+# openbox (its close, the window's WM_DELETE_WINDOW); under openbox a close of the
+# window while a message box is up is refused, as Windows refuses it to a window whose
+# box is modal, and the program goes on; Exit ends it with 0.
+# (From outside: SIGTERM and SIGHUP kill a Wine program, exit codes 143 and 129, and so
+# does a killed X connection; a desktop program, it has no console for SIGINT to reach,
+# and goes on.)
+# Usage: gallery_wine_test.sh <diridodur-gallery.exe> <resource folder> <Wine prefix for window tests>
+# Exit 77 (skipped) only when Xvfb, xdotool, xwininfo, ImageMagick or openbox are missing.
+# WINE_TEST_KEEP=<folder> keeps the screenshots there.
+set -u
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../../scripts/wine_xvfb.sh"
+
+usage="usage: gallery_wine_test.sh <diridodur-gallery.exe> <resource folder> <Wine prefix>"
+GALLERY=$(realpath "${1:?$usage}")
+RESOURCES=$(realpath "${2:?$usage}")
+PREFIX=${3:?$usage}
+REFERENCE=$(realpath "$(dirname "$0")/../../tests/reference/gallery_first_frame.png")
+TITLE='^diridodur gallery$'
+
+skip_unless_tools "the Windows gallery window test" "xvfb xdotool x11-utils imagemagick openbox" \
+    Xvfb xdotool xwininfo xprop import convert compare openbox
+
+start_work gallery_wine_test
+WM_PID=""
+cleanup() {
+    [[ -n "${WINE_TEST_KEEP:-}" ]] && cp "$WORK"/*.png "$WINE_TEST_KEEP"/ 2>/dev/null
+    if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; fi
+    APP_PID=""
+    end_wine_desktop
+    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null
+    end_work
+}
+trap cleanup EXIT
+
+start_xvfb "$WORK" || exit 1
+start_wine_desktop "$PREFIX" || { echo "FAIL: the Wine desktop did not start"; exit 1; }
+
+start_gallery() {
+    wine_start "$GALLERY" "$RESOURCES"
+    WID=$(wait_window "$TITLE")
+    if [[ -z "$WID" ]]; then
+        echo "FAIL: diridodur-gallery.exe showed no window; stderr: $(cat "$WORK/app.err")"
+        exit 1
+    fi
+    shot_until start 450 600 "$DESK"
+    sleep 0.3
+}
+expect_not_pixel() {  # shot x y colour what
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    if [[ "$got" != "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is still $4"; fi
+}
+# The progress bar's red run on its top row (y 255) ends at 100 + 240 * percent / 100 - 4.
+expect_bar() {  # shot percent what
+    local last=$((100 + 240 * $2 / 100 - 5))
+    expect_pixel "$1" 105 255 "255,0,0" "$3: the bar starts"
+    expect_pixel "$1" "$last" 255 "255,0,0" "$3: the bar reaches $2%"
+    expect_not_pixel "$1" $((last + 5)) 255 "255,0,0" "$3: and ends there"
+}
+# The message box: Wine's own window, named by the program.
+wait_box() {
+    local id=""
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name '^Gallery$' 2>/dev/null | head -n1)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+box_gone() {
+    for _ in $(seq 100); do
+        [[ -z "$(xdotool search --onlyvisible --name '^Gallery$' 2>/dev/null)" ]] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+answer_line() { convert "$WORK/$1.png" -crop 260x18+15+556 +repage -format '%#' info:; }
+
+PANEL="208,219,241"
+DESK="240,242,246"
+
+# ---- the first frame --------------------------------------------------------------------
+start_gallery
+geometry=$(window_geometry "$WID")
+[[ "$geometry" == "0,0 900x700" ]] && pass "the window lies at 0,0 with 900 x 700 pixels" \
+    || fail "the window is at $geometry"
+shot first
+expect_pixel first 450 600 "$DESK" "the desk"
+expect_pixel first 630 131 "$PANEL" "the first window's panel"
+expect_pixel first 840 470 "$PANEL" "the second window's panel"
+expect_not_pixel first 600 180 "$PANEL" "the second window's title bar over the first window"
+expect_pixel first 157 102 "0,0,0" "the inside of a text box"
+expect_bar first 30 "at start"
+convert "$WORK/first.png" -crop 900x700+0+0 +repage "$WORK/window.png"
+echo "the first frame differs from the Linux window's in $(differing_pixels "$WORK/window.png" "$REFERENCE") pixels"
+
+# ---- a message box answered with Enter; the next click acts -----------------------------
+click 590 336  # Yes/No
+if BOX=$(wait_box); then
+    pass "the Yes/No button opened a message box"
+    tap Return
+    box_gone && pass "Enter closed the box" || fail "the box is still up after Enter"
+    for _ in $(seq 25); do
+        shot answered
+        [[ "$(answer_line first)" != "$(answer_line answered)" ]] && break
+        sleep 0.2
+    done
+    [[ "$(answer_line first)" != "$(answer_line answered)" ]] && pass "the answer is shown" \
+        || fail "the answer line did not change"
+    click 387 263  # >: the bar by 10
+    shot_until after_box $((100 + 240 * 40 / 100 - 5)) 255 "255,0,0"
+    expect_bar after_box 40 "the first click after the box"
+else
+    fail "no message box appeared for Yes/No"
+fi
+
+# ---- Alt+F4 on a bare X server: Wine's own close ----------------------------------------
+xdotool mousemove 450 600
+xdotool key alt+F4
+wait_end 10
+[[ "$rc" == 0 ]] && pass "bare: Alt+F4 ends the gallery with exit code 0" \
+    || fail "bare: after Alt+F4: $rc; stderr: $(cat "$WORK/app.err")"
+if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""; fi
+
+# ---- under openbox: its close while a box is up, and without one ------------------------
+openbox >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    sleep 0.05
+done
+wine_managed Y  # only managed windows get the window manager's close
+start_gallery
+geometry=$(window_geometry "$WID")
+[[ "$geometry" == "0,0 900x700" ]] && pass "openbox: the window lies at 0,0 with 900 x 700 pixels" \
+    || fail "openbox: the window is at $geometry"
+click 590 276  # OK
+if BOX=$(wait_box); then
+    pass "openbox: the OK button opened a message box"
+    # openbox's Alt+F4 closes the window that has the focus: give it the gallery's.
+    xdotool windowfocus --sync "$WID" 2>/dev/null
+    sleep 0.3
+    xdotool key alt+F4
+    sleep 1
+    kill -0 "$APP_PID" 2>/dev/null && pass "openbox: closed under a message box, the gallery goes on" \
+        || fail "openbox: the gallery ended when closed under a message box"
+    [[ -n "$(xdotool search --onlyvisible --name '^Gallery$' 2>/dev/null)" ]] && pass "openbox: the box is still up" \
+        || fail "openbox: the box went down with the close"
+    xdotool windowfocus --sync "$BOX" 2>/dev/null
+    tap Return
+    box_gone && pass "openbox: Enter closed the box" || fail "openbox: the box is still up after Enter"
+    click 387 263
+    shot_until ob_after_box $((100 + 240 * 40 / 100 - 5)) 255 "255,0,0"
+    expect_bar ob_after_box 40 "openbox: the first click after the box"
+else
+    fail "openbox: no message box appeared for OK"
+fi
+xdotool windowfocus --sync "$WID" 2>/dev/null
+sleep 0.3
+xdotool key alt+F4
+wait_end 10
+[[ "$rc" == 0 ]] && pass "openbox: its close ends the gallery with exit code 0" \
+    || fail "openbox: after its close: $rc; stderr: $(cat "$WORK/app.err")"
+if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""; fi
+
+# ---- Exit -------------------------------------------------------------------------------
+start_gallery
+click 837 676
+wait_end 10
+[[ "$rc" == 0 ]] && pass "openbox: Exit ends the gallery with exit code 0" \
+    || fail "openbox: after Exit: $rc; stderr: $(cat "$WORK/app.err")"
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"
