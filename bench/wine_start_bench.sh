@@ -20,18 +20,10 @@ skip_unless_tools "the Wine start-up benchmark" "xvfb wine" Xvfb wineserver
 
 start_work wine_start_bench
 start_xvfb "$WORK" || exit 1
-# A prefix of the measurement's own, its server started on this display: a server whose
-# desktop started without one makes no windows.
-export WINEPREFIX=$(dirname "$HUEPROBE_EXE")/wineprefix-desktop WINEDEBUG=-all
-trap 'wineserver -k 2>/dev/null; end_work' EXIT
-"$ROOT/scripts/wine_run.sh" cmd.exe /c exit  # makes the prefix when it is new
-wineserver -w
-if command -v wine64 >/dev/null; then loader=wine64
-elif [[ -x /usr/lib/wine/wine64 ]]; then loader=/usr/lib/wine/wine64
-else loader=wine
-fi
-wineserver -p
-"$loader" wineboot </dev/null >/dev/null 2>&1 || true  # Wine's desktop, on this display
+# The window tests' prefix, its server and desktop started on this display.
+source "$ROOT/scripts/wine_xvfb.sh"
+trap 'end_wine_desktop; end_work' EXIT
+start_wine_desktop "$(dirname "$HUEPROBE_EXE")/wineprefix-desktop" >/dev/null || exit 1
 
 # Starts a program from the resource folder; sets START_US (wall clock just before the
 # start) and APP_PID, and waits for its first frame.
@@ -84,9 +76,9 @@ measure() {
     echo "  idle CPU over $IDLE_SECONDS s:    $(cpu_percent $((t1 - t0)) $IDLE_SECONDS)"
 }
 
-measure "bare Win32 window under Wine (the floor)" "$loader" "$BARE_EXE"
+measure "bare Win32 window under Wine (the floor)" "$WINE_RUN" "$BARE_EXE"
 floor=$MEDIAN
-measure "hueprobe.exe under Wine" "$loader" "$HUEPROBE_EXE"
+measure "hueprobe.exe under Wine" "$WINE_RUN" "$HUEPROBE_EXE"
 awk -v h="$MEDIAN" -v f="$floor" 'BEGIN{printf "  against the floor:    %.2f x  [target <= 1.5 x]\n", h / f}'
 [[ -n "$LINUX_HUEPROBE" ]] && measure "hueprobe on Linux (SDL)" "$LINUX_HUEPROBE"
 echo "load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
