@@ -37,6 +37,19 @@ end_wine_desktop() {
     WINE_SERVER_UP=""
 }
 
+# The exit trap of a window test under Wine: keeps the screenshots when asked
+# (WINE_TEST_KEEP=<folder>), kills the program if it is still there, ends the Wine
+# desktop, the window manager ($WM_PID, when set) and the X server, and removes $WORK.
+WM_PID=""
+end_wine_test() {
+    [[ -n "${WINE_TEST_KEEP:-}" ]] && cp "$WORK"/*.png "$WINE_TEST_KEEP"/ 2>/dev/null
+    if [[ -n "${APP_PID:-}" ]]; then kill -9 "$APP_PID" 2>/dev/null; fi
+    APP_PID=""
+    end_wine_desktop
+    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null
+    end_work
+}
+
 # wine_start PROGRAM FOLDER [ARGUMENTS...]: the Windows program started in FOLDER, its
 # output in $WORK/app.out and app.err; APP_PID is its process.
 wine_start() {

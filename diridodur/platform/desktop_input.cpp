@@ -67,6 +67,16 @@ void report_close(Hwnd hwnd) {
     if (is_window(hwnd)) post_input_message(hwnd, WM_CLOSE, 0, 0);
 }
 
+bool report_close_all() {
+    bool any = false;
+    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
+        if (is_window(h)) {
+            report_close(h);
+            any = true;
+        }
+    return any;
+}
+
 void report_exposed(Hwnd hwnd) { invalidate(hwnd, false); }
 
 void report_activation(Hwnd hwnd, bool active) {

@@ -26,6 +26,9 @@ void report_key(int vk, bool down, bool held);
 inline void report_key(int vk, bool down) { report_key(vk, down, down); }
 
 void report_close(Hwnd hwnd);    // the user or the desktop asks the window to close
+// The session or a signal asks the program to end: each of its windows is asked to
+// close. False when it has none left.
+bool report_close_all();
 void report_exposed(Hwnd hwnd);  // uncovered: it gets WM_PAINT once nothing else waits
 // The window became the desktop's active window, or stopped being it.
 void report_activation(Hwnd hwnd, bool active);

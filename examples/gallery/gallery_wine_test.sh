@@ -28,16 +28,7 @@ skip_unless_tools "the Windows gallery window test" "xvfb xdotool x11-utils imag
     Xvfb xdotool xwininfo xprop import convert compare openbox
 
 start_work gallery_wine_test
-WM_PID=""
-cleanup() {
-    [[ -n "${WINE_TEST_KEEP:-}" ]] && cp "$WORK"/*.png "$WINE_TEST_KEEP"/ 2>/dev/null
-    if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; fi
-    APP_PID=""
-    end_wine_desktop
-    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null
-    end_work
-}
-trap cleanup EXIT
+trap end_wine_test EXIT
 
 start_xvfb "$WORK" || exit 1
 start_wine_desktop "$PREFIX" || { echo "FAIL: the Wine desktop did not start"; exit 1; }

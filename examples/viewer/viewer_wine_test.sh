@@ -25,14 +25,7 @@ skip_unless_tools "the Windows viewer window test" "xvfb xdotool x11-utils image
 export LC_ALL=C.UTF-8
 
 start_work viewer_wine_test
-cleanup() {
-    [[ -n "${WINE_TEST_KEEP:-}" ]] && cp "$WORK"/*.png "$WINE_TEST_KEEP"/ 2>/dev/null
-    if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; fi
-    APP_PID=""
-    end_wine_desktop
-    end_work
-}
-trap cleanup EXIT
+trap end_wine_test EXIT
 
 # A 400 x 300 photo of four flat quarters (red, green, blue, yellow), so that each
 # quarter's middle has one colour whatever the decoder.

@@ -375,13 +375,7 @@ bool window_event(const SDL_WindowEvent& e) {
 // A request to end (a signal, the session ending): each window is asked to close.
 bool quit_event() {
     st.end_requested = true;
-    bool any = false;
-    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (is_window(h)) {
-            report_close(h);
-            any = true;
-        }
-    return any;
+    return report_close_all();
 }
 
 // Another program destroyed a window of ours: to the program that is a close.

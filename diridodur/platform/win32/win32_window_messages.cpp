@@ -166,16 +166,7 @@ bool report(const NativeFact& f) {
             // The user resized a resizable window, or the desktop a maximised one.
             if (window_style(f.hwnd) & (WS_THICKFRAME | WS_MAXIMIZE)) follow_client_size(f.hwnd, f.a, f.b);
             return false;
-        case Fact::end: {
-            ms.end_requested = true;
-            bool any = false;
-            for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-                if (is_window(h)) {
-                    report_close(h);
-                    any = true;
-                }
-            return any;
-        }
+        case Fact::end: ms.end_requested = true; return report_close_all();
     }
     return false;
 }
