@@ -1,7 +1,8 @@
-// The font dialog is the desktop's own (ChooseFontW). Its answer fills the same fields
-// as the Linux chooser's: face, height (the negative character height in pixels),
-// weight and italic, with width, angle, underline and strike-out cleared; the
-// character set and the rendering fields stay as they were.
+// The font dialog is the desktop's own (ChooseFontW), listing the screen's fonts as the
+// library asks for it: it starts at the system's choice, not at the font record. Its
+// answer fills the whole record, as the dialog writes it: the face (in the library's
+// code page), the height (the negative character height in pixels), width, angle,
+// weight, slant, underline, strike-out, character set and the rendering fields.
 #include <algorithm>
 #include <string>
 
@@ -16,38 +17,34 @@ namespace platform::win32 {
 
 bool choose_font(LogFont& lf) {
     if (end_requested()) return false;
-    // The dialog starts at the font asked for, or at the system font when none was.
-    const LogFont from = lf.face_name[0] != '\0' ? lf : font_description(system_font());
-    LOGFONTW start{};
-    start.lfHeight = from.height;
-    start.lfWeight = from.weight;
-    start.lfItalic = from.italic;
-    start.lfCharSet = lf.char_set;
-    const std::wstring face =
-        library_to_wide(std::string(from.face_name, strnlen(from.face_name, sizeof from.face_name)));
-    face.copy(start.lfFaceName, std::min<std::size_t>(face.size(), LF_FACESIZE - 1));
+    LOGFONTW answer{};
     CHOOSEFONTW cf{};
     cf.lStructSize = sizeof cf;
     cf.hwndOwner = dialog_owner();
-    cf.lpLogFont = &start;
-    cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_NOVERTFONTS;
+    cf.lpLogFont = &answer;
+    cf.Flags = CF_SCREENFONTS;
+    cf.nFontType = REGULAR_FONTTYPE;
     const BOOL chosen = ChooseFontW(&cf);
     dialog_ended();
     if (!chosen) return false;
     // A face the library's 8-bit texts cannot hold is no answer.
     std::string name;
-    if (!wide_to_library(start.lfFaceName, name) || name.empty()) return false;
-    if (start.lfHeight == 0 || start.lfHeight < -13333 || start.lfHeight > 13333) return false;
+    if (!wide_to_library(answer.lfFaceName, name) || name.empty()) return false;
     std::fill(std::begin(lf.face_name), std::end(lf.face_name), '\0');
     name.copy(lf.face_name, std::min<std::size_t>(name.size(), sizeof lf.face_name - 1));
-    lf.height = start.lfHeight > 0 ? -start.lfHeight : start.lfHeight;
-    lf.weight = start.lfWeight;
-    lf.italic = start.lfItalic ? 1 : 0;
-    lf.width = 0;
-    lf.escapement = 0;
-    lf.orientation = 0;
-    lf.underline = 0;
-    lf.strike_out = 0;
+    lf.height = answer.lfHeight;
+    lf.width = answer.lfWidth;
+    lf.escapement = answer.lfEscapement;
+    lf.orientation = answer.lfOrientation;
+    lf.weight = answer.lfWeight;
+    lf.italic = answer.lfItalic ? 1 : 0;
+    lf.underline = answer.lfUnderline ? 1 : 0;
+    lf.strike_out = answer.lfStrikeOut ? 1 : 0;
+    lf.char_set = answer.lfCharSet;
+    lf.out_precision = answer.lfOutPrecision;
+    lf.clip_precision = answer.lfClipPrecision;
+    lf.quality = answer.lfQuality;
+    lf.pitch_and_family = answer.lfPitchAndFamily;
     return true;
 }
 
