@@ -71,9 +71,12 @@ windows_needs=(
   "util-linux|command -v flock"  # one Wine prefix made once when tests start together
   "nsis|command -v makensis"  # cpack's Windows installer
   "unzip|command -v unzip"  # the installer test compares the zip with the installed files
-  "xvfb|command -v Xvfb"  # the installed programs' windows under Wine
+  "xvfb|command -v Xvfb"  # the programs' windows under Wine, installed and built
   "xdotool|command -v xdotool"
   "imagemagick|command -v import"
+  "xclip|command -v xclip"  # reads what hueprobe.exe copied, through Wine's clipboard bridge
+  "x11-utils|command -v xwininfo"  # a window's place and size
+  "openbox|command -v openbox"  # the window tests under a window manager as well
 )
 package_needs=(
   "dpkg-dev|command -v dpkg-shlibdeps"  # cpack finds the programs' library dependencies with it
