@@ -21,8 +21,9 @@ namespace {
 
 constexpr wchar_t CLASS_NAME[] = L"diridodur window";
 
-// Facts between two looks for input. A program that looks rarely still gets every
-// click and key: beyond the capacity only pointer motion, merged, is kept.
+// Facts between two looks for input: far more than a hand makes while a program works
+// between two looks, since motion merges with the motion just before it. Beyond it,
+// new facts are dropped.
 constexpr std::size_t MAX_FACTS = 4096;
 
 struct MessagesState {
