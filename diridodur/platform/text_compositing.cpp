@@ -93,4 +93,17 @@ void fill_text_box(Bitmap& t, const Placement& p, double u0, double v0, double u
     fill_convex(t, px, py, c);
 }
 
+Direction direction_of(std::int32_t tenths) {
+    switch (tenths) {
+        case 0: return Direction{1, 0};
+        case 900: return Direction{0, 1};
+        case 1800: return Direction{-1, 0};
+        case 2700: return Direction{0, -1};
+        default: {
+            const double a = tenths * (3.14159265358979323846 / 1800.0);
+            return Direction{std::cos(a), std::sin(a)};
+        }
+    }
+}
+
 }  // namespace platform::text_compositing

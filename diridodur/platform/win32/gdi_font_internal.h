@@ -9,6 +9,7 @@
 
 #include "diridodur/platform/code_page.h"
 #include "diridodur/platform/font.h"
+#include "diridodur/platform/text_compositing.h"
 
 // Last: its macros would rename the platform's own constants above.
 #include "diridodur/platform/win32/windows_api.h"
@@ -20,16 +21,7 @@ constexpr std::int32_t DEFAULT_CELL = 16;
 constexpr std::int32_t MAX_HEIGHT = 1000;
 constexpr std::int64_t MAX_GLYPH_PIXELS = std::int64_t{4096} * 4096;
 
-// One byte's glyph as the unrotated text draws it.
-struct Glyph {
-    bool ready = false;
-    std::int32_t left = 0;  // mask column 0 relative to the pen
-    std::int32_t top = 0;   // mask row 0 above the baseline
-    std::int32_t width = 0;
-    std::int32_t rows = 0;
-    std::int32_t advance = 0;
-    std::vector<std::uint8_t> mask;  // rows x width coverage, 0 or 255 when monochrome
-};
+using text_compositing::Glyph;
 
 struct FontSlot {
     bool used = false;

@@ -92,59 +92,13 @@ namespace {
 using namespace gdi_font;
 using namespace text_compositing;
 
-void render_straight(Bitmap& t, FontSlot& f, std::int64_t x, std::int64_t y, std::string_view text, Color fore,
-                     bool opaque, Color back) {
-    const bool lines = f.lf.underline != 0 || f.lf.strike_out != 0;
-    const std::int64_t cx = opaque || lines ? text_width(f, text) : 0;
-    if (opaque) fill_box(t, x, y, x + cx, y + f.cell, back);
-    std::int64_t pen = x;
-    const std::int64_t baseline = y + f.ascent;
-    for (char ch : text) {
-        const Glyph& g = glyph(f, static_cast<std::uint8_t>(ch));
-        if (g.width > 0) blit_mask(t, g.mask.data(), g.width, g.rows, pen + g.left, baseline - g.top, fore, f.mono);
-        pen += g.advance;
-    }
-    if (f.lf.underline != 0) fill_box(t, x, y + f.underline_top, x + cx, y + f.underline_top + f.underline_size, fore);
-    if (f.lf.strike_out != 0) fill_box(t, x, y + f.strike_top, x + cx, y + f.strike_top + f.strike_size, fore);
-}
-
-// Rotated text: each glyph through GDI's matrix at its rotated pen position, rounded to
-// the nearest pixel (GDI places glyphs on whole pixels); the opaque background is the
-// rotated cell, filled as a polygon.
-void render_rotated(Bitmap& t, FontSlot& f, std::int64_t x, std::int64_t y, std::string_view text, Color fore,
-                    bool opaque, Color back, std::int32_t tenths) {
-    double c = 0, s = 0;
-    switch (tenths) {  // exact quarter turns keep glyphs on whole pixels
-        case 900: s = 1; break;
-        case 1800: c = -1; break;
-        case 2700: s = -1; break;
-        default: {
-            const double a = tenths * (3.14159265358979323846 / 1800.0);
-            c = std::cos(a);
-            s = std::sin(a);
-        }
-    }
-    const Placement p{static_cast<double>(x), static_cast<double>(y), c, s};
-    const double cx = static_cast<double>(text_width(f, text));
-    if (opaque) fill_text_box(t, p, 0, 0, cx, f.cell, back);
-    // GDI's y axis points up in the matrix, so counter-clockwise is +angle.
-    const MAT2 rotate{fixed(c), fixed(s), fixed(-s), fixed(c)};
-    std::int64_t pen = 0;
-    for (char ch : text) {
-        const std::uint8_t byte = static_cast<std::uint8_t>(ch);
-        const Glyph& g = glyph(f, byte);
-        const double gx = p.x(static_cast<double>(pen), f.ascent);
-        const double gy = p.y(static_cast<double>(pen), f.ascent);
-        pen += g.advance;
-        if (g.width == 0) continue;  // blank in every direction
-        if (gx < -f.reach || gy < -f.reach || gx > t.width + f.reach || gy > t.height + f.reach) continue;
-        std::int32_t w = 0, h = 0, left = 0, top = 0, advance = 0;
-        if (!render_glyph(f, (*f.code_page)[byte], rotate, scratch.rotated, w, h, left, top, advance) || w == 0)
-            continue;
-        blit_mask(t, scratch.rotated.data(), w, h, std::llround(gx) + left, std::llround(gy) - top, fore, f.mono);
-    }
-    if (f.lf.underline != 0) fill_text_box(t, p, 0, f.underline_top, cx, f.underline_top + f.underline_size, fore);
-    if (f.lf.strike_out != 0) fill_text_box(t, p, 0, f.strike_top, cx, f.strike_top + f.strike_size, fore);
+// A rotated glyph through GDI's matrix at its turned pen position, rounded to the
+// nearest pixel (GDI places glyphs on whole pixels).
+void draw_rotated_glyph(Bitmap& t, FontSlot& f, const MAT2& rotate, std::uint8_t byte, double gx, double gy,
+                        Color fore) {
+    std::int32_t w = 0, h = 0, left = 0, top = 0, advance = 0;
+    if (!render_glyph(f, (*f.code_page)[byte], rotate, scratch.rotated, w, h, left, top, advance) || w == 0) return;
+    blit_mask(t, scratch.rotated.data(), w, h, std::llround(gx) + left, std::llround(gy) - top, fore, f.mono);
 }
 
 }  // namespace
@@ -155,8 +109,17 @@ void render_text(Bitmap& target, FontHandle font, std::int32_t x, std::int32_t y
     if (f == nullptr || text.empty() || !drawable(target)) return;
     std::int32_t tenths = f->lf.escapement % 3600;
     if (tenths < 0) tenths += 3600;
-    if (tenths == 0) render_straight(target, *f, x, y, text, fore, opaque, back);
-    else render_rotated(target, *f, x, y, text, fore, opaque, back, tenths);
+    auto glyph_of = [f](std::uint8_t byte) -> const Glyph& { return glyph(*f, byte); };
+    if (tenths == 0) {
+        draw_straight(target, *f, x, y, text, fore, opaque, back, glyph_of);
+        return;
+    }
+    const Direction d = direction_of(tenths);
+    // GDI's y axis points up in the matrix, so counter-clockwise is +angle.
+    const MAT2 rotate{fixed(d.c), fixed(d.s), fixed(-d.s), fixed(d.c)};
+    draw_rotated(target, *f, x, y, text, fore, opaque, back, d, glyph_of, [&](std::uint8_t byte, double gx, double gy) {
+        draw_rotated_glyph(target, *f, rotate, byte, gx, gy, fore);
+    });
 }
 
 }  // namespace platform
