@@ -1,6 +1,6 @@
 #pragma once
 // Text bytes to Unicode: each character set has a 256-entry table built from the
-// system's iconv converters the first time it is asked for.
+// system's converter (iconv, or Windows' own) the first time it is asked for.
 
 #include <array>
 #include <cstdint>
