@@ -186,15 +186,27 @@ void client_origin(Hwnd hwnd, std::int32_t& x, std::int32_t& y) {
     y = w ? w->outer.top + w->frame.top : 0;
 }
 
+bool place_client_area(Hwnd hwnd, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+    if (!is_window(hwnd)) return false;
+    const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
+    std::int32_t ox = 0, oy = 0;
+    client_origin(hwnd, ox, oy);
+    const std::int64_t left = x - (ox - outer.left), top = y - (oy - outer.top);
+    const std::int64_t ow = std::int64_t{outer.right} - outer.left - client.right + w;
+    const std::int64_t oh = std::int64_t{outer.bottom} - outer.top - client.bottom + h;
+    if (left < INT32_MIN || left > INT32_MAX || top < INT32_MIN || top > INT32_MAX || ow < 1 || oh < 1 ||
+        ow > MAX_BITMAP_SIDE || oh > MAX_BITMAP_SIDE)
+        return false;
+    return move_window(hwnd, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                       static_cast<std::int32_t>(ow), static_cast<std::int32_t>(oh), false);
+}
+
 void follow_client_origin(Hwnd hwnd, std::int32_t x, std::int32_t y) {
     std::int32_t ox = 0, oy = 0;
     client_origin(hwnd, ox, oy);
     if (!is_window(hwnd) || (ox == x && oy == y)) return;
-    const Rect outer = get_window_rect(hwnd);
-    const std::int64_t left = std::int64_t{outer.left} + x - ox, top = std::int64_t{outer.top} + y - oy;
-    if (left < INT32_MIN || left > INT32_MAX || top < INT32_MIN || top > INT32_MAX) return;
-    move_window(hwnd, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), outer.right - outer.left,
-                outer.bottom - outer.top, false);
+    const Rect client = get_client_rect(hwnd);
+    place_client_area(hwnd, x, y, client.right, client.bottom);
 }
 
 void follow_client_size(Hwnd hwnd, std::int32_t w, std::int32_t h) {

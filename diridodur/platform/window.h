@@ -69,6 +69,10 @@ Rect get_window_rect(Hwnd hwnd);  // screen coordinates of the outer frame
 Rect get_client_rect(Hwnd hwnd);  // (0, 0, client width, client height)
 // Screen position of the client area's top-left corner.
 void client_origin(Hwnd hwnd, std::int32_t& x, std::int32_t& y);
+// Moves and sizes the window so that its client area is w x h at (x, y), its frame
+// around it, without repainting (a display placing a maximised window, or following the
+// desktop). False, and nothing done, when that lies out of bounds.
+bool place_client_area(Hwnd hwnd, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
 // For displays: the desktop moved the window's client area to (x, y), or resized it to
 // w x h. The window follows with its frame (a move keeps the size, a resize the corner),
 // as the program would have moved it; nothing when it is there already or the new outer

@@ -173,17 +173,8 @@ void maximise(Hwnd hwnd) {
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return;
     const Area usable = area_to_library(Area{bounds.x, bounds.y, bounds.w, bounds.h}, st.scale.geometry);
     if (usable.w < 1 || usable.h < 1) return;
-    const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
-    std::int32_t ox = 0, oy = 0;
-    client_origin(hwnd, ox, oy);
-    const std::int64_t frame_w = std::int64_t{outer.right} - outer.left - client.right;
-    const std::int64_t frame_h = std::int64_t{outer.bottom} - outer.top - client.bottom;
-    const std::int64_t w = frame_w + usable.w, h = frame_h + usable.h;
-    if (w > MAX_BITMAP_SIDE || h > MAX_BITMAP_SIDE) return;
     st.from_sdl = true;
-    move_window(hwnd, screen_coord(std::int64_t{usable.x} - (ox - outer.left)),
-                screen_coord(std::int64_t{usable.y} - (oy - outer.top)), static_cast<std::int32_t>(w),
-                static_cast<std::int32_t>(h), false);
+    place_client_area(hwnd, usable.x, usable.y, usable.w, usable.h);
     st.from_sdl = false;
 }
 

@@ -108,17 +108,8 @@ void present_changed() {
 // its client area, as the desktop places it.
 void maximise(Hwnd hwnd) {
     RECT work{};
-    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return;
-    const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
-    std::int32_t ox = 0, oy = 0;
-    client_origin(hwnd, ox, oy);
-    const std::int64_t frame_w = std::int64_t{outer.right} - outer.left - client.right;
-    const std::int64_t frame_h = std::int64_t{outer.bottom} - outer.top - client.bottom;
-    const std::int64_t w = frame_w + (work.right - work.left), h = frame_h + (work.bottom - work.top);
-    if (w < 1 || h < 1 || w > MAX_BITMAP_SIDE || h > MAX_BITMAP_SIDE) return;
-    move_window(hwnd, static_cast<std::int32_t>(work.left - (ox - outer.left)),
-                static_cast<std::int32_t>(work.top - (oy - outer.top)), static_cast<std::int32_t>(w),
-                static_cast<std::int32_t>(h), false);
+    if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
+        place_client_area(hwnd, work.left, work.top, work.right - work.left, work.bottom - work.top);
 }
 
 // Native styles for the library's window: a window that asked for a frame gets the
