@@ -194,7 +194,7 @@ bool place_client_area(Hwnd hwnd, std::int64_t x, std::int64_t y, std::int64_t w
     const std::int64_t left = x - (ox - outer.left), top = y - (oy - outer.top);
     const std::int64_t ow = std::int64_t{outer.right} - outer.left - client.right + w;
     const std::int64_t oh = std::int64_t{outer.bottom} - outer.top - client.bottom + h;
-    if (left < INT32_MIN || left > INT32_MAX || top < INT32_MIN || top > INT32_MAX || ow < 1 || oh < 1 ||
+    if (left < INT32_MIN || left > INT32_MAX || top < INT32_MIN || top > INT32_MAX || ow < 0 || oh < 0 ||
         ow > MAX_BITMAP_SIDE || oh > MAX_BITMAP_SIDE)
         return false;
     return move_window(hwnd, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
