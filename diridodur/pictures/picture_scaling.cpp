@@ -101,10 +101,12 @@ void resample_colours(const Color* src, std::int32_t sw, std::int32_t sh, std::s
     if (sw < 1 || sh < 1 || dw < 1 || dh < 1 || w < 1 || h < 1 || x0 < 0 || y0 < 0) return;
     if (std::int64_t{x0} + w > dw || std::int64_t{y0} + h > dh) return;
     if (sw == dw && sh == dh) {
-        // Each result is its one source pixel: the rows are copied.
-        for (std::int32_t k = 0; k < h; ++k)
-            std::copy_n(src + static_cast<std::size_t>(y0 + k) * src_stride + x0, w,
-                        dst + static_cast<std::size_t>(k) * dst_stride);
+        // Each result is its one source pixel, without the top byte as every result.
+        for (std::int32_t k = 0; k < h; ++k) {
+            const Color* s = src + static_cast<std::size_t>(y0 + k) * src_stride + x0;
+            Color* d = dst + static_cast<std::size_t>(k) * dst_stride;
+            for (std::int32_t x = 0; x < w; ++x) d[x] = s[x] & 0x00FFFFFFu;
+        }
         return;
     }
     make_taps(sw, dw, x0, w, ss.across);

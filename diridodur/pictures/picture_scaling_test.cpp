@@ -123,5 +123,24 @@ TEST_F(PictureScaling, ScaledDrawShowsTheDrawnAreaResampledAndClipped) {
     EXPECT_EQ(std::count(s.pixels.begin(), s.pixels.end(), 0u), std::ptrdiff_t(s.pixels.size()));
 }
 
+// A colour's top byte is no part of what is shown: no result keeps it, at the same
+// size no more than reduced or enlarged.
+TEST_F(PictureScaling, NoResultKeepsTheTopByte) {
+    std::vector<Color> src = small_pattern(4, 3);
+    for (Color& c : src) c |= 0xAB000000u;
+    const int sizes[][2] = {{4, 3}, {2, 1}, {8, 6}};
+    for (const auto& d : sizes) {
+        SCOPED_TRACE(testing::Message() << "4 x 3 -> " << d[0] << " x " << d[1]);
+        std::vector<Color> got(static_cast<std::size_t>(d[0]) * d[1], 0);
+        resample_colours(src.data(), 4, 3, 4, d[0], d[1], 0, 0, d[0], d[1], got.data(), d[0]);
+        EXPECT_EQ(std::count_if(got.begin(), got.end(), [](Color c) { return (c >> 24) != 0; }), 0);
+    }
+    make_picture("p", 10, 20, 16, 24);  // 7 x 5 drawn
+    set_canvas_pixel(11, 21, 0xAB112233u);
+    clear_screen();
+    draw_picture_scaled("p", 0, 0, 7, 5);
+    EXPECT_EQ(surface().pixels[0], 0x00112233u);
+}
+
 }  // namespace
 }  // namespace diridodur
