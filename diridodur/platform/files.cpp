@@ -1,5 +1,7 @@
 #include "diridodur/platform/files.h"
 
+#include "diridodur/platform/desktop_text.h"
+
 // What every system shares; the system's own calls are in its folder (posix/, ...).
 
 namespace platform {
@@ -9,14 +11,35 @@ bool is_regular_file(const std::string& path) { return file_kind(path) == FileKi
 
 FileReader::~FileReader() { close_file(*this); }
 
-WholeFile read_whole_file(const std::string& path, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
-    bytes.clear();
-    FileReader file;
-    if (!open_file(path, file)) return WholeFile::cannot_open;
+namespace {
+
+WholeFile read_whole(FileReader& file, bool opened, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
+    if (!opened) return WholeFile::cannot_open;
     if (file.size > limit) return WholeFile::too_large;
     bytes.resize(static_cast<std::size_t>(file.size));
     bytes.resize(read_file_bytes(file, bytes.data(), bytes.size()));
     return WholeFile::read;
+}
+
+}  // namespace
+
+WholeFile read_whole_file(const std::string& path, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    FileReader file;
+    return read_whole(file, open_file(path, file), limit, bytes);
+}
+
+WholeFile read_whole_file(const std::filesystem::path& path, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    FileReader file;
+    return read_whole(file, open_file(path, file), limit, bytes);
+}
+
+std::string path_message_text(const std::filesystem::path& path) {
+    const std::u8string u8 = path.u8string();
+    const std::string utf8(u8.begin(), u8.end());
+    std::string library;
+    return from_desktop_text(utf8, library) ? library : utf8;
 }
 
 }  // namespace platform

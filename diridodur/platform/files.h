@@ -1,11 +1,13 @@
 #pragma once
 // Files as the library reads them: the whole of a small file at once, or a large one a
 // part at a time. Paths are library text ("\" or "/" between folders); this is where a
-// name becomes the desktop's, for every file the library opens. Only plain files are
-// read: a folder or a device is never a picture.
+// name becomes the desktop's, for every file the library opens. A program's own path
+// (std::filesystem::path) reaches its file by its native name, in any script. Only
+// plain files are read: a folder or a device is never a picture.
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ enum class WholeFile {
 };
 // The whole of a plain file of at most `limit` bytes into `bytes` (emptied first).
 WholeFile read_whole_file(const std::string& path, std::uint64_t limit, std::vector<std::uint8_t>& bytes);
+WholeFile read_whole_file(const std::filesystem::path& path, std::uint64_t limit, std::vector<std::uint8_t>& bytes);
 
 // A plain file open for reading from its start; closed when it goes out of scope.
 struct FileReader {
@@ -38,6 +41,15 @@ struct FileReader {
 
 // False, with the reader closed, for anything but a plain file that can be read.
 bool open_file(const std::string& path, FileReader& file);
+// The same by the path's native name (UTF-8 bytes on POSIX systems, UTF-16 on Windows).
+bool open_file(const std::filesystem::path& path, FileReader& file);
+
+// A library path (library text, either separator) as the file system's path.
+std::filesystem::path file_system_path(const std::string& path);
+
+// A program's path for a message in library text: converted where every character has
+// a place in the library's code page, otherwise its UTF-8 bytes as they are.
+std::string path_message_text(const std::filesystem::path& path);
 
 // Up to n bytes at the reading position; fewer only at the end of the file or on an
 // error (0 then, and also on a closed reader).

@@ -27,10 +27,14 @@ FileKind file_kind(const std::string& path) {
     return S_ISREG(info.st_mode) ? FileKind::regular : FileKind::other;
 }
 
-bool open_file(const std::string& path, FileReader& file) {
+std::filesystem::path file_system_path(const std::string& path) { return std::filesystem::path(native_path(path)); }
+
+bool open_file(const std::string& path, FileReader& file) { return open_file(file_system_path(path), file); }
+
+bool open_file(const std::filesystem::path& path, FileReader& file) {
     close_file(file);
     // Non-blocking, so that a named pipe does not hang the open; fstat then refuses it.
-    const int fd = ::open(native_path(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -24,6 +24,8 @@ HANDLE handle_of(const FileReader& file) { return reinterpret_cast<HANDLE>(file.
 
 }  // namespace
 
+std::filesystem::path file_system_path(const std::string& path) { return std::filesystem::path(wide_path(path)); }
+
 FileKind file_kind(const std::string& path) {
     if (path.empty()) return FileKind::missing;
     const DWORD attributes = GetFileAttributesW(wide_path(path).c_str());
@@ -42,7 +44,13 @@ FileKind file_kind(const std::string& path) {
 bool open_file(const std::string& path, FileReader& file) {
     close_file(file);
     if (path.empty()) return false;
-    HANDLE h = CreateFileW(wide_path(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    return open_file(file_system_path(path), file);
+}
+
+bool open_file(const std::filesystem::path& path, FileReader& file) {
+    close_file(file);
+    if (path.empty()) return false;
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size{};
