@@ -5,12 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define DIRIDODUR_BMP_SSSE3 1
-#endif
-
 #include "diridodur/graphics/message_box.h"
+#include "diridodur/pictures/bmp_file.h"
 #include "diridodur/pictures/picture_file_internal.h"
 #include "diridodur/pictures/bmp_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
@@ -22,9 +18,6 @@
 namespace diridodur {
 namespace {
 
-constexpr std::size_t HEADER_SIZE = 54;
-constexpr std::size_t FILE_HEADER_SIZE = 14;
-constexpr std::size_t INFO_SIZE_END = 18;  // the info header's own size field ends here
 constexpr std::int32_t ROWS_PER_BATCH = 16;
 constexpr std::size_t STAGING_STRIDE = std::size_t{STAGING_WIDTH} * 3;
 
@@ -32,7 +25,7 @@ constexpr std::size_t STAGING_STRIDE = std::size_t{STAGING_WIDTH} * 3;
 // writes three bytes per pixel there instead of four. The top byte of a colour can
 // only come from set_bmp_pixel; it is kept apart and looked at once one was set.
 struct BmpState {
-    std::array<std::uint8_t, HEADER_SIZE> header{};                        // of the last file read
+    BmpHeadBytes header{};                                                 // of the last file read
     std::array<std::uint8_t, STAGING_STRIDE * STAGING_HEIGHT> staging{};  // row-major, (1, 1) first
     std::array<std::uint8_t, std::size_t{STAGING_WIDTH} * STAGING_HEIGHT> top{};
     bool top_used = false;
@@ -41,42 +34,8 @@ struct BmpState {
 };
 BmpState bs;
 
-struct Header {
-    std::uint32_t pixel_offset = 0;  // bfOffBits
-    std::uint32_t info_size = 0;     // biSize
-    std::int32_t width = 0, height = 0;
-    std::uint16_t bit_count = 0;
-    std::uint32_t compression = 0;
-};
-
-// The info headers that begin with the 40 bytes of BITMAPINFOHEADER (the later
-// versions add colour masks and colour space after them). The old 12-byte one keeps
-// 16-bit sizes elsewhere: its fields are not read as these.
-bool decoded_info_size(std::uint32_t size) {
-    return size == 40 || size == 52 || size == 56 || size == 64 || size == 108 || size == 124;
-}
-
-// The fields of the header area; for an info header the reader does not decode only
-// its offset and size, the rest 0.
-Header parse_header() {
-    Header h;
-    platform::ByteReader r = platform::make_reader(bs.header.data(), bs.header.size());
-    platform::seek(r, 10);
-    platform::read_u32(r, h.pixel_offset);
-    platform::read_u32(r, h.info_size);
-    if (!decoded_info_size(h.info_size)) return h;
-    platform::read_i32(r, h.width);
-    platform::read_i32(r, h.height);
-    platform::skip(r, 2);  // planes
-    platform::read_u16(r, h.bit_count);
-    platform::read_u32(r, h.compression);
-    return h;
-}
-
-// The header keeps the file's signed height; a negative one marks rows stored top row
-// first, and the picture is as tall as its absolute value (the lowest value, which has
-// none in 32 bits, as the highest).
-std::int32_t picture_height(std::int32_t h) { return h >= 0 ? h : h == INT32_MIN ? INT32_MAX : -h; }
+// The fields of the header area.
+BmpHeader parse_header() { return parse_bmp_header(bs.header); }
 
 std::int32_t wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
@@ -89,35 +48,7 @@ void bmp_message(const std::string& text) {
     bs.reading = false;
 }
 
-// Blue, green, red bytes to colours; `p` holds exactly 3 * width bytes.
-void decode_row_plain(const std::uint8_t* p, std::int32_t width, Color* out) {
-    for (std::int32_t x = 0; x < width; ++x, p += 3)
-        out[x] = static_cast<Color>(p[2]) | (static_cast<Color>(p[1]) << 8) | (static_cast<Color>(p[0]) << 16);
-}
-
-#ifdef DIRIDODUR_BMP_SSSE3
-// Four pixels per byte shuffle; the shuffle reads 16 bytes for 12, so it stops while
-// 16 bytes are left and the plain loop takes the rest.
-__attribute__((target("ssse3"))) void decode_row_ssse3(const std::uint8_t* p, std::int32_t width, Color* out) {
-    const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
-    const std::size_t bytes = static_cast<std::size_t>(width) * 3;
-    std::int32_t x = 0;
-    for (; static_cast<std::size_t>(x) * 3 + 16 <= bytes; x += 4) {
-        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + static_cast<std::size_t>(x) * 3));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_shuffle_epi8(in, order));
-    }
-    decode_row_plain(p + static_cast<std::size_t>(x) * 3, width - x, out + x);
-}
-
-const bool has_ssse3 = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
-#endif
-
-void decode_row(const std::uint8_t* p, std::int32_t width, Color* out) {
-#ifdef DIRIDODUR_BMP_SSSE3
-    if (has_ssse3) return decode_row_ssse3(p, width, out);
-#endif
-    decode_row_plain(p, width, out);
-}
+void decode_row(const std::uint8_t* p, std::int32_t width, Color* out) { decode_bmp_row(p, width, out); }
 
 // Pixels x_lo..x_hi of staging row y (within the staging area) as colours.
 void staged_colours(std::int64_t y, std::int64_t x_lo, std::int64_t x_hi, Color* out) {
@@ -146,28 +77,21 @@ void decode_row_to_canvas(const std::uint8_t* p, std::int32_t y, std::int32_t wi
                canvas_row(static_cast<std::int32_t>(cy)) + (t.x + x_lo - 1));
 }
 
-// The pixel rows of a 24-bit file that passed every check: bottom row first, or top
-// row first when the header's height is negative. They start at bfOffBits when that
-// lies past the headers and the rows fit the file from there, at byte 54 otherwise
-// (where files that leave bfOffBits wrong keep them). A file too short for its rows is
-// refused before a single staging pixel changes; only the padding after the last row
-// may be missing, as no pixel lies there. True when every row was read.
-bool read_rows(platform::FileReader& file, const Header& header, const std::string& path,
+// The pixel rows of a 24-bit file that passed every check, where locate_bmp_rows
+// finds them. A file too short for its rows is refused before a single staging pixel
+// changes. True when every row was read.
+bool read_rows(platform::FileReader& file, const BmpHeader& header, const std::string& path,
                const CanvasTarget* target) {
-    const std::int32_t width = header.width, signed_height = header.height;
-    const bool top_down = signed_height < 0;
-    const std::int64_t height = picture_height(signed_height);
+    BmpRows layout;
+    if (!locate_bmp_rows(header, file.size, path, bmp_message, layout)) return false;
+    const std::int32_t width = layout.width;
+    const bool top_down = layout.top_down;
+    const std::int64_t height = layout.height;
     if (width <= 0 || height <= 0) return true;                          // no pixel to read
     if (width > STAGING_WIDTH || height > STAGING_HEIGHT) return false;  // the size check has said so already
-    const std::size_t data_bytes = static_cast<std::size_t>(width) * 3;
-    const std::size_t pad = data_bytes % 4 == 0 ? 0 : 4 - data_bytes % 4;
-    const std::size_t row_bytes = data_bytes + pad;
-    const std::uint64_t data_size = std::uint64_t(height) * row_bytes - pad;
-    const std::uint64_t start =
-        header.pixel_offset >= HEADER_SIZE && header.pixel_offset + data_size <= file.size ? header.pixel_offset
-                                                                                          : HEADER_SIZE;
+    const std::size_t data_bytes = layout.data_bytes, pad = layout.pad;
     auto refuse = [&] { bmp_message("Cannot load damaged bmp file " + path + " (it ends inside its pixel rows)"); };
-    if (file.size < start + data_size || !platform::seek_file(file, start)) {
+    if (!platform::seek_file(file, layout.start)) {
         refuse();
         return false;
     }
@@ -207,34 +131,14 @@ bool read_file(const std::string& path, const CanvasTarget* target) {
         bmp_message("Could not open bmp file " + path);
         return false;
     }
-    std::array<std::uint8_t, HEADER_SIZE> head{};
-    const std::size_t got = platform::read_file_bytes(file, head.data(), head.size());
-    // The info header's size says how to read the rest: first of all.
-    std::uint32_t info_size = 0;
-    if (got >= INFO_SIZE_END) {
-        platform::ByteReader r = platform::make_reader(head.data() + FILE_HEADER_SIZE, 4);
-        platform::read_u32(r, info_size);
-    }
-    if (got >= INFO_SIZE_END && !decoded_info_size(info_size)) {
-        if (got == head.size()) bs.header = head;
-        bmp_message("Cannot load bmp files with a " + std::to_string(info_size) + " byte header !");
-        return false;
-    }
-    if (got != head.size()) {
-        bmp_message("Cannot load damaged bmp file " + path + " (it ends inside its header)");
-        return false;
-    }
-    bs.header = head;
-    const Header h = parse_header();
-    // The picture's size as the user sees it: a top-down file is as tall as its
-    // height's absolute value (which may not fit 32 bits for the lowest value).
-    const std::string size = std::to_string(h.width) + "x" + std::to_string(std::abs(std::int64_t{h.height}));
-    if (h.width > STAGING_WIDTH || std::abs(std::int64_t{h.height}) > STAGING_HEIGHT)
-        bmp_message("This BMP file is very large (" + size + ")");
-    if (h.width <= 0 || h.height == 0) bmp_message("This BMP file is empty (" + size + ")");
-    if (h.compression != 0) bmp_message("Cannot load compressed bmp files !");
-    // Only 24-bit pixels are decoded; every other depth is said so, not skipped quietly.
-    if (h.bit_count != 24) bmp_message("Cannot load " + std::to_string(h.bit_count) + " bit bmp files !");
+    BmpHeadBytes head{};
+    bool whole = false;
+    const bool known = read_bmp_head(file, path, bmp_message, head, whole);
+    // The header area takes every whole header, also one the reader cannot decode.
+    if (whole) bs.header = head;
+    if (!known) return false;
+    const BmpHeader h = parse_header();
+    check_bmp_header(h, true, bmp_message);
     if (!bs.reading) return false;
     return read_rows(file, h, path, target);
 }
@@ -244,7 +148,7 @@ bool read_file(const std::string& path, const CanvasTarget* target) {
 void read_bmp(const std::string& path) { read_file(path, nullptr); }
 
 std::int32_t bmp_width() { return parse_header().width; }
-std::int32_t bmp_height() { return picture_height(parse_header().height); }
+std::int32_t bmp_height() { return bmp_picture_height(parse_header().height); }
 
 Color get_bmp_pixel(std::int32_t x, std::int32_t y) {
     if (x < 1 || x > STAGING_WIDTH || y < 1 || y > STAGING_HEIGHT) return 0;

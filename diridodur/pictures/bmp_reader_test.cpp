@@ -11,12 +11,14 @@
 #include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/system.h"
+#include "tests/bmp_fixture.h"
 #include "tests/support.h"
 
 namespace diridodur {
 namespace {
 
 namespace hl = platform::headless;
+using test_support::make_bmp24;
 using test_support::pixel_at;
 
 void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
@@ -37,26 +39,6 @@ std::vector<std::uint8_t> bmp_header(std::int32_t w, std::int32_t h, std::uint16
     put32(b, 22, static_cast<std::uint32_t>(h));
     put16(b, 26, 1);
     put16(b, 28, bits);
-    return b;
-}
-
-// The file bytes of a 24-bit picture whose pixel (x, y) is colour(x, y); padding
-// bytes are 0xEE so that reading them as pixels would show. Rows bottom row first, or
-// top row first with a negative height in the header.
-template <typename F>
-std::vector<std::uint8_t> bmp24(std::int32_t w, std::int32_t h, F colour, bool top_down = false) {
-    std::vector<std::uint8_t> b = bmp_header(w, top_down ? -h : h);
-    const std::int32_t pad = (w * 3) % 4 == 0 ? 0 : 4 - (w * 3) % 4;
-    for (std::int32_t k = 0; k < h; ++k) {
-        const std::int32_t y = top_down ? k + 1 : h - k;
-        for (std::int32_t x = 1; x <= w; ++x) {
-            const Color c = colour(x, y);
-            b.push_back(static_cast<std::uint8_t>(blue_of(c)));
-            b.push_back(static_cast<std::uint8_t>(green_of(c)));
-            b.push_back(static_cast<std::uint8_t>(red_of(c)));
-        }
-        for (std::int32_t i = 0; i < pad; ++i) b.push_back(0xEE);
-    }
     return b;
 }
 
@@ -92,7 +74,7 @@ TEST_F(BmpReader, RowsArePaddedToFourBytesForWidthsOneToFour) {
         SCOPED_TRACE(w);
         // Three rows: a reader that skipped the wrong number of padding bytes would
         // shift the second and third rows.
-        write("pad.bmp", bmp24(w, 3, pixel_colour));
+        write("pad.bmp", make_bmp24(w, 3, pixel_colour));
         set_bmp_pixel(w + 1, 1, 0x0A0B0C);
         read_bmp("pad.bmp");
         for (std::int32_t y = 1; y <= 3; ++y)
@@ -118,7 +100,7 @@ TEST_F(BmpReader, FirstRowInTheFileIsTheBottomRowAndBytesAreBlueGreenRed) {
 
 TEST_F(BmpReader, PaletteOf200x100LoadsAtTheLoadPositionAndDrawsFromItsSecondPixel) {
     ASSERT_TRUE(open_main_window("bmp", 300, 200, 0));
-    write("palette.bmp", bmp24(200, 100, pixel_colour));
+    write("palette.bmp", make_bmp24(200, 100, pixel_colour));
     load_bmp_picture("palette");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(find_picture("palette"), 1);
@@ -147,7 +129,7 @@ TEST_F(BmpReader, LargestFileIsReadInFullInBothRowOrders) {
         SCOPED_TRACE(top_down ? "top row first" : "bottom row first");
         const std::pair<std::int32_t, std::int32_t> points[] = {{1, 1}, {2048, 1}, {1, 769}, {2048, 769}, {1000, 400}};
         for (auto [x, y] : points) set_bmp_pixel(x, y, 0);
-        write("largest.bmp", bmp24(2048, 769, pixel_colour, top_down));
+        write("largest.bmp", make_bmp24(2048, 769, pixel_colour, top_down));
         read_bmp("largest.bmp");
         EXPECT_TRUE(messages().empty());
         EXPECT_EQ(bmp_height(), 769);
@@ -156,7 +138,7 @@ TEST_F(BmpReader, LargestFileIsReadInFullInBothRowOrders) {
 }
 
 TEST_F(BmpReader, UnreadFileKeepsTheStagingAreaAndRegistersItsOwnSize) {
-    write("first.bmp", bmp24(4, 4, pixel_colour));
+    write("first.bmp", make_bmp24(4, 4, pixel_colour));
     load_bmp_picture("first");
     std::vector<std::uint8_t> wide = bmp_header(6, 2, 32);
     wide.resize(54 + 6 * 2 * 4, 0x77);
@@ -174,8 +156,35 @@ TEST_F(BmpReader, UnreadFileKeepsTheStagingAreaAndRegistersItsOwnSize) {
     EXPECT_EQ(get_canvas_pixel(15, 11), get_bmp_pixel(5, 1));
 }
 
+// The same picture behind a 40-byte and a 124-byte info header (the larger one's extra
+// fields left 0, its rows right after it), whole and with its last 20 bytes cut off.
+std::vector<std::uint8_t> with_info_size(std::vector<std::uint8_t> b, std::uint32_t info_size) {
+    b.insert(b.begin() + 54, info_size - 40, 0);
+    put32(b, 10, 14 + info_size);
+    put32(b, 14, info_size);
+    return b;
+}
+
+TEST_F(BmpReader, AFileCutShortIsRefusedWhateverItsHeaderSize) {
+    for (const std::uint32_t info_size : {40u, 124u}) {
+        SCOPED_TRACE(testing::Message() << info_size << "-byte header");
+        const std::size_t before = messages().size();
+        const std::vector<std::uint8_t> whole = with_info_size(make_bmp24(8, 6, pixel_colour), info_size);
+        write("whole.bmp", whole);
+        read_bmp("whole.bmp");
+        EXPECT_EQ(messages().size(), before);
+        EXPECT_EQ(get_bmp_pixel(8, 1), pixel_colour(8, 1));
+        set_bmp_pixel(1, 1, 0x123456);
+        write("cut.bmp", std::vector<std::uint8_t>(whole.begin(), whole.end() - 20));
+        read_bmp("cut.bmp");
+        ASSERT_EQ(messages().size(), before + 1);
+        EXPECT_EQ(messages().back(), "Cannot load damaged bmp file cut.bmp (it ends inside its pixel rows)");
+        EXPECT_EQ(get_bmp_pixel(1, 1), 0x123456u);  // no header byte read as a pixel
+    }
+}
+
 TEST_F(BmpReader, UnopenablePathsKeepHeaderAndStaging) {
-    write("kept.bmp", bmp24(3, 2, pixel_colour));
+    write("kept.bmp", make_bmp24(3, 2, pixel_colour));
     read_bmp("kept.bmp");
     std::filesystem::create_directory("folder.bmp");
     read_bmp("folder.bmp");
@@ -191,7 +200,7 @@ TEST_F(BmpReader, UnopenablePathsKeepHeaderAndStaging) {
 
 TEST_F(BmpReader, BackslashesInThePathSeparateDirectories) {
     std::filesystem::create_directory("sub");
-    write("sub/inner.bmp", bmp24(2, 2, pixel_colour));
+    write("sub/inner.bmp", make_bmp24(2, 2, pixel_colour));
     read_bmp("sub\\inner.bmp");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(get_bmp_pixel(2, 2), pixel_colour(2, 2));
@@ -219,7 +228,7 @@ TEST_F(BmpReader, StagingPixelsKeepAllThirtyTwoBitsUntilAFileOverwritesThem) {
     load_bmp_picture("b32");  // reads no pixels: the staging pixels are copied as they are
     EXPECT_EQ(get_canvas_pixel(1, 1), 0xFF123456u);
     EXPECT_EQ(get_canvas_pixel(3, 1), 0x80000001u);
-    write("one.bmp", bmp24(2, 1, pixel_colour));
+    write("one.bmp", make_bmp24(2, 1, pixel_colour));
     read_bmp("one.bmp");
     EXPECT_EQ(get_bmp_pixel(1, 1), pixel_colour(1, 1));
     EXPECT_EQ(get_bmp_pixel(3, 1), 0x80000001u);  // beyond the new picture's width

@@ -13,6 +13,7 @@
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/png_reader.h"
 #include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/platform/files.h"
 
 namespace diridodur {
 
@@ -20,11 +21,14 @@ void load_picture_file(const std::string& path) {
     const PicturePath parts = split_picture_path(path);
     const std::string type = upper_ascii(parts.extension);
     // Opened by the name given, extension as written; an rle path reads the .bmp file
-    // of the same name.
+    // of the same name, and so does a bmp path that names no file (photo.BMP where the
+    // file is photo.bmp, on a system whose names keep their case).
     if (type == "IXO") {
         load_ixo_file(path, parts.base);
     } else if (type == "BMP") {
-        load_bmp_file(path, parts.base);
+        const std::string written = parts.base + ".bmp";
+        const bool as_written = !platform::file_exists(path) && platform::is_regular_file(written);
+        load_bmp_file(as_written ? written : path, parts.base);
     } else if (type == "RLE") {
         load_bmp_picture(parts.base);
     } else if (type == "JPG" || type == "JPEG") {

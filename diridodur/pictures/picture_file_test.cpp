@@ -100,11 +100,9 @@ TEST_F(PictureFile, OpensTheFileByTheNameGiven) {
     const Case cases[] = {
         {"pics/PHOTO.BMP", "pics/PHOTO", {}, 35},
         {"pics/Photo.Ixo", "pics/Photo", {}, 36},
-#ifdef _WIN32
-        {"pics/noise.BMP", "pics/noise", {}, 35},  // Windows' names ignore case: this is noise.bmp
-#else
-        {"pics/noise.BMP", "pics/noise", {"Could not open bmp file pics/noise.BMP"}, 0},
-#endif
+        // Only noise.bmp exists: after the name as given, the base + ".bmp" is read
+        // (on Windows, whose names ignore case, the name as given is that file).
+        {"pics/noise.BMP", "pics/noise", {}, 35},
         {"pics/missing.IXO", "pics/missing",
          {"Could not open file pics/missing.IXO",
           "This error might be caused by the patch to ixofiles! (" + dir.string() + PATH_SEPARATOR +
