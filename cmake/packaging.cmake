@@ -69,7 +69,7 @@ with the default skin; diridodur-viewer opens BMP, JPEG and ixo pictures and
 applies the library's effects to them.")
 
 # The library for programmers: what its pkg-config files and CMake package ask for.
-set(dev_depends "libfreetype-dev, libfontconfig-dev, libpng-dev, libjpeg62-turbo-dev, libturbojpeg0-dev, libsdl2-dev")
+set(dev_depends "libfreetype-dev, libfontconfig-dev, libpng-dev, libjpeg62-turbo-dev, libsdl2-dev")
 if(X11_FOUND)
   string(APPEND dev_depends ", libx11-dev")
 endif()

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "diridodur/objects/library_reset.h"
+#include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/headless/headless.h"
 #include "diridodur/platform/png_file.h"
 #include "diridodur/platform/process.h"
@@ -122,6 +124,18 @@ void set_environment(const std::string& name, const std::string& value) {
     if (value.empty()) unsetenv(name.c_str());
     else setenv(name.c_str(), value.c_str(), 1);
 #endif
+}
+
+std::vector<platform::Color> drawn_pixels(const std::string& name, int& w, int& h) {
+    std::vector<platform::Color> out;
+    w = h = 0;
+    if (diridodur::find_picture(name) == 0) return out;
+    const diridodur::PictureRect r = diridodur::current_picture_rect();
+    w = r.x2 - r.x1 + 1;
+    h = r.y2 - r.y1 + 1;
+    for (int y = r.y1 + 1; y <= r.y2 + 1; ++y)
+        for (int x = r.x1 + 1; x <= r.x2 + 1; ++x) out.push_back(diridodur::get_canvas_pixel(x, y));
+    return out;
 }
 
 }  // namespace test_support

@@ -40,6 +40,10 @@ Bytes read_file(const std::filesystem::path& p);
 // The colour at (x, y) of the first window's pixels.
 platform::Color pixel_at(int x, int y);
 
+// The canvas pixels of the picture's drawn area, row after row, and its size (empty,
+// 0 x 0, when no picture has the name).
+std::vector<platform::Color> drawn_pixels(const std::string& name, int& w, int& h);
+
 // Sets an environment variable of this process (for the programs it starts); an
 // empty value removes it.
 void set_environment(const std::string& name, const std::string& value);

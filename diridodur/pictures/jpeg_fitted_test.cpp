@@ -82,18 +82,6 @@ protected:
         test_support::write_file(dir / name, b);
         return (dir / name).string();
     }
-    // The drawn area of the picture, row after row.
-    static std::vector<Color> drawn(const std::string& name, int& w, int& h) {
-        std::vector<Color> out;
-        w = h = 0;
-        if (find_picture(name) == 0) return out;
-        const PictureRect r = current_picture_rect();
-        w = r.x2 - r.x1 + 1;
-        h = r.y2 - r.y1 + 1;
-        for (int y = r.y1 + 1; y <= r.y2 + 1; ++y)
-            for (int x = r.x1 + 1; x <= r.x2 + 1; ++x) out.push_back(get_canvas_pixel(x, y));
-        return out;
-    }
     std::filesystem::path dir;
 };
 
@@ -132,7 +120,7 @@ TEST_F(JpegFitted, DecodesAtTheSmallestScaleNotBelowTheBoxAndReducesTheRestOnce)
         resample_colours(scaled.data(), scaled_w, scaled_h, scaled_w, c.want_w, c.want_h, 0, 0, c.want_w, c.want_h,
                          want.data(), c.want_w);
         int w = 0, h = 0;
-        const std::vector<Color> got = drawn("shown", w, h);
+        const std::vector<Color> got = test_support::drawn_pixels("shown", w, h);
         EXPECT_EQ(w, c.want_w);
         EXPECT_EQ(h, c.want_h);
         EXPECT_TRUE(got == want);
@@ -146,7 +134,7 @@ TEST_F(JpegFitted, TurnsThePhotoAsItsExifOrientationSays) {
     set_load_position(0, 0);
     ASSERT_TRUE(load_jpeg_fitted(write("plain.jpg", plain), "plain", 100, 100).loaded);
     int w = 0, h = 0;
-    const std::vector<Color> stored = drawn("plain", w, h);
+    const std::vector<Color> stored = test_support::drawn_pixels("plain", w, h);
     ASSERT_EQ(w, 16);
     // Where upright pixel (x, y) comes from in the stored picture, by orientation.
     auto source = [](int o, int x, int y) -> std::pair<int, int> {
@@ -174,7 +162,7 @@ TEST_F(JpegFitted, TurnsThePhotoAsItsExifOrientationSays) {
             EXPECT_EQ(f.file_width, swap ? 8 : 16);
             EXPECT_EQ(f.file_height, swap ? 16 : 8);
             int ow = 0, oh = 0;
-            const std::vector<Color> got = drawn("tagged", ow, oh);
+            const std::vector<Color> got = test_support::drawn_pixels("tagged", ow, oh);
             ASSERT_EQ(ow, swap ? 8 : 16);
             ASSERT_EQ(oh, swap ? 16 : 8);
             int wrong = 0;

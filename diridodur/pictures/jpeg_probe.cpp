@@ -29,13 +29,20 @@ JpegFrame fail(JpegProbe status) { return JpegFrame{status, 0, 0, 0, false}; }
 
 // Only plain files count: a directory or a device cannot be a picture. A file that
 // shrank meanwhile is judged by what was read.
-JpegProbe read_file(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    switch (platform::read_whole_file(path, JPEG_MEMORY_LIMIT, bytes)) {
+JpegProbe read_outcome(platform::WholeFile read) {
+    switch (read) {
         case platform::WholeFile::read: return JpegProbe::found;
         case platform::WholeFile::too_large: return JpegProbe::file_too_large;
         case platform::WholeFile::cannot_open: break;
     }
     return JpegProbe::cannot_open;
+}
+
+JpegFrame probe_bytes(JpegProbe read, const std::vector<std::uint8_t>& bytes) {
+    const JpegFrame frame = read == JpegProbe::found ? find_jpeg_frame(bytes.data(), bytes.size()) : fail(read);
+    ps.width = frame.width;
+    ps.height = frame.height;
+    return frame;
 }
 
 }  // namespace
@@ -80,11 +87,11 @@ std::uint64_t jpeg_decode_memory(const JpegFrame& frame) {
 }
 
 JpegFrame probe_jpeg_file(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    const JpegProbe read = read_file(path, bytes);
-    const JpegFrame frame = read == JpegProbe::found ? find_jpeg_frame(bytes.data(), bytes.size()) : fail(read);
-    ps.width = frame.width;
-    ps.height = frame.height;
-    return frame;
+    return probe_bytes(read_outcome(platform::read_whole_file(path, JPEG_MEMORY_LIMIT, bytes)), bytes);
+}
+
+JpegFrame probe_jpeg_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+    return probe_bytes(read_outcome(platform::read_whole_file(path, JPEG_MEMORY_LIMIT, bytes)), bytes);
 }
 
 void probe_jpeg_size(const std::string& path) {

@@ -3,6 +3,8 @@
 // file probe the JPEG reader works with, and the module's reset. Not installed:
 // programs see only the public header.
 
+#include <filesystem>
+
 #include "diridodur/pictures/jpeg_probe.h"
 
 namespace diridodur {
@@ -39,6 +41,13 @@ JpegFrame find_jpeg_frame(const std::uint8_t* data, std::size_t size);
 // Reads the file into `bytes`, finds its frame and stores its size as the probe's
 // answer (0 x 0 when no frame was found).
 JpegFrame probe_jpeg_file(const std::string& path, std::vector<std::uint8_t>& bytes);
+JpegFrame probe_jpeg_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
+
+// Whether a probed frame can be decoded: found, not empty, within the memory limit.
+inline bool jpeg_frame_decodable(const JpegFrame& frame) {
+    return frame.status == JpegProbe::found && frame.width > 0 && frame.height > 0 &&
+           jpeg_decode_memory(frame) <= JPEG_MEMORY_LIMIT;
+}
 
 // Back to the program-start size 0 x 0.
 void reset_jpeg_probe_state();

@@ -45,8 +45,9 @@ void jpeg_message(const std::string& text) { message_box("Jpeg Files", text, "OK
 
 std::string size_text(std::int32_t w, std::int32_t h) { return std::to_string(w) + "x" + std::to_string(h); }
 
-// False, after telling the user why, for every frame that cannot be decoded.
-bool accept_frame(const std::string& path, const JpegFrame& frame) {
+}  // namespace
+
+bool accept_jpeg_frame(const std::string& path, const JpegFrame& frame) {
     const std::string cannot = "Cannot load jpeg file " + path;
     switch (frame.status) {
         case JpegProbe::found:
@@ -84,6 +85,26 @@ bool accept_frame(const std::string& path, const JpegFrame& frame) {
     return true;
 }
 
+bool accept_jpeg_decode(const std::string& path, platform::JpegDecode result) {
+    switch (result) {
+        case platform::JpegDecode::ok:
+            return true;
+        case platform::JpegDecode::cannot_start:
+            jpeg_message("Cannot load jpeg file " + path + " (the decoder cannot start)");
+            return false;
+        case platform::JpegDecode::ends_early:
+            jpeg_message("Cannot load damaged jpeg file " + path + " (it ends early)");
+            return false;
+        case platform::JpegDecode::damaged:
+        case platform::JpegDecode::size_differs:  // not what its header says
+            break;
+    }
+    jpeg_message("Cannot load damaged jpeg file " + path);
+    return false;
+}
+
+namespace {
+
 bool reserve_pixels(std::size_t n) {
     if (n <= rs.capacity) return true;
     rs.pixels.reset();
@@ -106,27 +127,15 @@ void release_large_buffers() {
 // Probes and decodes the file; the image stays valid until the next decode.
 bool decode(const std::string& path, Image& out) {
     const JpegFrame frame = probe_jpeg_file(path, rs.file);
-    if (!accept_frame(path, frame)) return false;
+    if (!accept_jpeg_frame(path, frame)) return false;
     const std::int32_t width = frame.width, height = frame.height;
     const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (!reserve_pixels(n)) {
         jpeg_message("Cannot load jpeg file " + path + " (it is very large: " + size_text(width, height) + ")");
         return false;
     }
-    switch (platform::decode_jpeg(rs.file.data(), rs.file.size(), width, height, rs.pixels.get())) {
-        case platform::JpegDecode::ok:
-            break;
-        case platform::JpegDecode::cannot_start:
-            jpeg_message("Cannot load jpeg file " + path + " (the decoder cannot start)");
-            return false;
-        case platform::JpegDecode::ends_early:
-            jpeg_message("Cannot load damaged jpeg file " + path + " (it ends early)");
-            return false;
-        case platform::JpegDecode::damaged:
-        case platform::JpegDecode::size_differs:  // not what its header says
-            jpeg_message("Cannot load damaged jpeg file " + path);
-            return false;
-    }
+    if (!accept_jpeg_decode(path, platform::decode_jpeg(rs.file.data(), rs.file.size(), width, height, rs.pixels.get())))
+        return false;
     out = Image{width, height, rs.pixels.get()};
     return true;
 }

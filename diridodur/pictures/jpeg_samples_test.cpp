@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/pictures/jpeg_fitted.h"
 #include "diridodur/pictures/jpeg_probe.h"
 #include "diridodur/pictures/jpeg_probe_internal.h"
 #include "diridodur/pictures/jpeg_reader.h"
@@ -93,6 +94,29 @@ TEST_F(JpegSamples, EverySampleProbesAndLoadsToLibjpegTurbosPixelsOrIsRefused) {
         EXPECT_EQ(jpeg_width(), row.width);  // the load probed the file again
         EXPECT_EQ(jpeg_height(), row.height);
 
+        auto canvas_at = [](std::int64_t x, std::int64_t y) {
+            return get_canvas_pixel(static_cast<std::int32_t>(LOAD_X + x + 1), static_cast<std::int32_t>(LOAD_Y + y + 1));
+        };
+        // The fitted load, in a box the picture fits, accepts and refuses the same files
+        // with the same messages, and shows the same pixels.
+        auto fitted_agrees = [&](std::uint64_t canvas_hash) {
+            SCOPED_TRACE("fitted");
+            const std::size_t from = hl::message_boxes().size();
+            const std::int32_t entries = picture_count();
+            const FittedLoad f = load_jpeg_fitted(row.name, "fitted", CANVAS_WIDTH, CANVAS_HEIGHT - LOAD_Y);
+            if (!row.message.empty()) {
+                EXPECT_FALSE(f.loaded);
+                EXPECT_EQ(messages_since(from), std::vector<std::string>{row.message});
+                EXPECT_EQ(picture_count(), entries);
+                return;
+            }
+            EXPECT_TRUE(messages_since(from).empty());
+            ASSERT_TRUE(f.loaded);
+            EXPECT_EQ(f.width, row.width);
+            EXPECT_EQ(f.height, row.height);
+            EXPECT_EQ(test_support::fnv_hash(row.width, row.height, canvas_at), canvas_hash);
+        };
+
         if (!row.message.empty()) {
             EXPECT_EQ(shown, std::vector<std::string>{row.message});
             EXPECT_EQ(find_picture(base), 0) << "a refused file registered a picture";
@@ -105,6 +129,7 @@ TEST_F(JpegSamples, EverySampleProbesAndLoadsToLibjpegTurbosPixelsOrIsRefused) {
             before = hl::message_boxes().size();
             draw_jpeg(row.name, DRAW_X, DRAW_Y);
             EXPECT_EQ(messages_since(before), std::vector<std::string>{row.message});
+            fitted_agrees(0);
             continue;
         }
 
@@ -115,9 +140,6 @@ TEST_F(JpegSamples, EverySampleProbesAndLoadsToLibjpegTurbosPixelsOrIsRefused) {
         EXPECT_EQ(r.y1, LOAD_Y + 1);
         EXPECT_EQ(r.x2, LOAD_X + row.width - 1);
         EXPECT_EQ(r.y2, LOAD_Y + row.height - 1);
-        auto canvas_at = [](std::int64_t x, std::int64_t y) {
-            return get_canvas_pixel(static_cast<std::int32_t>(LOAD_X + x + 1), static_cast<std::int32_t>(LOAD_Y + y + 1));
-        };
         const std::uint64_t in_canvas = test_support::fnv_hash(row.width, row.height, canvas_at);
 #ifdef _WIN32
         // The table holds djpeg's pixels; WIC's decoder rounds its own way, so here the
@@ -134,6 +156,7 @@ TEST_F(JpegSamples, EverySampleProbesAndLoadsToLibjpegTurbosPixelsOrIsRefused) {
         const std::uint64_t expected = row.hash;
 #endif
         EXPECT_EQ(in_canvas, expected) << std::hex << "canvas hash " << in_canvas;
+        fitted_agrees(in_canvas);
 
         if (row.width + DRAW_X > screen_width() || row.height + DRAW_Y > screen_height()) continue;
         draw_jpeg(row.name, DRAW_X, DRAW_Y);

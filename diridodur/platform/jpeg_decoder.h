@@ -34,7 +34,7 @@ void jpeg_reduced_size(std::int32_t width, std::int32_t height, std::int32_t wan
                        std::int32_t& reduced_width, std::int32_t& reduced_height);
 
 // Decodes a width x height file at such a reduced size into `pixels` (reduced_width x
-// reduced_height colours, as decode_jpeg). Any warning refuses the file here.
+// reduced_height colours, as decode_jpeg), refusing what decode_jpeg refuses.
 JpegDecode decode_jpeg_reduced(const std::uint8_t* data, std::size_t size, std::int32_t width, std::int32_t height,
                                std::int32_t reduced_width, std::int32_t reduced_height, Color* pixels);
 

@@ -1,7 +1,9 @@
-// JPEG decoding on Linux: libjpeg-turbo's libjpeg API. The decoder warns about many
-// things; the warnings about bytes it passes over or values it does not know leave every
-// row decoded, the others (data that ends or breaks off early, corrupt data) do not, and
-// such a file is refused like one with an error.
+// JPEG decoding on Linux: libjpeg-turbo's libjpeg API, at the full size or at one of
+// its scaling factors (n/8), so a photograph fitted to a window never needs its
+// full-size pixels. The decoder warns about many things; the warnings about bytes it
+// passes over or values it does not know leave every row decoded, the others (data that
+// ends or breaks off early, corrupt data) do not, and such a file is refused like one
+// with an error, whatever size it is decoded at.
 #include "diridodur/platform/jpeg_decoder.h"
 #include "diridodur/platform/jpeg_decoder_internal.h"
 
@@ -107,20 +109,34 @@ bool header_body(Session& s, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
+// The size a width x height frame decodes at with the factor eighths/8, as the
+// decoder works it out (rounded up).
+std::int32_t scaled_side(std::int32_t side, int eighths) {
+    return static_cast<std::int32_t>((std::int64_t{side} * eighths + 7) / 8);
+}
+
+// What to decode: the whole frame at eighths/8 of its size, out_width x out_height.
+struct JpegOutput {
+    int eighths = 8;
+    std::int32_t width = 0, height = 0;
+};
+
 // True when every row was decoded and the data read to its end without an error or
 // a harmful warning.
 bool decode_body(Session& s, const std::uint8_t* data, std::size_t size, const JpegInfo& want,
-                 std::uint8_t* pixels) {
+                 const JpegOutput& out, std::uint8_t* pixels) {
     if (setjmp(s.failed)) return false;
     s.create();
     jpeg_mem_src(&s.info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&s.info, TRUE);
     s.info.out_color_space = want.cmyk ? JCS_CMYK : JCS_EXT_RGBX;
+    s.info.scale_num = static_cast<unsigned>(out.eighths);
+    s.info.scale_denom = 8;
     jpeg_start_decompress(&s.info);
-    if (s.info.output_width != static_cast<JDIMENSION>(want.width) ||
-        s.info.output_height != static_cast<JDIMENSION>(want.height) || s.info.output_components != 4)
+    if (s.info.output_width != static_cast<JDIMENSION>(out.width) ||
+        s.info.output_height != static_cast<JDIMENSION>(out.height) || s.info.output_components != 4)
         return false;
-    const std::size_t stride = static_cast<std::size_t>(want.width) * 4;
+    const std::size_t stride = static_cast<std::size_t>(out.width) * 4;
     while (s.info.output_scanline < s.info.output_height) {
         JSAMPROW rows[16];  // the decoder fills as many as it has ready
         const JDIMENSION first = s.info.output_scanline;
@@ -146,32 +162,65 @@ JpegOutcome read_jpeg_info(const std::uint8_t* data, std::size_t size, JpegInfo&
 }
 
 // Every row into `pixels`, 4 bytes a pixel (red, green, blue, filler; or C, M, Y, K).
-JpegOutcome decode_rows(const std::uint8_t* data, std::size_t size, const JpegInfo& info, std::uint8_t* pixels) {
+JpegOutcome decode_rows(const std::uint8_t* data, std::size_t size, const JpegInfo& info, const JpegOutput& out,
+                        std::uint8_t* pixels) {
     Session s;
     s.stop_on_harm = true;
-    return s.outcome(decode_body(s, data, size, info, pixels));
+    return s.outcome(decode_body(s, data, size, info, out, pixels));
 }
 
 JpegDecode decode_failure(JpegOutcome outcome) {
     return outcome == JpegOutcome::ends_early ? JpegDecode::ends_early : JpegDecode::damaged;
 }
 
-}  // namespace
-
-JpegDecode decode_jpeg(const std::uint8_t* data, std::size_t size, std::int32_t width, std::int32_t height,
-                       Color* pixels) {
+// A width x height file decoded at the size `out` says into `pixels`.
+JpegDecode decode_at(const std::uint8_t* data, std::size_t size, std::int32_t width, std::int32_t height,
+                     const JpegOutput& out, Color* pixels) {
     JpegInfo info;
     const JpegOutcome header = read_jpeg_info(data, size, info);
     if (header != JpegOutcome::decoded) return decode_failure(header);
     // The decoder reads the same frame header; a different size means a file that is
     // not what its header says.
     if (info.width != width || info.height != height) return JpegDecode::size_differs;
-    const JpegOutcome decoded = decode_rows(data, size, info, reinterpret_cast<std::uint8_t*>(pixels));
+    const JpegOutcome decoded = decode_rows(data, size, info, out, reinterpret_cast<std::uint8_t*>(pixels));
     if (decoded != JpegOutcome::decoded) return decode_failure(decoded);
     // CMYK and YCCK files can only be decoded to CMYK; they are turned into RGB here.
-    if (info.cmyk) cmyk_to_rgb(pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (info.cmyk) cmyk_to_rgb(pixels, static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
     return JpegDecode::ok;
 }
+
+}  // namespace
+
+JpegDecode decode_jpeg(const std::uint8_t* data, std::size_t size, std::int32_t width, std::int32_t height,
+                       Color* pixels) {
+    return decode_at(data, size, width, height, JpegOutput{8, width, height}, pixels);
+}
+
+bool jpeg_header_agrees(const std::uint8_t* data, std::size_t size, std::int32_t width, std::int32_t height) {
+    JpegInfo info;
+    return read_jpeg_info(data, size, info) == JpegOutcome::decoded && info.width == width && info.height == height;
+}
+
+void jpeg_reduced_size(std::int32_t width, std::int32_t height, std::int32_t want_width, std::int32_t want_height,
+                       std::int32_t& reduced_width, std::int32_t& reduced_height) {
+    // The smallest factor that is large enough: the sizes grow with it.
+    for (int eighths = 1; eighths <= 8; ++eighths) {
+        reduced_width = scaled_side(width, eighths);
+        reduced_height = scaled_side(height, eighths);
+        if (reduced_width >= want_width && reduced_height >= want_height) return;
+    }
+}
+
+JpegDecode decode_jpeg_reduced(const std::uint8_t* data, std::size_t size, std::int32_t width, std::int32_t height,
+                               std::int32_t reduced_width, std::int32_t reduced_height, Color* pixels) {
+    for (int eighths = 1; eighths <= 8; ++eighths)
+        if (scaled_side(width, eighths) == reduced_width && scaled_side(height, eighths) == reduced_height)
+            return decode_at(data, size, width, height, JpegOutput{eighths, reduced_width, reduced_height}, pixels);
+    return JpegDecode::size_differs;
+}
+
+// The libjpeg API keeps no decoder between files.
+void reset_jpeg_decoder() {}
 
 void cmyk_to_rgb(Color* pixels, std::size_t n) {
     auto scale = [](std::uint32_t ink, std::uint32_t k) { return (2 * ink * k + 255) / 510; };
