@@ -1,12 +1,14 @@
 #include "diridodur/pictures/picture_scaling.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "diridodur/pictures/offscreen_buffer.h"
 #include "diridodur/pictures/picture_rows.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/offscreen_buffer_internal.h"
+#include "diridodur/pictures/picture_scaling_internal.h"
 
 namespace diridodur {
 namespace {
@@ -50,9 +52,22 @@ void make_taps(std::int64_t s, std::int64_t d, std::int32_t lo, std::int32_t n, 
     }
 }
 
+// A reduction fed a row at a time: the sums of the result row being made and of the
+// one after it (a source row may straddle the two).
+struct RowReduction {
+    std::int64_t sh = 0, dh = 0;
+    std::int32_t dw = 0;
+    std::int64_t next_source = 0;  // the row reduce_next_row takes next
+    std::int64_t current = 0;      // the result row `sums` is for
+    std::vector<std::uint64_t> next_sums;
+    Color* dst = nullptr;
+    std::size_t dst_stride = 0;
+};
+
 struct ScalingState {
     Taps across, down;
     std::vector<std::uint64_t> row_sums, sums;  // three channels per result column
+    RowReduction rows;
 };
 ScalingState ss;
 
@@ -78,6 +93,24 @@ void sum_across(const Color* row, std::int32_t w) {
         out[3 * k] = r;
         out[3 * k + 1] = g;
         out[3 * k + 2] = b;
+    }
+}
+
+// A result row: its w sums divided by the total, rounded half up, into `out`. A
+// weighted sum is at most 255 times the total: where that fits 32 bits, dividing by the
+// total (above 1) is a multiplication by its reciprocal, exact for every such sum.
+void write_result_row(const std::uint64_t* s, std::int32_t w, std::uint64_t total, Color* out) {
+    const std::uint64_t half = total / 2;
+    const bool fits_32 = total > 1 && total <= (std::uint64_t{0xFFFFFFFF} - half) / 255;
+    if (fits_32) {
+        const std::uint64_t reciprocal = UINT64_MAX / total + 1;
+        for (std::int32_t x = 0; x < w; ++x, s += 3)
+            out[x] = divide(s[0] + half, reciprocal) | divide(s[1] + half, reciprocal) << 8 |
+                     divide(s[2] + half, reciprocal) << 16;
+    } else {
+        for (std::int32_t x = 0; x < w; ++x, s += 3)
+            out[x] = static_cast<Color>((s[0] + half) / total) | static_cast<Color>((s[1] + half) / total) << 8 |
+                     static_cast<Color>((s[2] + half) / total) << 16;
     }
 }
 
@@ -114,11 +147,7 @@ void resample_colours(const Color* src, std::int32_t sw, std::int32_t sh, std::s
     const std::size_t n = static_cast<std::size_t>(w) * 3;
     ss.row_sums.resize(n);
     ss.sums.resize(n);
-    const std::uint64_t total = ss.across.total * ss.down.total, half = total / 2;
-    // A weighted sum is at most 255 times the total: where that fits 32 bits, dividing
-    // by the total (above 1) is a multiplication by its reciprocal, exact for every such sum.
-    const bool fits_32 = total > 1 && total <= (std::uint64_t{0xFFFFFFFF} - half) / 255;
-    const std::uint64_t reciprocal = fits_32 ? UINT64_MAX / total + 1 : 0;
+    const std::uint64_t total = ss.across.total * ss.down.total;
     std::int32_t summed_row = -1;  // the source row row_sums holds: neighbours share edge rows
     for (std::int32_t k = 0; k < h; ++k) {
         const Taps& t = ss.down;
@@ -133,18 +162,55 @@ void resample_colours(const Color* src, std::int32_t sw, std::int32_t sh, std::s
             const std::uint64_t f = wt[i];
             for (std::size_t c = 0; c < n; ++c) ss.sums[c] += ss.row_sums[c] * f;
         }
-        Color* out = dst + static_cast<std::size_t>(k) * dst_stride;
-        const std::uint64_t* s = ss.sums.data();
-        if (fits_32) {
-            for (std::int32_t x = 0; x < w; ++x, s += 3)
-                out[x] = divide(s[0] + half, reciprocal) | divide(s[1] + half, reciprocal) << 8 |
-                         divide(s[2] + half, reciprocal) << 16;
-        } else {
-            for (std::int32_t x = 0; x < w; ++x, s += 3)
-                out[x] = static_cast<Color>((s[0] + half) / total) | static_cast<Color>((s[1] + half) / total) << 8 |
-                         static_cast<Color>((s[2] + half) / total) << 16;
-        }
+        write_result_row(ss.sums.data(), w, total, dst + static_cast<std::size_t>(k) * dst_stride);
     }
+}
+
+bool begin_row_reduction(std::int32_t sw, std::int32_t sh, std::int32_t dw, std::int32_t dh, Color* dst,
+                         std::size_t dst_stride) {
+    RowReduction& r = ss.rows;
+    r = RowReduction{};
+    if (sw < 1 || sh < 1 || dw < 1 || dh < 1 || dw > sw || dh > sh || dst == nullptr) return false;
+    try {
+        make_taps(sw, dw, 0, dw, ss.across);
+        const std::size_t n = static_cast<std::size_t>(dw) * 3;
+        ss.row_sums.assign(n, 0);
+        ss.sums.assign(n, 0);
+        r.next_sums.assign(n, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    r.sh = sh;
+    r.dh = dh;
+    r.dw = dw;
+    r.dst = dst;
+    r.dst_stride = dst_stride;
+    return true;
+}
+
+void reduce_next_row(const Color* row) {
+    RowReduction& r = ss.rows;
+    if (r.dst == nullptr || r.current >= r.dh) return;
+    const std::int64_t i = r.next_source++;
+    sum_across(row, r.dw);
+    // In units of 1/dh source row, result k covers [k sh, (k + 1) sh) and source row i
+    // covers [i dh, (i + 1) dh): it reaches the result row being made and, past that
+    // row's end, the next one.
+    const std::int64_t a = i * r.dh, b = a + r.dh;
+    const std::int64_t end = (r.current + 1) * r.sh;
+    const std::uint64_t in_current = static_cast<std::uint64_t>(std::min(b, end) - a);
+    const std::uint64_t in_next = static_cast<std::uint64_t>(b - std::min(b, end));
+    const std::size_t n = static_cast<std::size_t>(r.dw) * 3;
+    for (std::size_t c = 0; c < n; ++c) {
+        ss.sums[c] += ss.row_sums[c] * in_current;
+        r.next_sums[c] += ss.row_sums[c] * in_next;
+    }
+    if (b < end) return;  // the result row needs more source rows
+    const std::uint64_t total = ss.across.total * static_cast<std::uint64_t>(r.sh);
+    write_result_row(ss.sums.data(), r.dw, total, r.dst + static_cast<std::size_t>(r.current) * r.dst_stride);
+    ss.sums.swap(r.next_sums);
+    std::fill(r.next_sums.begin(), r.next_sums.end(), 0);
+    ++r.current;
 }
 
 void draw_picture_scaled(const std::string& name, std::int32_t x, std::int32_t y, std::int32_t width,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "diridodur/pictures/effects_test_support.h"
+#include "diridodur/pictures/picture_scaling_internal.h"
 
 namespace diridodur {
 namespace {
@@ -87,6 +88,26 @@ TEST(ResampleColours, MatchesTheAreaMeanAndWholePixelBlocks) {
                     EXPECT_EQ(part[static_cast<std::size_t>(y - 1) * (c.dw - 1) + x - 1], want[static_cast<std::size_t>(y) * c.dw + x]);
         }
     }
+}
+
+// Fed a row at a time, the reduction writes what resample_colours writes.
+TEST(ResampleColours, RowByRowReductionGivesTheSameResult) {
+    const int cases[][4] = {{7, 5, 3, 2}, {7, 5, 7, 5}, {6, 4, 3, 2}, {7, 5, 1, 1}, {5, 9, 5, 4}, {301, 217, 83, 61}};
+    for (const auto& c : cases) {
+        const int sw = c[0], sh = c[1], dw = c[2], dh = c[3];
+        SCOPED_TRACE(testing::Message() << sw << " x " << sh << " -> " << dw << " x " << dh);
+        const std::vector<Color> src = small_pattern(sw, sh);
+        std::vector<Color> want(static_cast<std::size_t>(dw) * dh), got(want.size() + 1, 0xDEADBEEF);
+        resample_colours(src.data(), sw, sh, sw, dw, dh, 0, 0, dw, dh, want.data(), dw);
+        ASSERT_TRUE(begin_row_reduction(sw, sh, dw, dh, got.data(), dw));
+        for (int y = 0; y < sh; ++y) reduce_next_row(src.data() + static_cast<std::size_t>(y) * sw);
+        reduce_next_row(src.data());  // one row too many writes nothing
+        EXPECT_EQ(got.back(), 0xDEADBEEF);
+        got.pop_back();
+        EXPECT_EQ(got, want);
+    }
+    std::vector<Color> out(4);
+    EXPECT_FALSE(begin_row_reduction(2, 2, 3, 1, out.data(), 3));  // never enlarges
 }
 
 class PictureScaling : public EffectsTest {};
