@@ -34,7 +34,7 @@ void load_picture_file(const std::string& path) {
     } else if (type == "JPG" || type == "JPEG") {
         load_jpeg_picture(path);
     } else if (type == "PNG") {
-        load_png_picture(path);
+        load_png_file(platform::file_system_path(path), path);
     } else {
         message_box("Error", " Cannot open files of filetype \"" + parts.extension + "\"", "OK", "!", "APPLICATION");
     }

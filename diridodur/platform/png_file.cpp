@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <new>
 
 #include "diridodur/platform/byte_reader.h"
+#include "diridodur/platform/files.h"
 
 // libpng reports errors by longjmp back to a setjmp. Each setjmp below sits in a
 // function whose only job is to call one "body" function, and every object with a
@@ -31,6 +33,21 @@ void read_from_span(png_structp png, png_bytep dst, png_size_t n) {
     const std::uint8_t* src = nullptr;
     if (in == nullptr || !read_bytes(*in, n, src)) png_error(png, "truncated");
     for (png_size_t i = 0; i < n; ++i) dst[i] = src[i];
+}
+
+void read_from_file(png_structp png, png_bytep dst, png_size_t n) {
+    auto* in = static_cast<FileReader*>(png_get_io_ptr(png));
+    if (read_file_bytes(*in, dst, n) != n) png_error(png, "truncated");
+}
+
+// The sides read_png_rows takes: libpng's own default limit.
+constexpr png_uint_32 MAX_ROWS_SIDE = 1000000;
+
+// Whether raw rows of this many bytes each, h of them, could come out of so many input
+// bytes (see MAX_INFLATE_RATIO).
+bool inflates_to(std::uint64_t input_size, std::uint64_t packed_row, std::uint64_t h) {
+    return input_size >= (UINT64_MAX - INFLATE_SLACK) / MAX_INFLATE_RATIO ||
+           packed_row <= (input_size * MAX_INFLATE_RATIO + INFLATE_SLACK) / h;
 }
 
 struct Decoded {
@@ -70,9 +87,7 @@ bool read_body(png_structp png, png_infop info, std::uint64_t input_size, std::i
     if (w == 0 || h == 0 || w > static_cast<png_uint_32>(max_side) || h > static_cast<png_uint_32>(max_side))
         return false;
     const std::uint64_t packed_row = (static_cast<std::uint64_t>(w) * depth * png_get_channels(png, info) + 7) / 8;
-    if (input_size < (UINT64_MAX - INFLATE_SLACK) / MAX_INFLATE_RATIO &&
-        packed_row > (input_size * MAX_INFLATE_RATIO + INFLATE_SLACK) / h)
-        return false;
+    if (!inflates_to(input_size, packed_row, h)) return false;
 
     const bool has_alpha = (colour_type & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     png_set_expand(png);  // palette to RGB, low-depth grey to 8 bits, tRNS to alpha
@@ -97,6 +112,71 @@ bool guarded_read(png_structp png, png_infop info, std::uint64_t input_size, std
                   Decoded& d) {
     if (setjmp(png_jmpbuf(png))) return false;
     return read_body(png, info, input_size, max_side, d);
+}
+
+// What read_png_rows learns from the header, and what it decodes into: plain values,
+// owned by read_png_rows.
+struct RowRead {
+    png_uint_32 width = 0, height = 0;
+    bool interlaced = false;
+    Color* row = nullptr;          // one row, not interlaced
+    Color* image = nullptr;        // every row, interlaced
+    png_bytep* image_rows = nullptr;
+};
+
+// The header, and the transforms to 8-bit RGB with a filler byte or alpha on top.
+bool rows_info_body(png_structp png, png_infop info, std::uint64_t input_size, RowRead& r) {
+    png_set_user_limits(png, MAX_ROWS_SIDE, MAX_ROWS_SIDE);
+    png_read_info(png, info);
+    int depth = 0, colour_type = 0, interlace = 0;
+    png_get_IHDR(png, info, &r.width, &r.height, &depth, &colour_type, &interlace, nullptr, nullptr);
+    if (r.width == 0 || r.height == 0) return false;
+    const std::uint64_t packed_row = (std::uint64_t{r.width} * depth * png_get_channels(png, info) + 7) / 8;
+    if (!inflates_to(input_size, packed_row, r.height)) return false;
+    const bool has_alpha = (colour_type & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    if (!has_alpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
+    r.interlaced = png_set_interlace_handling(png) > 1;
+    png_read_update_info(png, info);
+    return png_get_rowbytes(png, info) == std::size_t{r.width} * 4;
+}
+
+bool guarded_rows_info(png_structp png, png_infop info, std::uint64_t input_size, RowRead& r) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    return rows_info_body(png, info, input_size, r);
+}
+
+// The colours as the library keeps them: alpha (or the filler) off the top.
+void drop_alpha(Color* c, png_uint_32 n) {
+    for (png_uint_32 i = 0; i < n; ++i) c[i] &= 0x00FFFFFFu;
+}
+
+// Every row into the sink (the buffers are the caller's, made before), then on to the
+// end of the stream, so that a file cut short after its last row is refused too.
+bool rows_body(png_structp png, const RowRead& r, const PngRowSink& sink) {
+    if (r.interlaced) {
+        png_read_image(png, r.image_rows);
+        for (png_uint_32 y = 0; y < r.height; ++y) {
+            Color* row = r.image + std::size_t{y} * r.width;
+            drop_alpha(row, r.width);
+            sink.row(sink.context, static_cast<std::int32_t>(y), row);
+        }
+    } else {
+        for (png_uint_32 y = 0; y < r.height; ++y) {
+            png_read_row(png, reinterpret_cast<png_bytep>(r.row), nullptr);
+            drop_alpha(r.row, r.width);
+            sink.row(sink.context, static_cast<std::int32_t>(y), r.row);
+        }
+    }
+    png_read_end(png, nullptr);
+    return true;
+}
+
+bool guarded_rows(png_structp png, const RowRead& r, const PngRowSink& sink) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    return rows_body(png, r, sink);
 }
 
 bool write_body(png_structp png, png_infop info, const Bitmap& bmp, std::vector<std::uint8_t>& row) {
@@ -175,6 +255,42 @@ bool read_png(const std::string& path, Bitmap& out) {
         out.pixels[i] = static_cast<Color>(p[0]) | (static_cast<Color>(p[1]) << 8) | (static_cast<Color>(p[2]) << 16);
     }
     return true;
+}
+
+PngRead read_png_rows(const std::filesystem::path& path, const PngRowSink& sink) {
+    FileReader file;
+    if (!open_file(path, file)) return PngRead::cannot_open;
+    std::uint8_t signature[8] = {};
+    if (read_file_bytes(file, signature, sizeof signature) != sizeof signature || png_sig_cmp(signature, 0, 8) != 0)
+        return PngRead::damaged;
+    ReadSession s;
+    if (!open_read(s)) return PngRead::cannot_open;
+    png_set_read_fn(s.png, &file, read_from_file);
+    png_set_sig_bytes(s.png, 8);
+    RowRead r;
+    if (!guarded_rows_info(s.png, s.info, file.size, r)) return PngRead::damaged;
+    if (r.interlaced && std::uint64_t{r.width} * r.height > PNG_INTERLACED_PIXELS) return PngRead::too_large;
+    // Everything the rows need is had here, outside the decoder's jumps.
+    std::vector<Color> row, image;
+    std::vector<png_bytep> image_rows;
+    try {
+        if (r.interlaced) {
+            image.resize(std::size_t{r.width} * r.height);
+            image_rows.resize(r.height);
+            for (png_uint_32 y = 0; y < r.height; ++y)
+                image_rows[y] = reinterpret_cast<png_bytep>(image.data() + std::size_t{y} * r.width);
+        } else {
+            row.resize(r.width);
+        }
+    } catch (const std::bad_alloc&) {
+        return PngRead::too_large;
+    }
+    r.row = row.data();
+    r.image = image.data();
+    r.image_rows = image_rows.data();
+    if (!sink.start(sink.context, static_cast<std::int32_t>(r.width), static_cast<std::int32_t>(r.height)))
+        return PngRead::refused;
+    return guarded_rows(s.png, r, sink) ? PngRead::read : PngRead::damaged;
 }
 
 bool decode_png(const std::uint8_t* data, std::size_t size, std::int32_t max_side,

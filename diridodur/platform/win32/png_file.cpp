@@ -1,6 +1,8 @@
 // PNG reading and writing on Windows, through the Windows Imaging Component.
 #include "diridodur/platform/png_file.h"
 
+#include "diridodur/platform/files.h"
+
 #include "diridodur/platform/win32/wic.h"
 #include "diridodur/platform/win32/wide_text.h"
 
@@ -49,7 +51,31 @@ bool read_file(const std::wstring& path, std::vector<std::uint8_t>& bytes) {
     return ok;
 }
 
+// The byte of the header that says whether the rows are interlaced: after the
+// signature, the chunk's length and name, width, height, depth, colour type,
+// compression and filter.
+constexpr std::size_t INTERLACE_AT = 28;
+
 }  // namespace
+
+PngRead read_png_rows(const std::filesystem::path& path, const PngRowSink& sink) {
+    std::vector<std::uint8_t> bytes;
+    if (read_whole_file(path, std::uint64_t{1} << 30, bytes) != WholeFile::read) return PngRead::cannot_open;
+    if (!is_png(bytes.data(), bytes.size()) || !chunks_complete(bytes.data(), bytes.size()) ||
+        bytes.size() <= INTERLACE_AT)
+        return PngRead::damaged;
+    // Bounded as on Linux, where an interlaced picture is held whole.
+    const std::uint64_t w = std::uint64_t{bytes[16]} << 24 | bytes[17] << 16 | bytes[18] << 8 | bytes[19];
+    const std::uint64_t h = std::uint64_t{bytes[20]} << 24 | bytes[21] << 16 | bytes[22] << 8 | bytes[23];
+    if (bytes[INTERLACE_AT] != 0 && w * h > PNG_INTERLACED_PIXELS) return PngRead::too_large;
+    switch (win32::wic_decode_rows(bytes.data(), bytes.size(), 1000000, sink)) {
+        case win32::WicResult::ok: return PngRead::read;
+        case win32::WicResult::refused: return PngRead::refused;
+        case win32::WicResult::cannot_start: return PngRead::cannot_open;
+        case win32::WicResult::too_large: return PngRead::too_large;
+        default: return PngRead::damaged;
+    }
+}
 
 bool write_png(const std::string& path, const Bitmap& bmp) {
     std::wstring wide;

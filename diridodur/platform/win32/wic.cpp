@@ -43,44 +43,78 @@ WicResult failure(HRESULT hr) {
                                                                                        : WicResult::damaged;
 }
 
+// A decoded frame's first step: the stream over the bytes, the decoder, the frame and
+// its converter to 32-bit BGRA, each released with it.
+struct WicFrame {
+    Released<IWICStream> stream;
+    Released<IWICBitmapDecoder> decoder;
+    Released<IWICBitmapFrameDecode> frame;
+    Released<IWICFormatConverter> converter;
+    UINT width = 0, height = 0;
+};
+
+// Images wider or taller than max_side are refused before their pixels are made.
+WicResult open_frame(const std::uint8_t* data, std::size_t size, std::int32_t max_side, WicFrame& f) {
+    IWICImagingFactory* wic = factory();
+    if (!wic) return WicResult::cannot_start;
+    if (size > 0xFFFFFFFFu) return WicResult::too_large;
+    if (FAILED(wic->CreateStream(f.stream.out())) ||
+        FAILED(f.stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size))))
+        return WicResult::cannot_start;
+    HRESULT hr = wic->CreateDecoderFromStream(f.stream.p, nullptr, WICDecodeMetadataCacheOnDemand, f.decoder.out());
+    if (FAILED(hr)) return failure(hr);
+    if (FAILED(hr = f.decoder->GetFrame(0, f.frame.out()))) return failure(hr);
+    if (FAILED(hr = f.frame->GetSize(&f.width, &f.height))) return failure(hr);
+    if (f.width == 0 || f.height == 0 || f.width > static_cast<UINT>(max_side) || f.height > static_cast<UINT>(max_side))
+        return WicResult::too_large;
+    if (FAILED(wic->CreateFormatConverter(f.converter.out()))) return WicResult::cannot_start;
+    if (FAILED(hr = f.converter->Initialize(f.frame.p, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr,
+                                            0.0, WICBitmapPaletteTypeCustom)))
+        return failure(hr);
+    return WicResult::ok;
+}
+
 }  // namespace
 
 WicResult wic_decode(const std::uint8_t* data, std::size_t size, std::int32_t max_side, std::int32_t expected_width,
                      std::int32_t expected_height, std::int32_t& width, std::int32_t& height, std::uint32_t* into,
                      std::vector<std::uint32_t>* grow) {
-    IWICImagingFactory* f = factory();
-    if (!f) return WicResult::cannot_start;
-    if (size > 0xFFFFFFFFu) return WicResult::too_large;
-    Released<IWICStream> stream;
-    if (FAILED(f->CreateStream(stream.out())) ||
-        FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size))))
-        return WicResult::cannot_start;
-    Released<IWICBitmapDecoder> decoder;
-    HRESULT hr = f->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, decoder.out());
-    if (FAILED(hr)) return failure(hr);
-    Released<IWICBitmapFrameDecode> frame;
-    if (FAILED(hr = decoder->GetFrame(0, frame.out()))) return failure(hr);
-    UINT w = 0, h = 0;
-    if (FAILED(hr = frame->GetSize(&w, &h))) return failure(hr);
-    if (w == 0 || h == 0 || w > static_cast<UINT>(max_side) || h > static_cast<UINT>(max_side))
-        return WicResult::too_large;
+    WicFrame f;
+    const WicResult opened = open_frame(data, size, max_side, f);
+    if (opened != WicResult::ok) return opened;
+    const UINT w = f.width, h = f.height;
     if (expected_width > 0 && (w != static_cast<UINT>(expected_width) || h != static_cast<UINT>(expected_height)))
         return WicResult::size_differs;
-    Released<IWICFormatConverter> converter;
-    if (FAILED(f->CreateFormatConverter(converter.out()))) return WicResult::cannot_start;
-    if (FAILED(hr = converter->Initialize(frame.p, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                          WICBitmapPaletteTypeCustom)))
-        return failure(hr);
     const std::size_t n = static_cast<std::size_t>(w) * h;
     if (!into) {
         grow->resize(n);
         into = grow->data();
     }
     const UINT stride = w * 4;
-    if (FAILED(hr = converter->CopyPixels(nullptr, stride, static_cast<UINT>(n * 4), reinterpret_cast<BYTE*>(into))))
+    if (const HRESULT hr = f.converter->CopyPixels(nullptr, stride, static_cast<UINT>(n * 4), reinterpret_cast<BYTE*>(into));
+        FAILED(hr))
         return failure(hr);
     width = static_cast<std::int32_t>(w);
     height = static_cast<std::int32_t>(h);
+    return WicResult::ok;
+}
+
+WicResult wic_decode_rows(const std::uint8_t* data, std::size_t size, std::int32_t max_side, const PngRowSink& sink) {
+    WicFrame f;
+    const WicResult opened = open_frame(data, size, max_side, f);
+    if (opened != WicResult::ok) return opened;
+    const UINT w = f.width, h = f.height;
+    std::vector<std::uint32_t> row(w);
+    if (!sink.start(sink.context, static_cast<std::int32_t>(w), static_cast<std::int32_t>(h))) return WicResult::refused;
+    for (UINT y = 0; y < h; ++y) {
+        const WICRect rect{0, static_cast<INT>(y), static_cast<INT>(w), 1};
+        if (const HRESULT hr = f.converter->CopyPixels(&rect, w * 4, w * 4, reinterpret_cast<BYTE*>(row.data()));
+            FAILED(hr))
+            return failure(hr);
+        swap_red_blue(row.data(), row.size());
+        for (std::uint32_t& c : row) c &= 0x00FFFFFFu;
+        sink.row(sink.context, static_cast<std::int32_t>(y), row.data());
+    }
     return WicResult::ok;
 }
 

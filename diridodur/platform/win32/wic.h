@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "diridodur/platform/png_file.h"
+
 namespace platform::win32 {
 
-enum class WicResult { ok, cannot_start, damaged, ends_early, too_large, size_differs };
+enum class WicResult { ok, cannot_start, damaged, ends_early, too_large, size_differs, refused };
 
 // Decodes the first frame of an image in memory (PNG, JPEG, any kind WIC knows) into
 // width x height colours, 0xAARRGGBB (blue first in memory), rows top first.
@@ -18,6 +20,11 @@ enum class WicResult { ok, cannot_start, damaged, ends_early, too_large, size_di
 WicResult wic_decode(const std::uint8_t* data, std::size_t size, std::int32_t max_side, std::int32_t expected_width,
                      std::int32_t expected_height, std::int32_t& width, std::int32_t& height, std::uint32_t* into,
                      std::vector<std::uint32_t>* grow);
+
+// The same a row at a time into the sink (see PngRowSink), the colours as the library
+// keeps them; refused when the sink's start says no. Only a row is held here (what WIC
+// holds inside is WIC's).
+WicResult wic_decode_rows(const std::uint8_t* data, std::size_t size, std::int32_t max_side, const PngRowSink& sink);
 
 // Red from the low byte: 0xAARRGGBB as the library's colours (0x00BBGGRR), in place.
 void swap_red_blue(std::uint32_t* pixels, std::size_t n);
