@@ -10,6 +10,7 @@
 
 #include "diridodur/pictures/jpeg_orientation.h"
 #include "diridodur/pictures/jpeg_reader.h"
+#include "diridodur/pictures/picture_pixels.h"
 #include "diridodur/pictures/picture_scaling.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/headless/headless.h"
@@ -180,6 +181,15 @@ TEST_F(JpegFitted, TurnsThePhotoAsItsExifOrientationSays) {
     const FittedLoad f = load_jpeg_fitted(write("turned.jpg", turned), "turned", 4, 4);
     EXPECT_EQ(f.width, 2);
     EXPECT_EQ(f.height, 4);
+    // Decoded whole, it stands as the fitted load shows it at its own size.
+    set_load_position(200, 0);
+    ASSERT_TRUE(load_jpeg_fitted(write("turned.jpg", turned), "upright", 100, 100).loaded);
+    PicturePixels whole;
+    ASSERT_TRUE(decode_picture_full(dir / "turned.jpg", whole));
+    EXPECT_EQ(whole.width, 8);
+    EXPECT_EQ(whole.height, 16);
+    int uw = 0, uh = 0;
+    EXPECT_TRUE(whole.pixels == test_support::drawn_pixels("upright", uw, uh));
     // No Exif segment, a broken one: as stored.
     EXPECT_EQ(jpeg_orientation(plain.data(), plain.size()), 1);
     Bytes broken = with_orientation(plain, 6, true);
