@@ -95,13 +95,13 @@ TEST_F(PictureFile, OpensTheFileByTheNameGiven) {
         const char* path;
         const char* name;
         std::vector<std::string> messages;
-        std::int32_t size_x;  // of a loaded 37-pixel-wide picture: 35 for BMP (edges not shown), 36 for ixo
+        std::int32_t size_x;  // of a loaded 37-pixel-wide picture: its width less one
     };
     const Case cases[] = {
-        {"pics/PHOTO.BMP", "pics/PHOTO", {}, 35},
+        {"pics/PHOTO.BMP", "pics/PHOTO", {}, 36},
         {"pics/Photo.Ixo", "pics/Photo", {}, 36},
 #ifdef _WIN32
-        {"pics/noise.BMP", "pics/noise", {}, 35},  // Windows' names ignore case: this is noise.bmp
+        {"pics/noise.BMP", "pics/noise", {}, 36},  // Windows' names ignore case: this is noise.bmp
 #else
         {"pics/noise.BMP", "pics/noise", {"Could not open bmp file pics/noise.BMP"}, 0},
 #endif
