@@ -17,6 +17,7 @@
 #include "diridodur/graphics/message_wait.h"
 #include "diridodur/graphics/open_file_dialog.h"
 #include "diridodur/graphics/path_part.h"
+#include "diridodur/graphics/path_text.h"
 #include "diridodur/graphics/programs.h"
 #include "diridodur/graphics/sort_texts.h"
 #include "diridodur/graphics/sound_codec.h"

@@ -23,20 +23,20 @@ const char* error_word(std::uint32_t code) {
 
 }  // namespace
 
-std::string choose_file(const FileChoice& choice, std::string& error) {
+std::filesystem::path choose_file(const FileChoice& choice, std::string& error) {
     platform::FileRequest r;
     r.save = choice.save;
     r.title = platform::to_desktop_text(choice.title);
-    r.folder = platform::to_desktop_text(choice.folder);
-    r.file_name = platform::to_desktop_text(choice.file_name);
+    r.folder = platform::desktop_text_of(choice.folder);
+    r.file_name = platform::desktop_text_of(choice.file_name);
     r.filter_name = platform::to_desktop_text(choice.filter_name);
     for (const std::string& p : choice.patterns) r.patterns.push_back(platform::to_desktop_text(p));
-    std::string path;
+    std::filesystem::path path;
     std::uint32_t code = 0;
     error.clear();
     if (platform::request_file(r, path, code)) return path;
-    if (code != 0 && code != platform::FNERR_INVALIDFILENAME) error = error_word(code);
-    return std::string();
+    if (code != 0) error = error_word(code);
+    return {};
 }
 
 }  // namespace diridodur

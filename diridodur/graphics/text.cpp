@@ -106,6 +106,10 @@ void write_centered(const std::string& s) {
 
 void set_window_title(const std::string& s) { platform::set_window_text(main_window_handle(), s); }
 
+void set_desktop_window_title(const std::string& desktop_text) {
+    platform::set_window_desktop_text(main_window_handle(), desktop_text);
+}
+
 std::string int_to_text(std::int32_t n) { return std::to_string(n); }
 
 void create_font(const std::string& face, const std::string& charset, std::int32_t height, std::int32_t weight,

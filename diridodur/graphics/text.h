@@ -25,6 +25,9 @@ std::int32_t text_y();
 void write_line(const std::string& s);
 void write_centered(const std::string& s);
 void set_window_title(const std::string& s);
+// The title given in the desktop's text (UTF-8), so that a file name in any script is
+// shown as it is.
+void set_desktop_window_title(const std::string& desktop_text);
 std::string int_to_text(std::int32_t n);
 void create_font(const std::string& face, const std::string& charset, std::int32_t height, std::int32_t weight,
                  std::int32_t italic, std::int32_t angle);

@@ -183,9 +183,13 @@ void create_object(const std::string& name, const std::string& type, const std::
     const bool centre = x1 == -1 && x2 == -1;
     apply_extent(o);
     if (centre) {
-        const std::int32_t w = sub32(o.x2, o.x1);
+        // An icon is centred by its picture's width, as its written extent has it; it
+        // then reacts over its picture and caption band from there.
+        const bool icon = o.kind == KIND_ICON;
+        const std::int32_t w = icon ? picture_info(o.extra1, "SIZEX") : sub32(o.x2, o.x1);
         o.x1 = div32(sub32(screen_width(), w), 2);
         o.x2 = add32(o.x1, w);
+        if (icon) icon_extent(o);
     }
     enter_in_layer_map(slot, o);
 }

@@ -107,6 +107,13 @@ TEST_F(ObjectTable, CentringMovesOnlyTheHorizontalPosition) {
     // Only both -1 together ask for centring.
     create("left", "DATA", "", -1, 5, 30, 9);
     EXPECT_EQ(object_geometry("left", "X1"), -1);
+    // An icon is centred by its picture's width, however wide its caption band; it
+    // then reaches over the band from there.
+    skin.add("small", 11, 8, 0x00FF00, 0x0000FF);  // "SIZEX" 10
+    const std::string caption = "A caption far wider than the picture";
+    create("icon", "ICON", caption + ",small", -1, 50, -1, 0);
+    EXPECT_EQ(object_geometry("icon", "X1"), (200 - 10) / 2);
+    EXPECT_EQ(object_geometry("icon", "X2"), (200 - 10) / 2 + text_width(" " + caption + " "));
 }
 
 TEST_F(ObjectTable, LayersCountOnlyColumns) {

@@ -201,8 +201,9 @@ void load_bmp_file(const std::string& file, const std::string& name) {
             std::memset(out + staged, 0, (static_cast<std::size_t>(x_hi - x_lo + 1) - staged) * sizeof(Color));
         }
     }
-    register_picture(name, wrap(std::int64_t{target.x} + 1), wrap(std::int64_t{target.y} + 1),
-                     wrap(std::int64_t{target.x} + w), wrap(std::int64_t{target.y} + h));
+    // The whole file is the drawn area: (x, y) is the corner before its first pixel, so
+    // a picture saved and loaded again keeps every row and column.
+    register_picture(name, target.x, target.y, wrap(std::int64_t{target.x} + w), wrap(std::int64_t{target.y} + h));
 }
 
 }  // namespace diridodur

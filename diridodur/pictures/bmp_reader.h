@@ -28,7 +28,8 @@ Color get_bmp_pixel(std::int32_t x, std::int32_t y);
 void set_bmp_pixel(std::int32_t x, std::int32_t y, Color colour);
 
 // Reads name + ".bmp" from the current directory, copies whatever the reader left
-// into the canvas at the load position and registers it as picture `name`.
+// into the canvas at the load position and registers it as picture `name`: a w x h
+// file at load position (x, y) is the entry (x, y, x + w, y + h), every pixel drawn.
 void load_bmp_picture(const std::string& name);
 
 }  // namespace diridodur

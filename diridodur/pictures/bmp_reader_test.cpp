@@ -98,29 +98,32 @@ TEST_F(BmpReader, FirstRowInTheFileIsTheBottomRowAndBytesAreBlueGreenRed) {
     EXPECT_EQ(bmp_height(), 2);
 }
 
-TEST_F(BmpReader, PaletteOf200x100LoadsAtTheLoadPositionAndDrawsFromItsSecondPixel) {
+TEST_F(BmpReader, PaletteOf200x100LoadsAtTheLoadPositionAndDrawsWhole) {
     ASSERT_TRUE(open_main_window("bmp", 300, 200, 0));
     write("palette.bmp", make_bmp24(200, 100, pixel_colour));
     load_bmp_picture("palette");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(find_picture("palette"), 1);
-    EXPECT_EQ(picture_info("palette", "SIZEX"), 198);
-    EXPECT_EQ(picture_info("palette", "SIZEY"), 98);
-    EXPECT_EQ(picture_info("palette", "X"), 1);
+    EXPECT_EQ(current_picture_rect().x1, 0);
+    EXPECT_EQ(picture_info("palette", "SIZEX"), 199);
+    EXPECT_EQ(picture_info("palette", "SIZEY"), 99);
+    EXPECT_EQ(picture_info("palette", "X"), 0);
     EXPECT_EQ(get_canvas_pixel(1, 1), pixel_colour(1, 1));
     EXPECT_EQ(get_canvas_pixel(200, 100), pixel_colour(200, 100));
     EXPECT_EQ(get_canvas_pixel(201, 100), 0u);
+    // Every pixel of the file is drawn: its first column and row too.
     draw_picture("palette", 10, 20);
-    EXPECT_EQ(pixel_at(11, 21), pixel_colour(2, 2));
-    EXPECT_EQ(pixel_at(209, 119), pixel_colour(200, 100));
-    EXPECT_EQ(pixel_at(10, 21), 0u);  // the first column is stored but not drawn
+    EXPECT_EQ(pixel_at(11, 21), pixel_colour(1, 1));
+    EXPECT_EQ(pixel_at(210, 120), pixel_colour(200, 100));
+    EXPECT_EQ(pixel_at(10, 21), 0u);
     EXPECT_EQ(pixel_at(11, 20), 0u);
+    EXPECT_EQ(pixel_at(211, 120), 0u);
 
     set_load_position(250, 300);
     load_bmp_picture("palette");
     EXPECT_EQ(get_canvas_pixel(251, 301), pixel_colour(1, 1));
     EXPECT_EQ(get_canvas_pixel(450, 400), pixel_colour(200, 100));
-    EXPECT_EQ(picture_info("palette", "X"), 251);
+    EXPECT_EQ(picture_info("palette", "X"), 250);
     EXPECT_EQ(picture_info("palette", "Y2"), 399);
 }
 
@@ -148,7 +151,7 @@ TEST_F(BmpReader, UnreadFileKeepsTheStagingAreaAndRegistersItsOwnSize) {
     EXPECT_EQ(messages(), std::vector<std::string>{"Cannot load 32 bit bmp files !"});
     EXPECT_EQ(find_picture("wide32"), 2);
     const PictureRect r = current_picture_rect();
-    EXPECT_EQ(r.x1, 11);
+    EXPECT_EQ(r.x1, 10);
     EXPECT_EQ(r.x2, 15);
     EXPECT_EQ(r.y2, 11);
     EXPECT_EQ(get_canvas_pixel(11, 11), pixel_colour(1, 1));  // the old pixels at the new size
@@ -248,7 +251,7 @@ TEST_F(BmpReader, OversizedHeaderCopiesOnlyWhatFitsTheCanvas) {
     EXPECT_EQ(get_canvas_pixel(2038, 400 + STAGING_HEIGHT), 0x00AB00u);  // staging (2048, 769)
     EXPECT_EQ(get_canvas_pixel(2039, 400 + STAGING_HEIGHT), 0u);         // beyond the staging area
     EXPECT_EQ(get_canvas_pixel(5, 400 + STAGING_HEIGHT + 1), 0u);
-    EXPECT_EQ(picture_info("big", "X"), -9);
+    EXPECT_EQ(picture_info("big", "X"), -10);
     EXPECT_EQ(picture_info("big", "X2"), 2989);
 }
 

@@ -91,8 +91,8 @@ TEST_F(BmpReaderSamples, EverySampleGivesItsMessagesAndItsCanvasPixels) {
         EXPECT_EQ(bmp_height(), e.height);
         EXPECT_EQ(find_picture(name), 1);
         const PictureRect r = current_picture_rect();
-        EXPECT_EQ(r.x1, LOAD_X + 1);
-        EXPECT_EQ(r.y1, LOAD_Y + 1);
+        EXPECT_EQ(r.x1, LOAD_X);
+        EXPECT_EQ(r.y1, LOAD_Y);
         EXPECT_EQ(r.x2, wrap(std::int64_t{LOAD_X} + e.width - 1));
         EXPECT_EQ(r.y2, wrap(std::int64_t{LOAD_Y} + e.height - 1));
         // Only the part inside the canvas.
@@ -108,7 +108,7 @@ TEST_F(BmpReaderSamples, EverySampleGivesItsMessagesAndItsCanvasPixels) {
     // After all of them the store still works as usual.
     clear_pictures();
     load_bmp_picture("random_37x23");
-    EXPECT_EQ(picture_info("random_37x23", "SIZEX"), 35);
+    EXPECT_EQ(picture_info("random_37x23", "SIZEX"), 36);
 }
 
 TEST_F(BmpReaderSamples, ImageMagickFilesLoadToImageMagicksPixels) {
@@ -139,8 +139,8 @@ TEST_F(BmpReaderSamples, ImageMagickFilesLoadToImageMagicksPixels) {
                     ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << got << " != " << want;
             }
         EXPECT_EQ(wrong, 0);
-        EXPECT_EQ(picture_info(c.name, "SIZEX"), c.width - 2);
-        EXPECT_EQ(picture_info(c.name, "SIZEY"), c.height - 2);
+        EXPECT_EQ(picture_info(c.name, "SIZEX"), c.width - 1);
+        EXPECT_EQ(picture_info(c.name, "SIZEY"), c.height - 1);
     }
 }
 

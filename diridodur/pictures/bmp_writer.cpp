@@ -1,11 +1,11 @@
 #include "diridodur/pictures/bmp_writer.h"
 
-#include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "diridodur/pictures/picture_rows.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/file_replace.h"
 
 namespace diridodur {
 namespace {
@@ -21,15 +21,12 @@ void put32(std::uint8_t* p, std::uint32_t v) {
     put16(p + 2, v >> 16);
 }
 
-}  // namespace
-
-bool save_bmp_picture(const std::string& name, const std::string& path) {
-    if (find_picture(name) == 0) return false;
-    const CanvasArea a = in_canvas(drawn_area(current_picture_rect()));
-    if (a.i0 > a.i1 || a.j0 > a.j1) return false;
-    const auto w = static_cast<std::size_t>(a.i1 - a.i0 + 1), h = static_cast<std::size_t>(a.j1 - a.j0 + 1);
-    const std::size_t stride = (w * 3 + 3) / 4 * 4;
-    const std::size_t size = HEADER_BYTES + stride * h;  // at most 2048 x 1224 pixels: well inside 32 bits
+// The file's bytes with every pixel row left for the caller to fill; empty when the
+// file would not fit the format's 32-bit sizes.
+std::vector<std::uint8_t> bmp_file(std::size_t w, std::size_t h, std::size_t& stride) {
+    stride = (w * 3 + 3) / 4 * 4;
+    if (h != 0 && stride > (std::numeric_limits<std::uint32_t>::max() - HEADER_BYTES) / h) return {};
+    const std::size_t size = HEADER_BYTES + stride * h;
     std::vector<std::uint8_t> bytes(size, 0);
     std::uint8_t* p = bytes.data();
     p[0] = 'B';
@@ -44,27 +41,43 @@ bool save_bmp_picture(const std::string& name, const std::string& path) {
     put32(p + 34, static_cast<std::uint32_t>(stride * h));
     put32(p + 38, 2835);  // 72 dots per inch
     put32(p + 42, 2835);
-    for (std::size_t r = 0; r < h; ++r) {
-        const Color* src = canvas_row(static_cast<std::int32_t>(a.j0 + static_cast<std::int64_t>(r))) + (a.i0 - 1);
-        std::uint8_t* out = p + HEADER_BYTES + (h - 1 - r) * stride;
-        for (std::size_t x = 0; x < w; ++x) {
-            out[3 * x] = static_cast<std::uint8_t>(src[x] >> 16);
-            out[3 * x + 1] = static_cast<std::uint8_t>(src[x] >> 8);
-            out[3 * x + 2] = static_cast<std::uint8_t>(src[x]);
-        }
+    return bytes;
+}
+
+// Row r of the picture (0 = top) into its place in the file, blue green red.
+void put_row(std::vector<std::uint8_t>& bytes, std::size_t stride, std::size_t h, std::size_t r, const Color* src,
+             std::size_t w) {
+    std::uint8_t* out = bytes.data() + HEADER_BYTES + (h - 1 - r) * stride;
+    for (std::size_t x = 0; x < w; ++x) {
+        out[3 * x] = static_cast<std::uint8_t>(src[x] >> 16);
+        out[3 * x + 1] = static_cast<std::uint8_t>(src[x] >> 8);
+        out[3 * x + 2] = static_cast<std::uint8_t>(src[x]);
     }
-    // Written beside the target and renamed over it, so a failed write leaves no half file.
-    const std::string target = platform::native_path(path);
-    const std::string temporary = target + ".part";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+}
+
+}  // namespace
+
+bool save_bmp_picture(const std::string& name, const std::filesystem::path& path) {
+    if (find_picture(name) == 0) return false;
+    const CanvasArea a = in_canvas(drawn_area(current_picture_rect()));
+    if (a.i0 > a.i1 || a.j0 > a.j1) return false;
+    const auto w = static_cast<std::size_t>(a.i1 - a.i0 + 1), h = static_cast<std::size_t>(a.j1 - a.j0 + 1);
+    std::size_t stride = 0;
+    std::vector<std::uint8_t> bytes = bmp_file(w, h, stride);
+    for (std::size_t r = 0; r < h; ++r)
+        put_row(bytes, stride, h, r, canvas_row(static_cast<std::int32_t>(a.j0 + static_cast<std::int64_t>(r))) + (a.i0 - 1),
+                w);
+    return platform::replace_file(path, bytes.data(), bytes.size());
+}
+
+bool save_bmp_pixels(std::int32_t width, std::int32_t height, const Color* pixels, const std::filesystem::path& path) {
+    if (width < 1 || height < 1 || pixels == nullptr) return false;
+    const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+    std::size_t stride = 0;
+    std::vector<std::uint8_t> bytes = bmp_file(w, h, stride);
+    if (bytes.empty()) return false;
+    for (std::size_t r = 0; r < h; ++r) put_row(bytes, stride, h, r, pixels + r * w, w);
+    return platform::replace_file(path, bytes.data(), bytes.size());
 }
 
 }  // namespace diridodur

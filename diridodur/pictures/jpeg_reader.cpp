@@ -216,8 +216,8 @@ void load_jpeg_picture(const std::string& path) {
     if (decode(path, img)) {
         const std::int32_t lx = load_position_x(), ly = load_position_y();
         copy_to_canvas(img, lx, ly);
-        register_picture(name, wrap(std::int64_t{lx} + 1), wrap(std::int64_t{ly} + 1), wrap(std::int64_t{lx} + img.width),
-                         wrap(std::int64_t{ly} + img.height));
+        // The whole image is the drawn area: (lx, ly) is the corner before its first pixel.
+        register_picture(name, lx, ly, wrap(std::int64_t{lx} + img.width), wrap(std::int64_t{ly} + img.height));
     }
     release_large_buffers();
 }

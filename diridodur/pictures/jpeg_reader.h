@@ -10,7 +10,8 @@
 namespace diridodur {
 
 // Decodes the file into the canvas at the load position (clipped to the canvas) and
-// registers it under the path without its extension, directories kept.
+// registers it under the path without its extension, directories kept, as the BMP
+// reader registers: every pixel of the image is drawn.
 void load_jpeg_picture(const std::string& path);
 
 // The image onto the surface with its top-left pixel at (x, y); nothing is stored.

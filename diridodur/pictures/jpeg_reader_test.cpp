@@ -109,9 +109,9 @@ TEST_F(JpegReader, LoadsAtTheLoadPositionAsABmpEntry) {
     EXPECT_EQ(jpeg_width(), 640);
     EXPECT_EQ(jpeg_height(), 480);
     ASSERT_EQ(find_picture("sky"), 1);
-    const PictureRect r = current_picture_rect();  // stored (1, 1, 640, 480)
-    EXPECT_EQ(r.x1, 1);
-    EXPECT_EQ(r.y1, 1);
+    const PictureRect r = current_picture_rect();  // stored (0, 0, 640, 480): every pixel drawn
+    EXPECT_EQ(r.x1, 0);
+    EXPECT_EQ(r.y1, 0);
     EXPECT_EQ(r.x2, 639);
     EXPECT_EQ(r.y2, 479);
     EXPECT_EQ(get_canvas_pixel(1, 1), want[0]);
@@ -135,7 +135,7 @@ TEST_F(JpegReader, PicturesReachingPastTheCanvasAreClippedAndStillRegistered) {
         load_jpeg_picture("p.jpg");
         EXPECT_TRUE(hl::message_boxes().empty());
         ASSERT_EQ(find_picture("p"), 1);
-        EXPECT_EQ(current_picture_rect().x1, c.lx + 1);
+        EXPECT_EQ(current_picture_rect().x1, c.lx);
         EXPECT_EQ(current_picture_rect().y2, c.ly + 11);
         std::int32_t wrong = 0;
         for (int y = 0; y < 12; ++y)

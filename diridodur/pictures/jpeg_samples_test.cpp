@@ -136,8 +136,8 @@ TEST_F(JpegSamples, EverySampleProbesAndLoadsToLibjpegTurbosPixelsOrIsRefused) {
         EXPECT_TRUE(shown.empty());
         ASSERT_EQ(find_picture(base), 1);
         const PictureRect r = current_picture_rect();
-        EXPECT_EQ(r.x1, LOAD_X + 1);
-        EXPECT_EQ(r.y1, LOAD_Y + 1);
+        EXPECT_EQ(r.x1, LOAD_X);
+        EXPECT_EQ(r.y1, LOAD_Y);
         EXPECT_EQ(r.x2, LOAD_X + row.width - 1);
         EXPECT_EQ(r.y2, LOAD_Y + row.height - 1);
         const std::uint64_t in_canvas = test_support::fnv_hash(row.width, row.height, canvas_at);

@@ -95,14 +95,14 @@ TEST_F(PictureFile, OpensTheFileByTheNameGiven) {
         const char* path;
         const char* name;
         std::vector<std::string> messages;
-        std::int32_t size_x;  // of a loaded 37-pixel-wide picture: 35 for BMP (edges not shown), 36 for ixo
+        std::int32_t size_x;  // of a loaded 37-pixel-wide picture: its width less one
     };
     const Case cases[] = {
-        {"pics/PHOTO.BMP", "pics/PHOTO", {}, 35},
+        {"pics/PHOTO.BMP", "pics/PHOTO", {}, 36},
         {"pics/Photo.Ixo", "pics/Photo", {}, 36},
         // Only noise.bmp exists: after the name as given, the base + ".bmp" is read
         // (on Windows, whose names ignore case, the name as given is that file).
-        {"pics/noise.BMP", "pics/noise", {}, 35},
+        {"pics/noise.BMP", "pics/noise", {}, 36},
         {"pics/missing.IXO", "pics/missing",
          {"Could not open file pics/missing.IXO",
           "This error might be caused by the patch to ixofiles! (" + dir.string() + PATH_SEPARATOR +

@@ -106,4 +106,13 @@ std::string printable_library_text(const std::string& desktop_text) {
     return out;
 }
 
+std::string desktop_text_of(const std::filesystem::path& path) {
+    const std::u8string u = path.u8string();
+    return std::string(u.begin(), u.end());
+}
+
+std::filesystem::path path_of_desktop_text(const std::string& desktop_text) {
+    return std::filesystem::path(std::u8string(desktop_text.begin(), desktop_text.end()));
+}
+
 }  // namespace platform

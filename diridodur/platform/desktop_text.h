@@ -3,6 +3,7 @@
 // texts; the desktop (file names, window titles, dialogs) speaks UTF-8. Every
 // crossing converts here, so a name is neither garbled nor cut short on the way.
 
+#include <filesystem>
 #include <string>
 
 namespace platform {
@@ -19,5 +20,11 @@ bool from_desktop_text(const std::string& desktop_text, std::string& library_tex
 // The desktop text for showing in a message: characters the library cannot hold
 // become "?" (for telling the user which name was refused).
 std::string printable_library_text(const std::string& desktop_text);
+
+// A file's path as desktop text and back, every character of its name kept (the
+// system's own bytes on Linux, its UTF-16 name on Windows). Programs that work on
+// files of any name hold std::filesystem::path; the desktop hands them UTF-8.
+std::string desktop_text_of(const std::filesystem::path& path);
+std::filesystem::path path_of_desktop_text(const std::string& desktop_text);
 
 }  // namespace platform

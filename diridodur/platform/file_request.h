@@ -3,6 +3,7 @@
 // of file it lists: what a program that works on files of its own kind asks for.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,9 @@ struct FileRequest {
     std::vector<std::string> patterns;  // "*.jpg" ...; empty: every file
 };
 
-// Shows the chooser. True with `path` in the library's code page when the user chose a
-// file; false on cancel (error 0) or failure (error set, one of the chooser's error
-// codes of file_dialog.h). A name the code page cannot hold is refused with a message
-// box and FNERR_INVALIDFILENAME.
-bool request_file(const FileRequest& request, std::string& path, std::uint32_t& error);
+// Shows the chooser. True with the chosen file's `path`, whatever script its name is
+// in; false on cancel (error 0) or failure (error set, one of the chooser's error
+// codes of file_dialog.h).
+bool request_file(const FileRequest& request, std::filesystem::path& path, std::uint32_t& error);
 
 }  // namespace platform

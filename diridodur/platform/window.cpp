@@ -4,6 +4,7 @@
 
 #include "diridodur/platform/backend.h"
 #include "diridodur/platform/bitmap_internal.h"
+#include "diridodur/platform/desktop_text.h"
 #include "diridodur/platform/device_context.h"
 #include "diridodur/platform/messages.h"
 
@@ -14,6 +15,7 @@ struct Window {
     bool used = false;
     int class_index = 0;
     std::string title;
+    std::string desktop_title;  // the title as the desktop shows it (UTF-8)
     std::uint32_t style = 0;
     std::uint32_t ex_style = 0;
     Rect outer;  // screen coordinates
@@ -90,6 +92,7 @@ Hwnd create_window(std::uint32_t ex_style, const std::string& class_name, const 
     win.used = true;
     win.class_index = cls;
     win.title = title;
+    win.desktop_title = to_desktop_text(title);
     win.style = style;
     win.ex_style = ex_style;
     // Keep the far edges representable.
@@ -222,8 +225,23 @@ bool set_window_text(Hwnd hwnd, const std::string& text) {
     Window* w = find_window(hwnd);
     if (!w) return false;
     w->title = text;
+    w->desktop_title = to_desktop_text(text);
     notify(hwnd, WindowChange::title);
     return true;
+}
+
+bool set_window_desktop_text(Hwnd hwnd, const std::string& desktop_text) {
+    Window* w = find_window(hwnd);
+    if (!w) return false;
+    w->title = printable_library_text(desktop_text);
+    w->desktop_title = desktop_text;
+    notify(hwnd, WindowChange::title);
+    return true;
+}
+
+std::string window_desktop_text(Hwnd hwnd) {
+    Window* w = find_window(hwnd);
+    return w ? w->desktop_title : std::string();
 }
 
 std::string get_window_text(Hwnd hwnd) {

@@ -81,6 +81,11 @@ void follow_client_origin(Hwnd hwnd, std::int32_t x, std::int32_t y);
 void follow_client_size(Hwnd hwnd, std::int32_t w, std::int32_t h);
 bool set_window_text(Hwnd hwnd, const std::string& text);
 std::string get_window_text(Hwnd hwnd);
+// The title in the desktop's text (UTF-8), for names in any script: get_window_text
+// then spells it in the library's code page, "?" for what that has not.
+bool set_window_desktop_text(Hwnd hwnd, const std::string& desktop_text);
+// The title as the displays show it.
+std::string window_desktop_text(Hwnd hwnd);
 std::uint32_t window_style(Hwnd hwnd);
 std::uint32_t window_ex_style(Hwnd hwnd);
 

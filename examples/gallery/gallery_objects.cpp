@@ -104,9 +104,7 @@ std::string box_text(const std::string& button_set) { return "A message box with
 void build_gallery() {
     open_main_window("diridodur gallery", SCREEN_W, SCREEN_H, 0);
     reset_objects(1);
-    // The bold system face again, with the Greek code page, so that letters typed in
-    // the Greek layout show as Greek; the Latin letters are the same in both.
-    create_font("DejaVu Sans", "GREEK", 16, 700, 0, 0);
+    use_gallery_font();
     // Buttons, check boxes and icons take their sizes from the skin's pictures, so the
     // skin comes before the objects.
     load_skin("Slate");

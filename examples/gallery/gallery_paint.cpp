@@ -17,6 +17,11 @@ struct PaintState {
 };
 PaintState ps;
 
+// The chosen file's name is written in the library's Western code page, where its
+// accented letters are; the gallery's other texts in the Greek one (use_gallery_font).
+bool western_text(const std::string& name) { return name == CHOSEN_FILE; }
+void use_font(bool western) { create_font("DejaVu Sans", western ? "ANSI" : "GREEK", 16, 700, 0, 0); }
+
 // A window and the objects that belong to it.
 void paint_window_and_objects(const std::string& window) {
     draw_object_named(window);
@@ -51,7 +56,11 @@ void paint_swatch() {
     draw_text(x1 + (x2 - x1 - text_width(word)) / 2, y1 + (y2 - y1 - text_height(word)) / 2 + 1, word);
 }
 
+void use_gallery_font() { use_font(false); }
+
 void show_text(const std::string& name, const std::string& text) {
+    const bool western = western_text(name);
+    if (western) use_font(true);
     const std::string old = object_value(name);
     const std::int32_t x = object_geometry(name, "X1"), y = object_geometry(name, "Y1");
     set_line_style(1, 1, 1);
@@ -59,6 +68,7 @@ void show_text(const std::string& name, const std::string& text) {
     set_object_property(name, "VALUE", text, 0);
     set_text_color(INK);
     draw_object_named(name);
+    if (western) use_gallery_font();
 }
 
 void keep_own_colours() {
@@ -91,7 +101,10 @@ void repaint_gallery() {
         const GuiObject& o = *object_at(slot);
         if (o.owning_window != ON_DESK) continue;
         set_text_color(o.kind == KIND_TEXTBOX || o.kind == KIND_PROGRESSBAR ? WHITE : INK);
+        const bool western = western_text(o.name);
+        if (western) use_font(true);
         draw_object(slot);
+        if (western) use_gallery_font();
     }
     for (const char* word : POINTER_WORDS) paint_pad(PAD_PREFIX + word, false);
     paint_swatch();

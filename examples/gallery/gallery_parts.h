@@ -70,6 +70,9 @@ void make(const std::string& name, const std::string& type, const std::string& v
 void repaint_gallery();
 // Gives a comment on the desk a new text: the old one is wiped first.
 void show_text(const std::string& name, const std::string& text);
+// The gallery's font: the bold system face with the Greek code page, so that letters
+// typed in the Greek layout show as Greek; the Latin letters are the same in both.
+void use_gallery_font();
 // True while the window is the active one (the window the user clicked last).
 bool window_active(const std::string& window);
 // One pointer pad, lit (yellow edge) or not.

@@ -142,9 +142,9 @@ void choose_a_file() {
     FileChoice choice;
     choice.title = "Choose a file";
     std::string error;
-    const std::string path = choose_file(choice, error);
+    const std::filesystem::path path = choose_file(choice, error);
     if (!main_window_open()) return;
-    if (!path.empty()) show_text(CHOSEN_FILE, "Chosen file: " + path);
+    if (!path.empty()) show_text(CHOSEN_FILE, "Chosen file: " + path_printable_text(path));
     else if (error.empty()) show_text(CHOSEN_FILE, "Chosen file: none (cancelled)");
     else show_text(CHOSEN_FILE, "Chosen file: none (the chooser failed: " + error + ")");
 }

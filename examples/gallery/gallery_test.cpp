@@ -270,6 +270,40 @@ TEST_F(Gallery, EveryMessageBoxShowsAndItsAnswerIsShown) {
     }
 }
 
+// An accented name is written in its own letters: the chosen file's line looks as the
+// same text does in the library's Western code page, not in the gallery's Greek one.
+TEST_F(Gallery, AChosenNameIsWrittenInItsOwnLetters) {
+    hl::answer_open_file(std::string("/tmp/caf\xC3\xA9 photo \xC3\xBC.jpg"));
+    dt::click("OPEN");
+    dt::move_to(5, 5);
+    const std::size_t shown = dt::capture();
+    dt::click("EXIT");
+    run_gallery();
+    const std::string text = "Chosen file: /tmp/caf\xE9 photo \xFC.jpg";
+    EXPECT_EQ(object_value("CHOSEN_FILE"), text);
+    const std::int32_t x = object_geometry("CHOSEN_FILE", "X1"), y = object_geometry("CHOSEN_FILE", "Y1");
+    // The line as each code page draws it, on the desk's colour.
+    auto drawn = [&](const std::string& charset) {
+        open_main_window("letters", 1024, 768, 0);
+        create_font("DejaVu Sans", charset, 16, 700, 0, 0);
+        clear_to_color(make_color(240, 242, 246));  // the desk
+        set_back_mode("TRANSPARENT");
+        set_text_color(make_color(12, 16, 32));  // the gallery's ink
+        draw_text(x, y, text);
+        return hl::window_pixels();
+    };
+    const platform::Bitmap western = drawn("ANSI"), greek = drawn("GREEK");
+    const platform::Bitmap& b = hl::captures()[shown];
+    int differ_western = 0, differ_greek = 0;
+    for (int row = y; row < y + 20; ++row)
+        for (int col = x; col < x + 400; ++col) {
+            differ_western += at(b, col, row) != at(western, col, row);
+            differ_greek += at(b, col, row) != at(greek, col, row);
+        }
+    EXPECT_GT(differ_greek, 0);  // the two code pages draw the line differently
+    EXPECT_EQ(differ_western, 0);
+}
+
 TEST_F(Gallery, OpenFileShowsThePathTheChooserGave) {
     hl::answer_open_file(std::string("/tmp/photo.jpg"));
     dt::click("OPEN");

@@ -245,7 +245,7 @@ void window_changed(Hwnd hwnd, WindowChange change) {
         case WindowChange::hidden:
             if (!st.from_sdl && !x11_window_gone(w)) SDL_HideWindow(w);
             break;
-        case WindowChange::title: SDL_SetWindowTitle(w, to_desktop_text(get_window_text(hwnd)).c_str()); break;
+        case WindowChange::title: SDL_SetWindowTitle(w, window_desktop_text(hwnd).c_str()); break;
         default: break;
     }
 }

@@ -49,9 +49,10 @@ std::string program_name() {
     return name.empty() ? "program" : std::string(name.begin(), name.end());
 }
 
-std::wstring desktop_wide(const std::string& library_text) {
+// The window's title as the desktop shows it.
+std::wstring title_wide(Hwnd hwnd) {
     std::wstring wide;
-    utf8_to_wide(to_desktop_text(library_text), wide);
+    utf8_to_wide(window_desktop_text(hwnd), wide);
     return wide;
 }
 
@@ -144,7 +145,7 @@ void create(Hwnd hwnd) {
     const DWORD ex_style = (window_ex_style(hwnd) & WS_EX_TOOLWINDOW) ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
     const RECT r = native_rect(hwnd, style, ex_style);
     set_placing(true);
-    HWND w = CreateWindowExW(ex_style, window_class_name(), desktop_wide(get_window_text(hwnd)).c_str(), style,
+    HWND w = CreateWindowExW(ex_style, window_class_name(), title_wide(hwnd).c_str(), style,
                              r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
     set_placing(false);
@@ -193,7 +194,7 @@ void window_changed(Hwnd hwnd, WindowChange change) {
             ShowWindow(w, SW_HIDE);
             set_placing(false);
             break;
-        case WindowChange::title: SetWindowTextW(w, desktop_wide(get_window_text(hwnd)).c_str()); break;
+        case WindowChange::title: SetWindowTextW(w, title_wide(hwnd).c_str()); break;
         default: break;
     }
 }
