@@ -6,6 +6,7 @@
 #include "diridodur/graphics/message_box.h"
 #include "diridodur/pictures/bmp_file.h"
 #include "diridodur/pictures/fitted_load_internal.h"
+#include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_scaling_internal.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
@@ -20,7 +21,7 @@ void bmp_message(const std::string& text) { message_box("Bmp Files", text, "OK",
 FittedLoad load_bmp_fitted(const std::filesystem::path& path, const std::string& name, std::int32_t max_width,
                            std::int32_t max_height) {
     FittedLoad out;
-    const std::string shown = platform::path_message_text(path);
+    const std::string shown = picture_path_text(path);
     platform::FileReader file;
     BmpRows rows;
     if (!open_bmp_picture(path, shown, bmp_message, file, rows)) return out;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "diridodur/pictures/fitted_load_internal.h"
+#include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/jpeg_orientation.h"
 #include "diridodur/pictures/jpeg_probe_internal.h"
 #include "diridodur/pictures/jpeg_reader_internal.h"
@@ -35,7 +36,7 @@ void release_large_buffers() {
 FittedLoad decode_fitted(const std::filesystem::path& path, const std::string& name, std::int32_t max_width,
                          std::int32_t max_height) {
     FittedLoad out;
-    const std::string shown = platform::path_message_text(path);
+    const std::string shown = picture_path_text(path);
     const JpegFrame frame = probe_jpeg_file(path, fs.file);
     if (!accept_jpeg_frame(shown, frame)) return out;
     const std::uint8_t* data = fs.file.data();

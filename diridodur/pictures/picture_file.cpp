@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "diridodur/graphics/message_box.h"
+#include "diridodur/graphics/path_text.h"
 #include "diridodur/graphics/message_box_internal.h"  // a load that showed a box did not work
 #include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/pictures/bmp_reader.h"
@@ -34,7 +35,7 @@ void load_picture_file(const std::string& path) {
     } else if (type == "JPG" || type == "JPEG") {
         load_jpeg_picture(path);
     } else if (type == "PNG") {
-        load_png_file(platform::file_system_path(path), path);
+        load_png_file(path_from_library_text(path), path);
     } else {
         message_box("Error", " Cannot open files of filetype \"" + parts.extension + "\"", "OK", "!", "APPLICATION");
     }

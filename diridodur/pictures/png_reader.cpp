@@ -89,12 +89,12 @@ void load_png_file(const std::filesystem::path& file, const std::string& shown) 
                      static_cast<std::int32_t>(std::int64_t{rows.ly} + rows.height));
 }
 
-void load_png_picture(const std::filesystem::path& path) { load_png_file(path, platform::path_message_text(path)); }
+void load_png_picture(const std::filesystem::path& path) { load_png_file(path, picture_path_text(path)); }
 
 FittedLoad load_png_fitted(const std::filesystem::path& path, const std::string& name, std::int32_t max_width,
                            std::int32_t max_height) {
     FittedRows rows{max_width, max_height, {}, {}};
-    if (!read_rows(path, platform::path_message_text(path), platform::PngRowSink{&rows, start_fitted, fitted_row}))
+    if (!read_rows(path, picture_path_text(path), platform::PngRowSink{&rows, start_fitted, fitted_row}))
         return rows.load;
     return register_fitted(rows.target, rows.load, name);
 }

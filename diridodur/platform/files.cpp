@@ -1,7 +1,5 @@
 #include "diridodur/platform/files.h"
 
-#include "diridodur/platform/desktop_text.h"
-
 // What every system shares; the system's own calls are in its folder (posix/, ...).
 
 namespace platform {
@@ -33,13 +31,6 @@ WholeFile read_whole_file(const std::filesystem::path& path, std::uint64_t limit
     bytes.clear();
     FileReader file;
     return read_whole(file, open_file(path, file), limit, bytes);
-}
-
-std::string path_message_text(const std::filesystem::path& path) {
-    const std::u8string u8 = path.u8string();
-    const std::string utf8(u8.begin(), u8.end());
-    std::string library;
-    return from_desktop_text(utf8, library) ? library : utf8;
 }
 
 }  // namespace platform

@@ -44,12 +44,6 @@ bool open_file(const std::string& path, FileReader& file);
 // The same by the path's native name (UTF-8 bytes on POSIX systems, UTF-16 on Windows).
 bool open_file(const std::filesystem::path& path, FileReader& file);
 
-// A library path (library text, either separator) as the file system's path.
-std::filesystem::path file_system_path(const std::string& path);
-
-// A program's path for a message in library text: converted where every character has
-// a place in the library's code page, otherwise its UTF-8 bytes as they are.
-std::string path_message_text(const std::filesystem::path& path);
 
 // Up to n bytes at the reading position; fewer only at the end of the file or on an
 // error (0 then, and also on a closed reader).

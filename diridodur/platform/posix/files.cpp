@@ -27,9 +27,7 @@ FileKind file_kind(const std::string& path) {
     return S_ISREG(info.st_mode) ? FileKind::regular : FileKind::other;
 }
 
-std::filesystem::path file_system_path(const std::string& path) { return std::filesystem::path(native_path(path)); }
-
-bool open_file(const std::string& path, FileReader& file) { return open_file(file_system_path(path), file); }
+bool open_file(const std::string& path, FileReader& file) { return open_file(std::filesystem::path(native_path(path)), file); }
 
 bool open_file(const std::filesystem::path& path, FileReader& file) {
     close_file(file);

@@ -24,8 +24,6 @@ HANDLE handle_of(const FileReader& file) { return reinterpret_cast<HANDLE>(file.
 
 }  // namespace
 
-std::filesystem::path file_system_path(const std::string& path) { return std::filesystem::path(wide_path(path)); }
-
 FileKind file_kind(const std::string& path) {
     if (path.empty()) return FileKind::missing;
     const DWORD attributes = GetFileAttributesW(wide_path(path).c_str());
@@ -44,7 +42,7 @@ FileKind file_kind(const std::string& path) {
 bool open_file(const std::string& path, FileReader& file) {
     close_file(file);
     if (path.empty()) return false;
-    return open_file(file_system_path(path), file);
+    return open_file(std::filesystem::path(wide_path(path)), file);
 }
 
 bool open_file(const std::filesystem::path& path, FileReader& file) {
