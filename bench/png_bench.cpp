@@ -46,6 +46,9 @@ struct HugePng {
     }
 };
 
+// Made once for the whole run.
+void make_huge_png() { static HugePng file; }
+
 void report_peak(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -54,7 +57,7 @@ void report_peak(benchmark::State& state) {
 
 void BM_LoadPngPicture16384Square(benchmark::State& state) {
     platform::headless::install();
-    static HugePng file;
+    make_huge_png();
     for (auto _ : state) {
         clear_pictures();
         load_png_picture("huge.png");
@@ -65,7 +68,7 @@ BENCHMARK(BM_LoadPngPicture16384Square)->Unit(benchmark::kMillisecond)->Iteratio
 
 void BM_LoadPngFitted16384Square(benchmark::State& state) {
     platform::headless::install();
-    static HugePng file;
+    make_huge_png();
     for (auto _ : state) {
         clear_pictures();
         benchmark::DoNotOptimize(load_png_fitted("huge.png", "shown", 830, 676));
