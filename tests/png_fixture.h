@@ -23,4 +23,7 @@ struct PngFixture {
 
 Bytes make_png(const PngFixture& f);
 
+// The CRC a PNG chunk ends with, of its type and data.
+std::uint32_t png_crc32(const std::uint8_t* p, std::size_t n);
+
 }  // namespace test_support

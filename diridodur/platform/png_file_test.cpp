@@ -1,4 +1,5 @@
 #include "diridodur/platform/png_file.h"
+#include "tests/png_fixture.h"
 #include "tests/support.h"
 
 #include <gtest/gtest.h>
@@ -271,15 +272,6 @@ TEST(PngFileDecode, RefusesImagesAboveMaxSide) {
     std::filesystem::remove_all(dir);
 }
 
-std::uint32_t crc32_of(const std::uint8_t* p, std::size_t n) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < n; ++i) {
-        crc ^= p[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
 TEST(PngFileDecode, RefusesASmallStreamClaimingAHugeImage) {
     Bytes png = encode(SPECS[7]);
     // IHDR data starts at 16: width, height big-endian; its CRC covers type and data.
@@ -289,7 +281,7 @@ TEST(PngFileDecode, RefusesASmallStreamClaimingAHugeImage) {
         png[16 + 4 * i + 2] = 0x40;  // 16384
         png[16 + 4 * i + 3] = 0;
     }
-    const std::uint32_t crc = crc32_of(png.data() + 12, 17);
+    const std::uint32_t crc = test_support::png_crc32(png.data() + 12, 17);
     for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
     std::int32_t w = 0, h = 0;
     std::vector<std::uint32_t> argb;
