@@ -199,7 +199,7 @@ TEST_F(PictureFitted, OpensNamesInAnyScript) {
     EXPECT_TRUE(decode_picture_full(file, p));
     EXPECT_EQ(picture_path_text(fs::path(u8"caf\u00e9.jpg")), "caf\xE9.jpg");
     EXPECT_EQ(picture_path_text(fs::path(u8"\u0424.jpg")), "\xD0\xA4.jpg");
-    for (const fs::path name : {fs::path(u8"caf\u00e9.jpg"), fs::path(u8"\u0424\u043e\u0442\u043e.bmp")}) {
+    for (const fs::path& name : {fs::path(u8"caf\u00e9.jpg"), fs::path(u8"\u0424\u043e\u0442\u043e.bmp")}) {
         const fs::path missing = dir / name;
         const std::size_t before = hl::message_boxes().size();
         EXPECT_FALSE(load_picture_fitted(missing, "shown", 100, 100).loaded);
