@@ -123,7 +123,7 @@ session() {
     xdotool mousemove 60 250
     sleep 0.2
     tap space
-    xdotool mousemove 21 246  # the palette's pure red
+    xdotool mousemove 21 247  # the palette's pure red
     sleep 0.4
     shot_until "$D-escaping" 100 210 "255,0,0"
     expect_pixel "$D-escaping" 100 210 "255,0,0" "$D: the swatch follows the pointer again"
