@@ -4,6 +4,7 @@
 # 48 x 48 and 128 x 128 pictures resources/icons/<icon>-<size>.png.
 # Usage: program_icons_test.sh <windres> <objcopy> <icon folder> PROGRAM.exe=ICON...
 set -uo pipefail
+source "$(dirname "$0")/../../scripts/xvfb.sh"  # pass and fail
 usage="usage: program_icons_test.sh <windres> <objcopy> <icon folder> PROGRAM.exe=ICON..."
 WINDRES=${1:?$usage}
 OBJCOPY=${2:?$usage}
@@ -12,11 +13,6 @@ shift 3
 WORK=$(mktemp -d /tmp/program_icons_test.XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 hex() { od -An -v -tx1 "$1" | tr -d ' \n'; }
 
 for pair in "$@"; do
@@ -29,13 +25,13 @@ for pair in "$@"; do
     fi
     groups=$(grep -c 'RT_GROUP_ICON' "$WORK/$name.rc")
     elements=$(grep -o 'Has [0-9]* elements' "$WORK/$name.rc" | head -n1)
-    [[ $groups == 1 && $elements == "Has 2 elements" ]] && echo "ok: $name: one icon group of two images" \
+    [[ $groups == 1 && $elements == "Has 2 elements" ]] && pass "$name: one icon group of two images" \
         || fail "$name: $groups icon groups (${elements:-no images}), expected one of two images"
     "$OBJCOPY" -O binary --only-section=.rsrc "$program" "$WORK/$name.rsrc" 2>/dev/null
     resources=$(hex "$WORK/$name.rsrc")
     for size in 48 128; do
         picture=$ICONS/$icon-$size.png
-        [[ -n $resources && $resources == *"$(hex "$picture")"* ]] && echo "ok: $name: holds $icon-$size.png" \
+        [[ -n $resources && $resources == *"$(hex "$picture")"* ]] && pass "$name: holds $icon-$size.png" \
             || fail "$name: its resources do not hold $icon-$size.png"
     done
 done
