@@ -35,6 +35,12 @@ set(CPACK_PACKAGE_EXECUTABLES
   hueprobe Hueprobe
   diridodur-gallery "Diridodur Gallery"
   diridodur-viewer "Diridodur Viewer")
+# The installer, its uninstaller and the entry in the list of installed programs show
+# hueprobe's icon, which the build makes beside the program (cmake/windows_icon.cmake).
+if(TARGET hueprobe)
+  set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/hueprobe_program/hueprobe.ico)
+  set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
+endif()
 # Our own installer script (cmake/nsis/NSIS.template.in): CMake's own asks for
 # administrator rights and installs for all users.
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)

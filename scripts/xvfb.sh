@@ -3,10 +3,13 @@
 # number and exports DISPLAY; sets XVFB_PID. -noreset: a desktop's server keeps running
 # between programs, while a bare Xvfb would rebuild itself whenever its last client
 # left and make the next start wait for that. Returns 1 when the server did not start.
+# With XVFB_SCREEN_FILE=1 the server keeps its screen in WORKDIR/Xvfb_screen0, which
+# watch_pixel reads.
 start_xvfb() {
-    local work=$1 size=${2:-1024x768}
+    local work=$1 size=${2:-1024x768} screen_file=()
+    [[ -n "${XVFB_SCREEN_FILE:-}" ]] && screen_file=(-fbdir "$work")
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset "${screen_file[@]}" >"$work/xvfb.log" 2>&1 &
     XVFB_PID=$!
     exec 3>&-
     for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
@@ -78,6 +81,26 @@ expect_pixel() {  # shot x y want what
     got=$(pixel "$1" "$2" "$3")
     if [[ "$got" == "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is $got, expected $4"; fi
 }
+# watch_pixel X Y MS: the colours the screen showed at (X, Y) for MS milliseconds, as
+# "RRGGBB" words, each change once ("000000 ffffff 000000"). Read from the screen file
+# (start_xvfb with XVFB_SCREEN_FILE=1, an XWD file the server draws into) every few
+# milliseconds: a screenshot takes too long to catch a frame shown for a tenth of a second.
+watch_pixel() {
+    local file=$WORK/Xvfb_screen0 header colours=() c end
+    read -r -a header < <(od --endian=big -An -tu4 -w80 -N80 "$file")
+    # header_size, ncolors (12 bytes each) and bytes_per_line of the XWD header; the
+    # server's own byte order for 32-bit pixels, 0x00RRGGBB.
+    local at=$((header[0] + header[19] * 12 + $2 * header[12] + $1 * 4))
+    end=$((${EPOCHREALTIME/./} + $3 * 1000))
+    while ((${EPOCHREALTIME/./} < end)); do
+        c=$(od --endian=little -An -tx4 -j "$at" -N4 "$file")
+        c=${c// /}
+        c=${c:2}
+        [[ ${#colours[@]} -gt 0 && ${colours[-1]} == "$c" ]] || colours+=("$c")
+    done
+    echo "${colours[*]}"
+}
+
 # A click at (x, y) and a key stroke, each a press and a release as a hand makes them.
 click() {
     xdotool mousemove "$1" "$2"

@@ -5,7 +5,8 @@
 # tests' reference picture, which the Linux window shows pixel for pixel) outside text;
 # typing 255 into RED turns the swatch red; a space-bar pick over the palette takes the
 # colour shown there; Ctrl+C, typed in one go, puts "#RRGGBB" on the clipboard (read
-# from Linux through Wine's clipboard bridge), Ctrl+Shift+C "R,G,B"; Escape ends a pick
+# from Linux through Wine's clipboard bridge), Ctrl+Shift+C "R,G,B", each with the
+# swatch's white flash on the screen (watched every few milliseconds); Escape ends a pick
 # with the colour before it; a click on Exit after 500 quick strokes ends the program
 # with 0 about as fast as a click on Exit of a fresh one.
 # Usage: hueprobe_wine_test.sh <hueprobe.exe> <resource folder> <Wine prefix for window tests>
@@ -28,7 +29,7 @@ skip_unless_tools "the Windows hueprobe window test" "xvfb xdotool xclip x11-uti
 start_work hueprobe_wine_test
 trap end_wine_test EXIT
 
-start_xvfb "$WORK" || exit 1
+XVFB_SCREEN_FILE=1 start_xvfb "$WORK" || exit 1
 start_wine_desktop "$PREFIX" || { echo "FAIL: the Wine desktop did not start"; exit 1; }
 
 start_hueprobe() {
@@ -40,10 +41,18 @@ start_hueprobe() {
     fi
 }
 
-# expect_copy KEYS WANT DESKTOP: the keys typed in one go put WANT on the clipboard.
+# expect_copy KEYS WANT DESKTOP: the keys typed in one go put WANT on the clipboard, and
+# the swatch's edge flashes white on the screen, then shows the colour again.
 expect_copy() {
-    local got=""
+    local got="" seen watcher
+    watch_pixel 100 200 3000 >"$WORK/flash" &
+    watcher=$!
+    sleep 0.3
     xdotool key "$1"
+    wait "$watcher"
+    seen=$(<"$WORK/flash")
+    [[ " $seen " == *" ffffff "* && "$seen" != *ffffff ]] && pass "$3: $1: the swatch's edge flashed ($seen)" \
+        || fail "$3: $1: the swatch's edge at (100, 200) showed $seen, expected a white flash and then the colour"
     for _ in $(seq 25); do  # Wine hands the text to X when a reader asks
         got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
         [[ "$got" == "$2" ]] && break
@@ -123,7 +132,7 @@ session() {
     xdotool mousemove 60 250
     sleep 0.2
     tap space
-    xdotool mousemove 21 246  # the palette's pure red
+    xdotool mousemove 21 247  # the palette's pure red
     sleep 0.4
     shot_until "$D-escaping" 100 210 "255,0,0"
     expect_pixel "$D-escaping" 100 210 "255,0,0" "$D: the swatch follows the pointer again"

@@ -50,7 +50,7 @@ shot first
 expect_pixel first 2 150 "0,0,255" "the blue frame on the left edge"
 expect_pixel first 197 10 "0,0,255" "the blue frame on the right edge"
 expect_pixel first 100 210 "0,0,0" "the swatch shows the colour of 0, 0, 0"
-expect_pixel first 21 246 "255,0,0" "the palette's pure red"
+expect_pixel first 21 247 "255,0,0" "the palette's pure red"
 expect_text first 40 136 120 14 "the RGB read-out"
 expect_text first 40 157 120 15 "the HTML read-out"
 expect_text first 20 178 160 12 "the OPENGL read-out"
@@ -105,7 +105,7 @@ expect_clipboard "$(awk -v r="$r" -v g="$g" -v b="$b" 'BEGIN { printf "%.2f %.2f
 xdotool mousemove 60 250
 sleep 0.2
 tap space
-xdotool mousemove 21 246  # the palette's pure red
+xdotool mousemove 21 247  # the palette's pure red
 sleep 0.4
 shot escaping
 expect_pixel escaping 100 210 "255,0,0" "the swatch follows the pointer again"

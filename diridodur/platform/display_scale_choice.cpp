@@ -65,6 +65,17 @@ double xft_dpi(const char* resources) {
     return 0;
 }
 
+int scale_that_fits(int chosen, std::int32_t window_w, std::int32_t window_h, const Area& usable, const Area& screen) {
+    if (chosen <= 1) return chosen;
+    const Area whole = area_to_library(screen, chosen);
+    const bool whole_screen = window_w - whole.w >= 0 && window_w - whole.w <= 1 && window_h - whole.h >= 0 &&
+                              window_h - whole.h <= 1;
+    if (whole_screen) return chosen;
+    int n = chosen;
+    while (n > 1 && (std::int64_t{window_w} * n > usable.w || std::int64_t{window_h} * n > usable.h)) --n;
+    return n;
+}
+
 int choose_display_scale(const ScaleFacts& facts, std::string& complaint) {
     complaint.clear();
     if (facts.own_setting && *facts.own_setting) {

@@ -108,6 +108,7 @@ TEST(DisplayScale, TheUsersSettingThenTheDesktops) {
         {nullptr, "x", hidpi, 0, 0, 2, false},  // GTK's variable, not ours: ignored quietly
         {nullptr, nullptr, hidpi, 4, 0, 2, false},
         {nullptr, nullptr, "Xft.dpi: 96\n", 0, 0, 1, false},
+        {nullptr, nullptr, "Xft.dpi: 120\n", 0, 0, 1, false},  // a 125 % desktop
         {nullptr, nullptr, "Xft.dpi: 143\n", 0, 0, 1, false},
         {nullptr, nullptr, "Xft.dpi: 144\n", 0, 0, 2, false},
         {nullptr, nullptr, "Xft.dpi:\t288", 0, 0, 3, false},
@@ -146,6 +147,36 @@ TEST(DisplayScale, ARefusedSettingIsNamedOnOneShortLine) {
     choose_display_scale(f, complaint);
     EXPECT_EQ(complaint.find('\n'), std::string::npos) << complaint;
     EXPECT_LT(complaint.size(), 100u) << complaint;
+}
+
+TEST(DisplayScale, TheMainWindowLowersTheScaleUntilItFitsTheUsableArea) {
+    struct Case {
+        int chosen;
+        std::int32_t w, h;  // the window, library pixels
+        Area usable, screen;
+        int scale;
+    };
+    const Area big{0, 0, 1600, 1200}, small{0, 0, 1024, 768}, panel{0, 40, 1600, 1160};
+    const Case cases[] = {
+        {2, 1020, 700, big, big, 1},    // the viewer on a 150 % desktop: 2040 x 1400 would leave
+        {2, 200, 300, big, big, 2},     // hueprobe fits at 2
+        {3, 1020, 700, big, big, 1},
+        {4, 200, 300, small, small, 2}, // 800 x 1200 and 600 x 900 leave, 400 x 600 fits
+        {4, 200, 300, big, big, 4},     // 800 x 1200: exactly the screen
+        {2, 700, 700, big, big, 1},     // the width fits, the height not
+        {2, 790, 590, panel, big, 1},   // 1180 rows: more than the panel leaves
+        {2, 790, 570, panel, big, 2},
+        {2, 5000, 10, big, big, 1},     // fits at no scale: the smallest
+        {1, 3000, 3000, big, big, 1},
+        {2, 800, 600, big, big, 2},     // the whole screen at 2, as the program asked
+        {2, 801, 601, big, big, 2},     // and a border pixel more
+        {3, 533, 400, big, big, 3},
+        {2, 802, 600, big, big, 1},     // more than that is a window too large
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scale_that_fits(c.chosen, c.w, c.h, c.usable, c.screen), c.scale)
+            << "scale " << c.chosen << ", window " << c.w << " x " << c.h << ", usable " << c.usable.w << " x "
+            << c.usable.h;
 }
 
 TEST(DisplayScale, EnlargedCopyRepeatsEachPixelAndWritesNothingOutside) {

@@ -5,7 +5,8 @@
 # a shortcut per program and the uninstaller's in the user's own Start menu, and an
 # uninstall entry in the user's own registry, and no menu entry on the Linux desktop.
 # hueprobe, started from what its shortcut names (read through the shell's own
-# IShellLinkW by shortcut_reader.exe), shows its window under Xvfb with the frame and
+# IShellLinkW by shortcut_reader.exe, with the icon each shortcut shows: its program's,
+# which holds the Linux package's menu icon, as the installer does), shows its window under Xvfb with the frame and
 # the palette from its data folder, and ends on Exit. The zip holds the same files. The
 # silent uninstaller removes the folder, the shortcuts and the entry. Last, the installer
 # without /D installs under the user's local application data.
@@ -58,6 +59,16 @@ for f in "$setup" "$zip"; do
 done
 echo "packages made in $(ms_since "$t") ms: $(basename "$setup") $(stat -c %s "$setup") bytes," \
     "$(basename "$zip") $(stat -c %s "$zip") bytes"
+# The installer shows hueprobe's menu icon: its resources hold the pictures of the Linux
+# package's icon.
+objcopy=$(sed -n 's/^CMAKE_OBJCOPY:FILEPATH=//p' "$BUILD/CMakeCache.txt")
+"$objcopy" -O binary --only-section=.rsrc "$setup" "$WORK/setup.rsrc" 2>/dev/null
+setup_resources=$(od -An -v -tx1 "$WORK/setup.rsrc" 2>/dev/null | tr -d ' \n')
+for size in 48 128; do
+    picture=$(od -An -v -tx1 "$SOURCE/resources/icons/hueprobe-$size.png" | tr -d ' \n')
+    [[ -n $setup_resources && $setup_resources == *"$picture"* ]] && pass "the installer's icon holds hueprobe-$size.png" \
+        || fail "the installer's resources do not hold hueprobe-$size.png"
+done
 # Installs without elevation: the manifest asks for the rights the user already has.
 if grep -aq 'requestedExecutionLevel level="asInvoker"' "$setup"; then
     pass "the installer asks for no elevation (asInvoker)"
@@ -118,23 +129,33 @@ if [[ -n $(find "$XDG_DATA_HOME" -type f 2>/dev/null) ]]; then
     fail "Wine wrote menu entries: $(find "$XDG_DATA_HOME" -type f | head -3)"
 fi
 
-# What a shortcut starts, as Unix paths: "<program>|<working folder>".
+# What a shortcut starts, as Unix paths: "<program>|<working folder>"; ICON gets the icon
+# it shows: "<the file it comes from, as a Unix path>|<index> <icons in that file>".
 shortcut() {
     local out
+    ICON=""
     out=$(wine_run "$READER" "$(winepath -w "$menu/$1.lnk")" 2>&1) || { echo "error: $out"; return; }
     out=${out//$'\r'/}
     local target folder
     target=$(sed -n 1p <<<"$out")
     folder=$(sed -n 2p <<<"$out")
+    ICON="$(winepath -u "$(sed -n 3p <<<"$out")" 2>/dev/null)|$(sed -n 4p <<<"$out")"
     echo "$(winepath -u "$target" 2>/dev/null)|$(winepath -u "$folder" 2>/dev/null)"
 }
 for pair in "Hueprobe:hueprobe" "Diridodur Gallery:diridodur-gallery" "Diridodur Viewer:diridodur-viewer"; do
-    got=$(shortcut "${pair%%:*}")
+    shortcut "${pair%%:*}" >"$WORK/shortcut"
+    got=$(<"$WORK/shortcut")
     want="$inst/bin/${pair#*:}.exe|$inst/bin"
     if [[ ${got%/} == "$want" ]]; then
         pass "${pair%%:*}.lnk starts ${pair#*:}.exe in its bin folder"
     else
         fail "${pair%%:*}.lnk: got \"$got\", expected \"$want\""
+    fi
+    # The menu icon: the program's own first icon (the one the build gave it).
+    if [[ $ICON =~ ^(.*)\|0\ ([0-9]+)$ && ${BASH_REMATCH[1]} == "$inst/bin/${pair#*:}.exe" && ${BASH_REMATCH[2]} -ge 1 ]]; then
+        pass "${pair%%:*}.lnk shows the first of the ${BASH_REMATCH[2]} icon(s) of ${pair#*:}.exe"
+    else
+        fail "${pair%%:*}.lnk's icon: \"$ICON\", expected the first icon of $inst/bin/${pair#*:}.exe"
     fi
 done
 

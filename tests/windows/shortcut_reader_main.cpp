@@ -1,7 +1,10 @@
 // Reads a Windows shortcut (.lnk) the way the desktop does, through the shell's
-// IShellLinkW, and writes what starting it would start, as UTF-8, one item a line:
+// IShellLinkW, and writes what starting it would start and the icon it shows, as UTF-8,
+// one item a line:
 //   <the program's path>
 //   <the working folder>
+//   <the file the icon comes from: the shortcut's own icon file, or else the program>
+//   <the icon's index in that file> <how many icons that file holds>
 // The installer's test (tests/windows_installer_test.sh) starts the installed program
 // from there. Ends with 0, or 1 and a line on stderr when the file is no shortcut.
 //   shortcut_reader.exe SHORTCUT.lnk
@@ -9,6 +12,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #include <windows.h>
 
@@ -53,7 +57,15 @@ int wmain(int argc, wchar_t** argv) {
     if (FAILED(hr) || target[0] == L'\0') return fail("the shortcut names no program", hr);
     hr = link->GetWorkingDirectory(folder, MAX_PATH);
     if (FAILED(hr)) return fail("the shortcut's working folder cannot be read", hr);
-    std::printf("%s\n%s\n", utf8(target).c_str(), utf8(folder).c_str());
+    wchar_t icon[MAX_PATH] = {};
+    int index = 0;
+    hr = link->GetIconLocation(icon, MAX_PATH, &index);
+    if (FAILED(hr)) return fail("the shortcut's icon cannot be read", hr);
+    // A shortcut that names no icon file shows the first icon of its program.
+    const wchar_t* icon_file = icon[0] != L'\0' ? icon : target;
+    const UINT icons = ExtractIconExW(icon_file, -1, nullptr, nullptr, 0);
+    std::printf("%s\n%s\n%s\n%d %u\n", utf8(target).c_str(), utf8(folder).c_str(), utf8(icon_file).c_str(), index,
+                icons);
     file->Release();
     link->Release();
     CoUninitialize();

@@ -39,6 +39,8 @@ struct SdlState {
     // down while either key is.
     std::array<std::uint8_t, 3> modifier_sides{};
     bool reported_create_failure = false;
+    // The first window, the program's main window, was made: the scale is final.
+    bool main_window_made = false;
     // On a high-density screen: the library's pixels and coordinates to the desktop's.
     SdlScale scale;
     // An enlarged frame on its way to a surface of an unusual pixel format.
@@ -183,6 +185,9 @@ void create(Hwnd hwnd) {
     const bool maximised = (window_style(hwnd) & WS_MAXIMIZE) != 0;
     if (maximised) maximise(hwnd);
     const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
+    // A maximised window covers the usable area at any scale.
+    if (!st.main_window_made && !maximised) fit_main_window(st.scale, outer.right - outer.left, outer.bottom - outer.top);
+    st.main_window_made = true;
     const bool framed = outer.right - outer.left != client.right || outer.bottom - outer.top != client.bottom;
     std::uint32_t flags = SDL_WINDOW_HIDDEN;
     if (!framed) flags |= SDL_WINDOW_BORDERLESS;

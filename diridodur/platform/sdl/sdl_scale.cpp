@@ -73,7 +73,18 @@ SdlScale decide_scale() {
     if (!complaint.empty()) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, complaint.c_str());
     scale.geometry = wayland ? 1 : scale.pixels;
     scale.large_buffer = wayland && scale.pixels > 1;
+    scale.from_desktop = !own;
     return scale;
+}
+
+void fit_main_window(SdlScale& scale, std::int32_t window_w, std::int32_t window_h) {
+    // On Wayland the window keeps its size in the compositor's units at any scale.
+    if (!scale.from_desktop || scale.geometry < 2) return;
+    SDL_Rect usable{}, screen{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || SDL_GetDisplayBounds(0, &screen) != 0) return;
+    const int n = scale_that_fits(scale.geometry, window_w, window_h, Area{usable.x, usable.y, usable.w, usable.h},
+                                  Area{screen.x, screen.y, screen.w, screen.h});
+    scale.pixels = scale.geometry = n;
 }
 
 }  // namespace platform::sdl

@@ -249,9 +249,14 @@ bool wait_input(std::uint32_t timeout_ms) {
     }
 }
 
+// The frame presented before the sleep must be on the screen during it (a flash lasts
+// one sleep): the desktop may hold a window's drawing back until its thread next waits
+// for messages (Wine shows it then; Windows batches GDI calls per thread). So the sleep
+// is such a wait, for no message at all: what arrives stays queued for the next look.
 void sleep(std::uint32_t ms) {
     present_changed();
-    Sleep(ms);
+    GdiFlush();
+    MsgWaitForMultipleObjectsEx(0, nullptr, ms, 0, 0);
 }
 
 std::uint64_t now() { return GetTickCount64(); }

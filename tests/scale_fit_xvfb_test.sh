@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# On a dense desktop the scale the desktop asks for is lowered until the program's main
+# window fits on the screen: a 150 % desktop (Xft.dpi 144, rounded to 2) on a 1600 x 1200
+# screen draws the 1020 x 700 viewer at 1 (at 2 its right part and status line would be
+# off the screen) and hueprobe at 2; a 125 % desktop (120) draws at 1; a 400 % desktop
+# (384) on a 1024 x 768 screen draws hueprobe at 2, the largest at which it fits.
+# DIRIDODUR_SCALE, the user's own word, is kept as it is. Bare Xvfb, then the first case
+# under openbox.
+# Usage: scale_fit_xvfb_test.sh <hueprobe> <diridodur-viewer> <resource folder>
+# Exit 77 (skipped) only when Xvfb, xdotool, xrdb, xwininfo or openbox are missing.
+set -u
+source "$(dirname "$0")/../scripts/xvfb.sh"
+
+usage="usage: scale_fit_xvfb_test.sh <hueprobe> <diridodur-viewer> <resource folder>"
+HUEPROBE=$(realpath "${1:?$usage}")
+VIEWER=$(realpath "${2:?$usage}")
+RESOURCES=$(realpath "${3:?$usage}")
+
+skip_unless_tools "the scale fitting test" "xvfb xdotool x11-xserver-utils x11-utils openbox" \
+    Xvfb xdotool xrdb xwininfo xprop openbox
+
+start_work scale_fit_xvfb_test
+WM_PID=""
+trap '[[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null; end_work' EXIT
+
+# expect_window WHAT viewer|hueprobe GEOMETRY [VAR=value...]: the program, started with
+# that environment, shows its window with GEOMETRY ("WxH+X+Y"), and is ended.
+expect_window() {
+    local what=$1 program=$HUEPROBE title='^Hueprobe 0\.01$' want=$3 wid got
+    [[ $2 == viewer ]] && program=$VIEWER title='Diridodur viewer$'
+    shift 3
+    (cd "$RESOURCES" && exec env "$@" "$program") >"$WORK/app.out" 2>"$WORK/app.err" &
+    APP_PID=$!
+    wid=$(timeout 10 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1)
+    if [[ -z "$wid" ]]; then
+        fail "$what: no window; stderr: $(cat "$WORK/app.err")"
+    else
+        got=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+              /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
+        [[ "$got" == "$want" ]] && pass "$what: the window is $got" || fail "$what: the window is $got, expected $want"
+    fi
+    kill "$APP_PID" 2>/dev/null
+    wait "$APP_PID" 2>/dev/null
+    APP_PID=""
+}
+# One case a line: screen, Xft.dpi, program, the window expected, environment.
+cases() {
+    cat <<CASES
+1600x1200 144 viewer 1020x700+0+0
+1600x1200 144 hueprobe 400x600+0+0
+1600x1200 120 hueprobe 200x300+0+0
+1600x1200 144 viewer 2040x1400+0+0 DIRIDODUR_SCALE=2
+1024x768 384 hueprobe 400x600+0+0
+CASES
+}
+screen=""
+while read -r size dpi program want env; do
+    if [[ $size != "$screen" ]]; then
+        if [[ -n $XVFB_PID ]]; then
+            kill "$XVFB_PID"
+            wait "$XVFB_PID" 2>/dev/null
+        fi
+        start_xvfb "$WORK" "$size" || exit 1
+        screen=$size
+    fi
+    echo "Xft.dpi: $dpi" | xrdb -load -
+    expect_window "$size at Xft.dpi $dpi${env:+, $env}: $program" "$program" "$want" $env
+done < <(cases)
+
+# Under a window manager the usable area is what it leaves free; openbox without panels
+# leaves the whole screen.
+kill "$XVFB_PID"
+wait "$XVFB_PID" 2>/dev/null
+start_xvfb "$WORK" 1600x1200 || exit 1
+openbox >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+echo "Xft.dpi: 144" | xrdb -load -
+expect_window "openbox, 1600x1200 at Xft.dpi 144: viewer" viewer 1020x700+0+0
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"
