@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "diridodur/graphics/message_box.h"
+#include "diridodur/graphics/path_text.h"
 #include "diridodur/pictures/bmp_file.h"
 #include "diridodur/pictures/fitted_load_internal.h"
 #include "diridodur/pictures/picture_path.h"
@@ -21,7 +22,7 @@ void bmp_message(const std::string& text) { message_box("Bmp Files", text, "OK",
 FittedLoad load_bmp_fitted(const std::filesystem::path& path, const std::string& name, std::int32_t max_width,
                            std::int32_t max_height) {
     FittedLoad out;
-    const std::string shown = picture_path_text(path);
+    const std::string shown = path_printable_text(path);
     platform::FileReader file;
     BmpRows rows;
     if (!open_bmp_picture(path, shown, bmp_message, file, rows)) return out;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "diridodur/graphics/path_text.h"
 #include "diridodur/pictures/fitted_load_internal.h"
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/jpeg_orientation.h"
@@ -36,7 +37,7 @@ void release_large_buffers() {
 FittedLoad decode_fitted(const std::filesystem::path& path, const std::string& name, std::int32_t max_width,
                          std::int32_t max_height) {
     FittedLoad out;
-    const std::string shown = picture_path_text(path);
+    const std::string shown = path_printable_text(path);
     const JpegFrame frame = probe_jpeg_file(path, fs.file);
     if (!accept_jpeg_frame(shown, frame)) return out;
     const std::uint8_t* data = fs.file.data();

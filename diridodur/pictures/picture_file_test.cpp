@@ -118,7 +118,9 @@ TEST_F(PictureFile, OpensTheFileByTheNameGiven) {
         for (std::size_t i = before; i < hl::message_boxes().size(); ++i) shown.push_back(hl::message_boxes()[i].text);
         EXPECT_EQ(shown, c.messages);
         ASSERT_EQ(find_picture(c.name), 1);
-        if (c.size_x > 0) EXPECT_EQ(picture_info(c.name, "SIZEX"), c.size_x);
+        if (c.size_x > 0) {
+            EXPECT_EQ(picture_info(c.name, "SIZEX"), c.size_x);
+        }
     }
 }
 

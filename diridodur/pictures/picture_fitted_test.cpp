@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/path_text.h"
 #include "diridodur/pictures/bmp_fitted.h"
 #include "diridodur/pictures/bmp_reader.h"
-#include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_pixels.h"
 #include "diridodur/pictures/picture_scaling.h"
 #include "diridodur/pictures/picture_store.h"
@@ -190,15 +190,13 @@ TEST_F(PictureFitted, DecodesAWholePictureAtItsOwnSize) {
 }
 
 // A program's path reaches its file whatever script its name is in; messages name it
-// in library text where it fits, otherwise in UTF-8.
+// in library text, "?" for each letter its code page has not.
 TEST_F(PictureFitted, OpensNamesInAnyScript) {
     const fs::path file = write(fs::path(u8"\u0424\u043e\u0442\u043e \u00e9t\u00e9 2024.png"),
                                 test_support::make_png({9, 5, true, false, pattern}));
     EXPECT_TRUE(load_picture_fitted(file, "shown", 100, 100).loaded);
     PicturePixels p;
     EXPECT_TRUE(decode_picture_full(file, p));
-    EXPECT_EQ(picture_path_text(fs::path(u8"caf\u00e9.jpg")), "caf\xE9.jpg");
-    EXPECT_EQ(picture_path_text(fs::path(u8"\u0424.jpg")), "\xD0\xA4.jpg");
     for (const fs::path& name : {fs::path(u8"caf\u00e9.jpg"), fs::path(u8"\u0424\u043e\u0442\u043e.bmp")}) {
         const fs::path missing = dir / name;
         const std::size_t before = hl::message_boxes().size();
@@ -207,7 +205,7 @@ TEST_F(PictureFitted, OpensNamesInAnyScript) {
         const std::string kind = name.extension() == ".jpg" ? "jpeg" : "bmp";
         // The box shows library text as the desktop's.
         EXPECT_EQ(hl::message_boxes().back().text,
-                  platform::to_desktop_text("Could not open " + kind + " file " + picture_path_text(missing)));
+                  platform::to_desktop_text("Could not open " + kind + " file " + path_printable_text(missing)));
     }
 }
 

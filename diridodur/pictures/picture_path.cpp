@@ -1,7 +1,5 @@
 #include "diridodur/pictures/picture_path.h"
 
-#include "diridodur/graphics/path_text.h"
-
 namespace diridodur {
 
 PicturePath split_picture_path(const std::string& path) {
@@ -9,11 +7,6 @@ PicturePath split_picture_path(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) return {path, ""};
     return {path.substr(0, dot), path.substr(dot + 1)};
-}
-
-std::string picture_path_text(const std::filesystem::path& file) {
-    std::string text;
-    return path_library_text(file, text) ? text : path_utf8(file);
 }
 
 }  // namespace diridodur

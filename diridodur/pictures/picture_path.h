@@ -1,7 +1,6 @@
 #pragma once
 // A picture file's path split into the name its picture gets and its extension.
 
-#include <filesystem>
 #include <string>
 
 namespace diridodur {
@@ -14,9 +13,5 @@ struct PicturePath {
 // Splits at the last "." after the last "\" or "/": a dot inside a directory name
 // is not an extension's. A path without such a dot is all base, extension "".
 PicturePath split_picture_path(const std::string& path);
-
-// A program's path as a message names it, in library text: converted where every
-// character has a place in the library's code page, otherwise its UTF-8 bytes as they are.
-std::string picture_path_text(const std::filesystem::path& file);
 
 }  // namespace diridodur

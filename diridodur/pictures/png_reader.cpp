@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "diridodur/graphics/message_box.h"
+#include "diridodur/graphics/path_text.h"
 #include "diridodur/pictures/fitted_load_internal.h"
 #include "diridodur/pictures/picture_file_internal.h"
 #include "diridodur/pictures/picture_path.h"
@@ -89,12 +90,12 @@ void load_png_file(const std::filesystem::path& file, const std::string& shown) 
                      static_cast<std::int32_t>(std::int64_t{rows.ly} + rows.height));
 }
 
-void load_png_picture(const std::filesystem::path& path) { load_png_file(path, picture_path_text(path)); }
+void load_png_picture(const std::filesystem::path& path) { load_png_file(path, path_printable_text(path)); }
 
 FittedLoad load_png_fitted(const std::filesystem::path& path, const std::string& name, std::int32_t max_width,
                            std::int32_t max_height) {
     FittedRows rows{max_width, max_height, {}, {}};
-    if (!read_rows(path, picture_path_text(path), platform::PngRowSink{&rows, start_fitted, fitted_row}))
+    if (!read_rows(path, path_printable_text(path), platform::PngRowSink{&rows, start_fitted, fitted_row}))
         return rows.load;
     return register_fitted(rows.target, rows.load, name);
 }
