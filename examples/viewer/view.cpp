@@ -17,17 +17,17 @@ struct ViewState {
     bool shown = false;
     bool actual = false;
     std::int32_t pan_x = 0, pan_y = 0;       // the picture pixel at the area's top-left, at actual size
-    std::int32_t file_w = 0, file_h = 0;     // the picture's own size
+    std::int32_t file_w = 0, file_h = 0;     // the picture's own size (upright)
     std::int32_t stored_w = 0, stored_h = 0; // as the store holds it
-    // What the stored width is 100 % of: the file's width for a photo the store holds
-    // reduced; the stored width itself for the readers that store at the file's scale
-    // (a BMP shows one column less than its file has).
-    std::int32_t full_w = 0;
-    // A photo is first held fitted to the area, which is all that showing it needs and
-    // makes walking a folder fast; the store takes it at the canvas room's size only
-    // when actual size, tiling, an effect or saving needs its pixels.
+    // Read fitted (JPEG, PNG, BMP): held reduced when the file is larger than asked.
+    bool fitted = false;
+    // A fitted picture is first held fitted to the area, which is all that showing it
+    // needs and makes walking a folder fast; the store takes it at the canvas room's
+    // size only when actual size, tiling or an effect needs its pixels.
     bool area_sized = false;
-    std::string path, file, effect;
+    std::int32_t edits = 0;
+    std::filesystem::path path;
+    std::string file, effect;
     std::string message = "No picture: Open (O) chooses one";  // while none is shown
 };
 ViewState vs;
@@ -36,20 +36,6 @@ std::string upper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
-}
-
-// The file's own width and height: each reader keeps those of the last file it read.
-void take_file_size(const std::string& type) {
-    if (type == "IXO") {
-        vs.file_w = ixo_horizontal_size();
-        vs.file_h = ixo_vertical_size();
-    } else if (type == "BMP" || type == "RLE") {
-        vs.file_w = bmp_width();
-        vs.file_h = bmp_height();
-    } else {  // PNG: the picture is the whole image, unless the canvas clipped it
-        vs.file_w = vs.stored_w;
-        vs.file_h = vs.stored_h;
-    }
 }
 
 // The part of the pan range a picture of size `size` has in an area of `area`.
@@ -67,6 +53,38 @@ void take_stored_size() {
     vs.stored_h = std::max(0, r.y2 - r.y1 + 1);
 }
 
+bool is_fitted_type(const std::filesystem::path& path) {
+    const std::string ext = upper(path_printable_text(path.extension()));
+    return ext == ".JPG" || ext == ".JPEG" || ext == ".PNG" || ext == ".BMP";
+}
+
+// The library's own loader, for the types only it reads (ixo); it takes the name in
+// its code page.
+bool load_by_library(const std::filesystem::path& path) {
+    std::string text;
+    if (!path_library_text(path, text)) {
+        message_box("Viewer",
+                    "The file name " + path_printable_text(path.filename()) +
+                        " cannot be used: this kind of picture needs a name in the Windows-1252 character set.",
+                    "OK", "!", "APPLICATION");
+        return false;
+    }
+    if (!load_picture_file_as(text, PICTURE)) return false;
+    vs.file_w = ixo_horizontal_size();
+    vs.file_h = ixo_vertical_size();
+    return true;
+}
+
+// Loads the shown file fitted into max_w x max_h; false when it could not be read.
+bool load_fitted(std::int32_t max_w, std::int32_t max_h) {
+    const FittedLoad f = load_picture_fitted(vs.path, PICTURE, max_w, max_h);
+    if (!f.loaded) return false;
+    vs.file_w = f.file_width;
+    vs.file_h = f.file_height;
+    take_stored_size();
+    return true;
+}
+
 }  // namespace
 
 void start_view(std::int32_t area_x, std::int32_t area_y, std::int32_t area_w, std::int32_t area_h) {
@@ -79,36 +97,30 @@ void start_view(std::int32_t area_x, std::int32_t area_y, std::int32_t area_w, s
     vs.area_h = std::max(1, area_h);
 }
 
-bool open_picture(const std::string& path) {
+bool open_picture(const std::filesystem::path& path) {
     // delete_picture of a name the store does not hold would blacken another picture.
     if (vs.shown && find_picture(PICTURE) != 0) delete_picture(PICTURE);
     vs.shown = false;
+    vs.path = path;
+    vs.file = path_printable_text(path.filename());
+    vs.edits = 0;
     set_load_position(vs.load_x, vs.load_y);
-    const std::string file = path_part(path, "FILENAME+EXTENTION");
-    const std::string type = upper(path_part(path, "EXTENTION"));
-    bool loaded = false;
+    vs.fitted = is_fitted_type(path);
     vs.area_sized = false;
-    if (type == "JPG" || type == "JPEG") {
-        const FittedLoad f = load_jpeg_fitted(path, PICTURE, vs.area_w, vs.area_h);
-        loaded = f.loaded;
-        vs.file_w = f.file_width;
-        vs.file_h = f.file_height;
+    bool loaded = false;
+    if (vs.fitted) {
+        loaded = load_fitted(vs.area_w, vs.area_h);
         // Less than the canvas room would hold: the room's size is loaded when needed.
-        vs.area_sized = loaded && f.width < fit_size(f.file_width, f.file_height, room_w(), room_h()).width;
+        vs.area_sized = loaded && vs.stored_w < fit_size(vs.file_w, vs.file_h, room_w(), room_h()).width;
     } else {
-        loaded = load_picture_file_as(path, PICTURE);
+        loaded = load_by_library(path);
+        if (loaded) take_stored_size();
     }
     if (!loaded) {
-        vs.message = "Could not load " + file;
+        vs.message = "Could not load " + vs.file;
         return false;
     }
-    take_stored_size();
-    const bool photo = type == "JPG" || type == "JPEG";
-    if (!photo) take_file_size(type);
-    vs.full_w = photo ? vs.file_w : vs.stored_w;
     vs.shown = true;
-    vs.path = path;
-    vs.file = file;
     vs.effect = "as loaded";
     vs.pan_x = vs.pan_y = 0;
     // Actual size stays on from picture to picture, and shows the held pixels.
@@ -120,20 +132,37 @@ bool hold_full_picture() {
     delete_picture(PICTURE);
     set_load_position(vs.load_x, vs.load_y);
     vs.area_sized = false;
-    if (!load_jpeg_fitted(vs.path, PICTURE, room_w(), room_h()).loaded) {
+    if (!load_fitted(room_w(), room_h())) {
         // The file changed or went since it was opened: what it is now is said, and
         // nothing is shown.
         vs.shown = false;
         vs.message = "Could not load " + vs.file;
         return false;
     }
-    take_stored_size();
     return true;
+}
+
+bool reload_picture() {
+    if (!vs.shown) return false;
+    const bool was_area_sized = vs.area_sized;
+    const std::int32_t w = vs.stored_w, h = vs.stored_h;
+    delete_picture(PICTURE);
+    set_load_position(vs.load_x, vs.load_y);
+    const bool loaded = vs.fitted ? load_fitted(w, h) : load_by_library(vs.path) && (take_stored_size(), true);
+    vs.area_sized = was_area_sized;
+    vs.edits = 0;
+    if (!loaded) {
+        vs.shown = false;
+        vs.message = "Could not load " + vs.file;
+    }
+    return loaded;
 }
 
 bool have_picture() { return vs.shown; }
 
-const std::string& picture_path() { return vs.path; }
+const std::filesystem::path& picture_path() { return vs.path; }
+
+std::string file_text() { return vs.file; }
 
 bool actual_size() { return vs.actual; }
 
@@ -187,12 +216,33 @@ void show_picture(bool tiled) {
     if (keyed) set_transparent_color(key);
 }
 
+std::int32_t edits() { return vs.edits; }
+void set_edits(std::int32_t n) { vs.edits = std::max(0, n); }
+
+SaveSize save_size() {
+    if (!vs.shown) return {};
+    // A file only the library reads is held at its own size.
+    if (vs.edits == 0 && vs.fitted) return {vs.file_w, vs.file_h};
+    return {vs.stored_w, vs.stored_h};
+}
+
+bool save_picture_as(const std::filesystem::path& target) {
+    if (!vs.shown) return false;
+    if (vs.edits == 0 && vs.fitted) {
+        // Unedited: the file's every pixel, decoded again, whatever size it is held at.
+        PicturePixels p;
+        return decode_picture_full(vs.path, p) && save_bmp_pixels(p.width, p.height, p.pixels.data(), target);
+    }
+    return save_bmp_picture(PICTURE, target);
+}
+
 void set_last_effect(const std::string& caption) { vs.effect = caption; }
 
 std::string status_text() {
     if (!vs.shown) return vs.message;
     const ShownRect r = shown_rect();
-    const std::int64_t full = vs.full_w;
+    // The scale is of the file's own width, whatever size the store holds it at.
+    const std::int64_t full = vs.fitted ? vs.file_w : vs.stored_w;
     const std::int64_t percent = full > 0 ? (std::int64_t{r.w} * 200 + full) / (2 * full) : 100;
     return vs.file + "   " + int_to_text(vs.file_w) + " x " + int_to_text(vs.file_h) + "  " +
            int_to_text(static_cast<std::int32_t>(percent)) + " %   " + vs.effect;

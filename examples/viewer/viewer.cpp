@@ -104,18 +104,22 @@ void repaint() {
     draw_status();
 }
 
-void show_title() { set_window_title(have_picture() ? path_part(picture_path(), "FILENAME+EXTENTION") + " - " + TITLE : TITLE); }
+// The file's name as it is, in any script: the desktop draws the title.
+void show_title() {
+    set_desktop_window_title(have_picture() ? path_utf8(picture_path().filename()) + " - " + TITLE : TITLE);
+}
 
-void open_file(const std::string& path) {
+void open_file(const std::filesystem::path& path) {
     open_picture(path);
     forget_undo();
     show_title();
     repaint();
 }
 
+// From the picture shown, or the one that could not be loaded.
 void open_neighbour(std::int32_t step) {
-    if (!have_picture()) return;
-    const std::string next = neighbour_picture(picture_path(), step);
+    if (picture_path().empty()) return;
+    const std::filesystem::path next = neighbour_picture(picture_path(), step);
     if (!next.empty()) open_file(next);
 }
 
@@ -128,9 +132,18 @@ void pan(std::int32_t dx, std::int32_t dy) {
     if (pan_by(dx, dy)) repaint();
 }
 
+// Steps too old for the undo memory are undone by reading the file again.
 void undo() {
-    if (!have_picture() || !undo_last(PICTURE)) return;
-    set_last_effect(undo_steps() == 0 ? "as loaded" : "undone");
+    if (!have_picture() || edits() == 0) return;
+    if (undo_last(PICTURE)) {
+        set_edits(edits() - 1);
+    } else if (!reload_picture()) {
+        show_title();
+        repaint();
+        return;
+    }
+    if (edits() == 0) forget_undo();
+    set_last_effect(edits() == 0 ? "as loaded" : "undone");
     repaint();
 }
 
@@ -154,12 +167,8 @@ void follow_drag() {
     st.drag_y = y;
 }
 
-// The folder of the picture shown, where the choosers start ("" without a picture).
-std::string picture_folder() {
-    const std::string& path = picture_path();
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+// The folder of the picture shown, where the choosers start (empty without a picture).
+std::filesystem::path picture_folder() { return picture_path().parent_path(); }
 
 void chooser_failed(const std::string& error) {
     message_box("Viewer", "The file chooser did not open (" + error + ").", "OK", "!", "APPLICATION");
@@ -175,36 +184,39 @@ void open_chosen_file() {
         c.patterns.push_back("*." + upper(ext));
     }
     std::string error;
-    const std::string path = choose_file(c, error);
+    const std::filesystem::path path = choose_file(c, error);
     if (!error.empty()) chooser_failed(error);
     if (!path.empty()) open_file(path);
 }
 
-bool ends_with_bmp(const std::string& path) { return path.size() >= 4 && upper(path.substr(path.size() - 4)) == ".BMP"; }
+bool ends_with_bmp(const std::filesystem::path& path) { return upper(path_printable_text(path.extension())) == ".BMP"; }
 
-// The picture as shown (its effects applied) into a BMP file the user names.
+// The picture as shown into a BMP file the user names: the file's own pixels while it
+// is unedited, otherwise what the effects made, at the size they were applied at. The
+// chooser's title says which size is written.
 void save_shown_picture() {
-    if (!hold_full_picture()) {
-        repaint();
-        return;
-    }
+    if (!have_picture()) return;
+    const SaveSize size = save_size();
+    const std::string size_text = int_to_text(size.width) + " x " + int_to_text(size.height);
     FileChoice c;
     c.save = true;
-    c.title = "Save the picture as BMP";
+    c.title = "Save the picture as BMP, " + size_text + (edits() > 0 ? " (as edited)" : "");
     c.folder = picture_folder();
-    c.file_name = path_part(picture_path(), "FILENAME") + ".bmp";
+    c.file_name = picture_path().stem();
+    c.file_name += ".bmp";
     c.filter_name = "BMP pictures";
     c.patterns = {"*.bmp", "*.BMP"};
     std::string error;
-    std::string path = choose_file(c, error);
+    std::filesystem::path path = choose_file(c, error);
     if (!error.empty()) chooser_failed(error);
     if (path.empty()) return;
     // What is written is a BMP file, whatever the name typed says.
     if (!ends_with_bmp(path)) path += ".bmp";
-    if (save_bmp_picture(PICTURE, path)) {
-        set_last_effect("saved as " + path_part(path, "FILENAME+EXTENTION"));
+    if (save_picture_as(path)) {
+        set_last_effect("saved as " + path_printable_text(path.filename()) + ", " + size_text);
     } else {
-        message_box("Viewer", "The picture could not be saved as " + path + ".", "OK", "!", "APPLICATION");
+        message_box("Viewer", "The picture could not be saved as " + path_printable_text(path) + ".", "OK", "!",
+                    "APPLICATION");
     }
     repaint();
 }
@@ -216,6 +228,7 @@ void apply(const Effect& e) {
     }
     remember_picture(PICTURE);
     e.apply(PICTURE);
+    set_edits(edits() + 1);
     set_last_effect(e.caption);
     repaint();
 }
@@ -277,7 +290,7 @@ bool take_keys() {
     return true;
 }
 
-bool start_up(const std::string& file) {
+bool start_up(const std::filesystem::path& file) {
     if (!open_main_window("Diridodur viewer", WIDTH, HEIGHT, 0)) return false;  // the library has said why
     reset_objects(1);
     clear_screen();
@@ -287,16 +300,8 @@ bool start_up(const std::string& file) {
     forget_undo();
     start_view(st.panel_width, 0, WIDTH - st.panel_width, HEIGHT - STATUS_HEIGHT);
     if (!file.empty()) {
-        std::string path;
-        if (argument_text(file, path)) {
-            open_picture(path);
-            show_title();
-        } else {
-            message_box("Viewer",
-                        "The file name " + path +
-                            " cannot be used: it has characters outside the Windows-1252 character set.",
-                        "OK", "!", "APPLICATION");
-        }
+        open_picture(file);
+        show_title();
     }
     repaint();
     return true;
@@ -307,7 +312,7 @@ bool start_up(const std::string& file) {
 int run() { return run(std::string()); }
 
 int run(const std::string& file) {
-    if (!start_up(file)) return 1;
+    if (!start_up(path_from_utf8(file))) return 1;
     // The window closed from outside ends the viewer as Exit does.
     while (main_window_open()) {
         run_event_pass();

@@ -60,10 +60,12 @@ struct Pic {
 };
 
 // The 24-bit BMP's pixels, read here from its bytes (rows stored bottom first, padded).
-Pic read_bmp24(const std::string& path) {
+Pic read_bmp24(const std::filesystem::path& path) {
     const test_support::Bytes b = test_support::read_file(path);
+    if (b.size() < 54) return {};  // missing or no BMP: no pixels
     auto u32 = [&](std::size_t o) { return static_cast<int>(b[o] | b[o + 1] << 8 | b[o + 2] << 16 | b[o + 3] << 24); };
     Pic p{u32(18), u32(22), {}};
+    if (b.size() < 54 + static_cast<std::size_t>((p.w * 3 + 3) / 4 * 4) * p.h) return {};
     p.px.resize(static_cast<std::size_t>(p.w * p.h));
     const int stride = (p.w * 3 + 3) / 4 * 4;
     for (int y = 1; y <= p.h; ++y)
@@ -101,34 +103,34 @@ void write_bmp24(const std::filesystem::path& path, const Pic& p) {
 }
 
 // A 6 x 5 picture of distinct colours, except that every fourth diagonal has the
-// colour of the top-left pixel shown (2, 2).
+// colour of the top-left pixel (1, 1).
 constexpr Color CORNER = 0x5AC80A;
 Pic small_picture() {
     Pic p{6, 5, std::vector<Color>(30)};
     for (int y = 1; y <= p.h; ++y)
         for (int x = 1; x <= p.w; ++x)
-            p.at(x, y) = (x + y) % 4 == 0 ? CORNER : rgb(40 * x + 3, 30 * y + 1, 10 * x + 20 * y);
+            p.at(x, y) = (x + y) % 4 == 2 ? CORNER : rgb(40 * x + 3, 30 * y + 1, 10 * x + 20 * y);
     return p;
 }
 
-// The effects' rules for a BMP picture, whose file column 1 and row 1 are not shown.
-// The mirrors leave the last column and row in place; the negative, the channel
-// scaling and the scan lines work on every shown pixel; smoothing on all but the
-// last column and row, from the neighbours as they were.
+// The effects' rules for a picture shown whole. The mirrors leave the last column and
+// row in place; the negative, the channel scaling and the scan lines work on every
+// pixel; smoothing on all but the last column and row, from the neighbours as they
+// were.
 Pic negative(Pic p) {
     for (Color& c : p.px) c = rgb(255 - r_of(c), 255 - g_of(c), 255 - b_of(c));
     return p;
 }
 Pic mirror_h(const Pic& p) {
     Pic m = p;
-    for (int y = 2; y <= p.h - 1; ++y)
-        for (int x = 2; x <= p.w - 1; ++x) m.at(x, y) = p.at(p.w + 1 - x, y);
+    for (int y = 1; y <= p.h - 1; ++y)
+        for (int x = 1; x <= p.w - 1; ++x) m.at(x, y) = p.at(p.w - x, y);
     return m;
 }
 Pic mirror_v(const Pic& p) {
     Pic m = p;
-    for (int y = 2; y <= p.h - 1; ++y)
-        for (int x = 2; x <= p.w - 1; ++x) m.at(x, y) = p.at(x, p.h + 1 - y);
+    for (int y = 1; y <= p.h - 1; ++y)
+        for (int x = 1; x <= p.w - 1; ++x) m.at(x, y) = p.at(x, p.h - y);
     return m;
 }
 Pic half_red(Pic p) {
@@ -136,15 +138,15 @@ Pic half_red(Pic p) {
     return p;
 }
 Pic replace_corner(Pic p) {
-    const Color old = p.at(2, 2);
+    const Color old = p.at(1, 1);
     for (Color& c : p.px)
         if (c == old) c = MAGENTA;
     return p;
 }
 Pic smoothed(const Pic& p) {
     Pic s = p;
-    for (int y = 2; y <= p.h - 2; ++y)
-        for (int x = 2; x <= p.w - 2; ++x) {
+    for (int y = 1; y <= p.h - 2; ++y)
+        for (int x = 1; x <= p.w - 2; ++x) {
             const Color c = p.at(x, y), r = p.at(x + 1, y), d = p.at(x, y + 1), g = p.at(x + 1, y + 1);
             auto mix = [&](int (*part)(Color)) {
                 return ((part(c) + part(r)) / 2 + (part(c) + part(d)) / 2 + (part(c) + part(g)) / 2) / 3;
@@ -154,8 +156,8 @@ Pic smoothed(const Pic& p) {
     return s;
 }
 Pic scan_lines_gap2(Pic p) {
-    for (int y = 2; y <= p.h; y += 3)
-        for (int x = 2; x <= p.w; ++x) p.at(x, y) = BLACK;
+    for (int y = 1; y <= p.h; y += 3)
+        for (int x = 1; x <= p.w; ++x) p.at(x, y) = BLACK;
     return p;
 }
 
@@ -181,18 +183,17 @@ Point centred(int w, int h) {
     return {a.x + (a.w - w) / 2, a.y + (a.h - h) / 2};
 }
 
-// Checks, at this point of the script, every shown pixel of a BMP picture at its size
-// (its file's first column and row are not shown) centred in the picture area, and
-// the background just around it.
+// Checks, at this point of the script, every pixel of a picture at its size centred
+// in the picture area, and the background just around it.
 void expect_shown(const Pic& p) {
     dt::at_this_point("the picture as expected", [p] {
-        const Point o = centred(p.w - 1, p.h - 1);
+        const Point o = centred(p.w, p.h);
         int wrong = 0;
-        for (int y = 2; y <= p.h; ++y)
-            for (int x = 2; x <= p.w; ++x) wrong += test_support::pixel_at(o.x + x - 2, o.y + y - 2) != p.at(x, y);
-        for (int y = 0; y < p.h - 1; ++y)
+        for (int y = 1; y <= p.h; ++y)
+            for (int x = 1; x <= p.w; ++x) wrong += test_support::pixel_at(o.x + x - 1, o.y + y - 1) != p.at(x, y);
+        for (int y = 0; y < p.h; ++y)
             wrong += test_support::pixel_at(o.x - 1, o.y + y) != BACKGROUND ||
-                     test_support::pixel_at(o.x + p.w - 1, o.y + y) != BACKGROUND;
+                     test_support::pixel_at(o.x + p.w, o.y + y) != BACKGROUND;
         if (wrong) dt::fail(std::to_string(wrong) + " pixels differ from the picture expected");
     });
 }
@@ -325,16 +326,16 @@ TEST_F(Viewer, DissolveBlackensAboutAQuarterAndChangesNothingElse) {
     dt::click("DISSOLVE");
     dt::at_this_point("dissolved", [&] {
         int black = 0, kept = 0, other = 0;
-        const Point o = centred(p.w - 1, p.h - 1);
-        for (int y = 2; y <= p.h; ++y)
-            for (int x = 2; x <= p.w; ++x) {
-                const Color c = test_support::pixel_at(o.x + x - 2, o.y + y - 2);
+        const Point o = centred(p.w, p.h);
+        for (int y = 1; y <= p.h; ++y)
+            for (int x = 1; x <= p.w; ++x) {
+                const Color c = test_support::pixel_at(o.x + x - 1, o.y + y - 1);
                 if (c == p.at(x, y)) ++kept;
                 else if (c == BLACK) ++black;
                 else ++other;
             }
-        // 792 points, each blackened with probability 1/4: 198 on average, 12 the deviation.
-        if (other != 0 || black < 120 || black > 280)
+        // 851 points, each blackened with probability 1/4: 213 on average, 13 the deviation.
+        if (other != 0 || black < 130 || black > 300)
             dt::fail("dissolve: " + std::to_string(black) + " black, " + std::to_string(other) + " changed otherwise");
     });
     dt::expect_value("STATUS", "random_37x23.bmp   37 x 23  100 %   Dissolve");
@@ -412,29 +413,53 @@ TEST_F(Viewer, OddFileNamesOpenFromTheCommandLineAndTheChooser) {
     run_viewer(utf8_text(odd));
 }
 
-TEST_F(Viewer, ANameOutsideTheCodePageIsRefusedAndTheViewerGoesOn) {
-    const std::filesystem::path snowman = dir / u8name("snow \xE2\x98\x83.bmp");
-    write_bmp24(snowman, small_picture());
-    dt::expect_message_box("The file name " + dir.string() + SEP +
-                           "snow ?.bmp cannot be used: it has characters outside the Windows-1252 character set.");
-    dt::expect_value("STATUS", "No picture: Open (O) chooses one");
-    hl::answer_open_file(utf8_text(snowman));
-    dt::click("OPEN");  // the chooser refuses it the same way
-    dt::expect_message_box("The file name " + dir.string() + SEP +
-                           "snow ?.bmp cannot be used: it has characters outside the Windows-1252 character set.");
-    dt::expect_value("STATUS", "No picture: Open (O) chooses one");
+// A name in any script opens from the command line and the chooser, is walked to by
+// Page Down and saved under: the title shows it as it is, the status line in the
+// window's letters.
+TEST_F(Viewer, NamesInAnyScriptOpenWalkAndSave) {
+    const Pic src = small_picture();
+    const std::filesystem::path photo = dir / u8name("\xD0\xA4\xD0\xBE\xD1\x82\xD0\xBE \xC3\xA9t\xC3\xA9 2024.bmp");
+    const std::filesystem::path snow = dir / u8name("snow \xE2\x98\x83.bmp");
+    write_bmp24(photo, src);
+    write_bmp24(snow, negative(src));
+    const std::string status = "???? \xE9t\xE9 2024.bmp   6 x 5  100 %   as loaded";
+    auto expect_title = [](const std::string& utf8) {
+        dt::at_this_point("title", [utf8] {
+            const std::string t = platform::window_desktop_text(main_window_handle());
+            if (t != utf8 + " - Diridodur viewer") dt::fail("title " + t);
+        });
+    };
+    dt::expect_value("STATUS", status);
+    expect_shown(src);
+    expect_title("\xD0\xA4\xD0\xBE\xD1\x82\xD0\xBE \xC3\xA9t\xC3\xA9 2024.bmp");
+    dt::tap_key(VK_NEXT);
+    dt::expect_value("STATUS", "snow ?.bmp   6 x 5  100 %   as loaded");
+    expect_shown(negative(src));
+    expect_title("snow \xE2\x98\x83.bmp");
+    hl::answer_open_file(utf8_text(photo));  // the chooser answers in UTF-8 as well
+    dt::click("OPEN");
+    dt::move_to(700, 690);  // off the button, so that the checks come after the keys' work
+    dt::expect_value("STATUS", status);
+    expect_shown(src);
+    hl::answer_open_file(utf8_text(dir / u8name("\xD0\xBA\xD0\xBE\xD0\xBF\xD0\xB8\xD1\x8F.bmp")));
+    dt::tap_key('W');
+    dt::expect_value("STATUS", "???? \xE9t\xE9 2024.bmp   6 x 5  100 %   saved as ?????.bmp, 6 x 5");
     dt::click("EXIT");
-    run_viewer(utf8_text(snowman));
+    run_viewer(utf8_text(photo));
+    EXPECT_TRUE(hl::message_boxes().empty());
+    EXPECT_EQ(read_bmp24(dir / u8name("\xD0\xBA\xD0\xBE\xD0\xBF\xD0\xB8\xD1\x8F.bmp")).px, src.px);
 }
 
 TEST_F(Viewer, TiledViewByCheckBoxAndByKey) {
     const Pic src = small_picture();
     write_bmp24(dir / "small.bmp", src);
-    // Tiles start at (1, 1) and step by the shown size less one (5 - 1 across, 4 - 1
-    // down): file pixel (x, y) of tile (i, j) lands on (4i + x, 3j + y).
+    // Tiles are drawn from (1, 1) and step by the picture's size less one (6 - 1
+    // across, 5 - 1 down), each tile's last column and row under the next: file pixel
+    // (x, y) of tile (i, j) lands on (5i + x + 1, 4j + y + 1).
     auto expect_tile = [&](int i, int j, bool tiled) {
-        for (int y = 2; y <= 4; ++y)
-            for (int x = 2; x <= 5; ++x) dt::expect_pixel(4 * i + x, 3 * j + y, tiled ? src.at(x, y) : BACKGROUND);
+        for (int y = 1; y <= 4; ++y)
+            for (int x = 1; x <= 5; ++x)
+                dt::expect_pixel(5 * i + x + 1, 4 * j + y + 1, tiled ? src.at(x, y) : BACKGROUND);
     };
     dt::click("TILED");
     dt::move_to(700, 100);
@@ -442,7 +467,7 @@ TEST_F(Viewer, TiledViewByCheckBoxAndByKey) {
     expect_tile(100, 100, true);
     expect_tile(200, 30, true);
     dt::tap_key('N');  // effects apply to the tiled view too
-    dt::expect_pixel(4 * 100 + 3, 3 * 100 + 3, negative(src).at(3, 3));
+    dt::expect_pixel(5 * 100 + 3 + 1, 4 * 100 + 3 + 1, negative(src).at(3, 3));
     dt::tap_key('N');
     dt::tap_key('T');
     dt::expect_value("TILED", "1");
@@ -526,9 +551,9 @@ bool near(Color a, Color b) {
 }
 
 TEST_F(Viewer, ALargePictureIsShownWholeAreaAveragedAndAtActualSizePans) {
-    const Pic src = busy_picture(1661, 701);  // shows as 1660 x 700: its first column and row are not shown
+    const Pic src = busy_picture(1660, 700);
     write_bmp24(dir / "big.bmp", src);
-    auto shown = [&src](int i, int j) { return src.at(i + 2, j + 2); };
+    auto shown = [&src](int i, int j) { return src.at(i + 1, j + 1); };
     // Whole: as wide as the area, the height in proportion (halves up), centred.
     dt::at_this_point("fitted", [&] {
         const Area a = picture_area();
@@ -548,7 +573,7 @@ TEST_F(Viewer, ALargePictureIsShownWholeAreaAveragedAndAtActualSizePans) {
         wrong += test_support::pixel_at(o.x - 1, o.y + h / 2) == BACKGROUND;  // the control column
         if (wrong) dt::fail(std::to_string(wrong) + " of the sampled points are wrong");
         const std::string percent = std::to_string((w * 200 + 1660) / (2 * 1660));
-        if (object_value("STATUS") != "big.bmp   1661 x 701  " + percent + " %   as loaded")
+        if (object_value("STATUS") != "big.bmp   1660 x 700  " + percent + " %   as loaded")
             dt::fail("status " + object_value("STATUS"));
     });
     // Actual size starts from the middle; each check names the picture pixel expected
@@ -572,7 +597,7 @@ TEST_F(Viewer, ALargePictureIsShownWholeAreaAveragedAndAtActualSizePans) {
         });
     };
     dt::tap_key('F');
-    dt::expect_value("STATUS", "big.bmp   1661 x 701  100 %   as loaded");
+    dt::expect_value("STATUS", "big.bmp   1660 x 700  100 %   as loaded");
     expect_corner("actual size", [](const Area& a) { return (1660 - a.w) / 2; }, (700 - 676) / 2);
     dt::tap_key(VK_RIGHT);
     dt::tap_key(VK_DOWN);  // 64 down reaches the bottom: 24
@@ -597,7 +622,7 @@ TEST_F(Viewer, ALargePictureIsShownWholeAreaAveragedAndAtActualSizePans) {
     dt::click("ACTUAL");  // the button is F too
     dt::move_to(700, 690);
     dt::at_this_point("fitted again", [&] {
-        if (object_value("STATUS") == "big.bmp   1661 x 701  100 %   as loaded") dt::fail("still at actual size");
+        if (object_value("STATUS") == "big.bmp   1660 x 700  100 %   as loaded") dt::fail("still at actual size");
     });
     dt::click("EXIT");
     run_viewer((dir / "big.bmp").string());
@@ -754,29 +779,142 @@ TEST_F(Viewer, SavesTheShownPictureAsABmpAndTheChoosersStartInItsFolder) {
     dt::tap_key('N');
     hl::answer_open_file((dir / "negative").string());  // typed without its extension
     dt::tap_key('W');
-    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   saved as negative.bmp");
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   saved as negative.bmp, 6 x 5");
     hl::answer_open_file((dir / "negative.bmp").string());
     dt::click("OPEN");
     dt::move_to(700, 690);
+    dt::expect_value("STATUS", "negative.bmp   6 x 5  100 %   as loaded");
+    expect_shown(negative(src));
     dt::click("EXIT");
     run_viewer((dir / "in" / "small.bmp").string());
-    // The shown part of the negative: the file's columns 2..6 and rows 2..5.
-    const Pic saved = read_bmp24((dir / "negative.bmp").string());
-    ASSERT_EQ(saved.w, 5);
-    ASSERT_EQ(saved.h, 4);
-    const Pic want = negative(src);
-    for (int y = 1; y <= 4; ++y)
-        for (int x = 1; x <= 5; ++x) EXPECT_EQ(saved.at(x, y), want.at(x + 1, y + 1)) << x << ", " << y;
+    // The whole picture, every row and column of the file.
+    EXPECT_EQ(read_bmp24(dir / "negative.bmp").px, negative(src).px);
+    ASSERT_GE(hl::file_choosers().size(), 1u);
+    EXPECT_EQ(hl::file_choosers()[0].title, "Save the picture as BMP, 6 x 5 (as edited)");
     const auto& requests = hl::file_requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_TRUE(requests[0].save);
-    EXPECT_EQ(requests[0].folder, (dir / "in").string() + PATH_SEPARATOR);
+    EXPECT_EQ(requests[0].folder, utf8_text(dir / "in"));
     EXPECT_EQ(requests[0].file_name, "small.bmp");
     EXPECT_FALSE(requests[1].save);
-    EXPECT_EQ(requests[1].folder, (dir / "in").string() + PATH_SEPARATOR);
+    EXPECT_EQ(requests[1].folder, utf8_text(dir / "in"));
     for (const char* p : {"*.jpg", "*.JPEG", "*.png", "*.bmp", "*.ixo"})
         EXPECT_NE(std::find(requests[1].patterns.begin(), requests[1].patterns.end(), p), requests[1].patterns.end()) << p;
     EXPECT_TRUE(hl::message_boxes().empty());
 }
 
 }  // namespace
+
+// A picture held reduced is saved at its file's size while it is unedited, and at the
+// size its effects were applied at once edited, as the chooser's title says first; what
+// was saved opens again, fitted, however large.
+TEST_F(Viewer, SavesAtTheFilesOwnSizeUntilEditedAndOpensWhatItSaved) {
+    const int W0 = 1600, H0 = 1200;
+    platform::Bitmap png{W0, H0, std::vector<Color>(static_cast<std::size_t>(W0) * H0)};
+    for (int y = 0; y < H0; ++y)
+        for (int x = 0; x < W0; ++x) png.pixels[static_cast<std::size_t>(y) * W0 + x] = rgb(x % 251, y % 241, (x + y) % 239);
+    ASSERT_TRUE(platform::write_png(utf8_text(dir / "big.png"), png));
+    auto status_ends = [](const std::string& what, const std::string& end) {
+        dt::at_this_point(what, [end] {
+            const std::string st = object_value("STATUS");
+            if (st.size() < end.size() || st.compare(st.size() - end.size(), end.size(), end) != 0) dt::fail("status " + st);
+        });
+    };
+    hl::answer_open_file(utf8_text(dir / "full.bmp"));
+    dt::tap_key('W');
+    status_ends("saved whole", "saved as full.bmp, 1600 x 1200");
+    dt::tap_key('N');
+    int edited_w = 0, edited_h = 0;
+    dt::at_this_point("held for the effect", [&] {
+        find_picture("SHOWN");
+        const PictureRect r = current_picture_rect();
+        edited_w = r.x2 - r.x1 + 1;
+        edited_h = r.y2 - r.y1 + 1;
+        if (edited_w >= W0 || edited_h >= H0) dt::fail("held at the file's size: the test shows nothing");
+    });
+    hl::answer_open_file(utf8_text(dir / "edited.bmp"));
+    dt::tap_key('W');
+    dt::at_this_point("saved as edited", [&] {
+        const std::string end = "saved as edited.bmp, " + std::to_string(edited_w) + " x " + std::to_string(edited_h);
+        if (object_value("STATUS").find(end) == std::string::npos) dt::fail("status " + object_value("STATUS"));
+    });
+    // The folder in name order: big.png, edited.bmp, full.bmp.
+    dt::tap_key(VK_NEXT);
+    dt::at_this_point("the edited file opens", [&] {
+        const std::string start = "edited.bmp   " + std::to_string(edited_w) + " x " + std::to_string(edited_h);
+        if (object_value("STATUS").rfind(start, 0) != 0) dt::fail("status " + object_value("STATUS"));
+    });
+    dt::tap_key(VK_NEXT);
+    dt::at_this_point("the whole file opens fitted", [] {
+        if (object_value("STATUS").rfind("full.bmp   1600 x 1200  ", 0) != 0) dt::fail("status " + object_value("STATUS"));
+    });
+    dt::click("EXIT");
+    run_viewer(utf8_text(dir / "big.png"));
+    EXPECT_TRUE(hl::message_boxes().empty());
+    const Pic full = read_bmp24(dir / "full.bmp");
+    ASSERT_EQ(full.w, W0);
+    ASSERT_EQ(full.h, H0);
+    EXPECT_TRUE(full.px == png.pixels);
+    const Pic edited = read_bmp24(dir / "edited.bmp");
+    EXPECT_EQ(edited.w, edited_w);
+    EXPECT_EQ(edited.h, edited_h);
+    ASSERT_EQ(hl::file_choosers().size(), 2u);
+    EXPECT_EQ(hl::file_choosers()[0].title, "Save the picture as BMP, 1600 x 1200");
+    EXPECT_EQ(hl::file_choosers()[1].title,
+              "Save the picture as BMP, " + std::to_string(edited_w) + " x " + std::to_string(edited_h) + " (as edited)");
+}
+
+// More effects than the undo memory holds steps for: undoing them all still ends with
+// the picture as loaded (read again from its file), as the status line says.
+TEST_F(Viewer, UndoingMoreStepsThanTheMemoryKeepsEndsAsLoaded) {
+    const int W0 = 2000, H0 = 1100;  // some 8.8 MB a step: 64 MB keep seven
+    platform::Bitmap png{W0, H0, std::vector<Color>(static_cast<std::size_t>(W0) * H0)};
+    for (int y = 0; y < H0; ++y)
+        for (int x = 0; x < W0; ++x) png.pixels[static_cast<std::size_t>(y) * W0 + x] = rgb(x % 253, y % 247, (x * y) % 251);
+    ASSERT_TRUE(platform::write_png(utf8_text(dir / "wide.png"), png));
+    auto held_sum = [] {
+        find_picture("SHOWN");
+        const PictureRect r = current_picture_rect();
+        std::uint64_t sum = 0;
+        for (int y = r.y1 + 1; y <= r.y2 + 1; ++y)
+            for (int x = r.x1 + 1; x <= r.x2 + 1; ++x) sum = sum * 31 + get_canvas_pixel(x, y);
+        return sum;
+    };
+    std::uint64_t loaded = 0;
+    dt::tap_key('F');  // held at the canvas room's size, as the effects hold it
+    dt::at_this_point("as loaded", [&] { loaded = held_sum(); });
+    for (int key : {'N', 'H', 'N', 'H', 'N', 'V', 'N', 'H'}) dt::tap_key(key);
+    for (int k = 0; k < 8; ++k) dt::tap_key('Z');
+    dt::at_this_point("all undone", [&] {
+        if (held_sum() != loaded) dt::fail("the picture is not as loaded");
+        if (object_value("STATUS").find("as loaded") == std::string::npos) dt::fail("status " + object_value("STATUS"));
+    });
+    dt::tap_key('Z');  // nothing more to undo
+    dt::at_this_point("still as loaded", [&] {
+        if (held_sum() != loaded) dt::fail("changed by an undo with nothing to undo");
+    });
+    dt::click("EXIT");
+    run_viewer(utf8_text(dir / "wide.png"));
+    EXPECT_TRUE(hl::message_boxes().empty());
+}
+
+// After a file that could not be opened, Page Down and Up walk on from it.
+TEST_F(Viewer, PageDownAfterAFailedOpenWalksOn) {
+    const Pic src = small_picture();
+    write_bmp24(dir / "a.bmp", src);
+    test_support::write_file(dir / "b.bmp", {'B', 'M', 1, 2});  // cut short
+    write_bmp24(dir / "c.bmp", negative(src));
+    hl::answer_open_file(utf8_text(dir / "b.bmp"));
+    dt::tap_key('O');
+    dt::expect_value("STATUS", "Could not load b.bmp");
+    dt::tap_key(VK_NEXT);
+    dt::expect_value("STATUS", "c.bmp   6 x 5  100 %   as loaded");
+    expect_shown(negative(src));
+    hl::answer_open_file(utf8_text(dir / "b.bmp"));
+    dt::tap_key('O');
+    dt::tap_key(VK_PRIOR);
+    dt::expect_value("STATUS", "a.bmp   6 x 5  100 %   as loaded");
+    dt::click("EXIT");
+    run_viewer(utf8_text(dir / "a.bmp"));
+    EXPECT_EQ(hl::message_boxes().size(), 2u);  // one for each failed open
+}

@@ -28,9 +28,9 @@ start_work viewer_xvfb_test
 # A 37 x 23 picture under a name with blanks, brackets, a comma and an é, in a folder
 # with a dot: the viewer window is 1020 x 700 at (0, 0); its picture area runs from the
 # right edge of the control column (AREA_X, found on the screen) to the window's right
-# edge, 676 rows high above the status line. The picture's shown part (all but the
-# file's first column and row, 36 x 22) is centred there, so that file pixel (a, b),
-# counted from 0, lands on (AREA_X + (1020 - AREA_X - 36) / 2 + a - 1, 327 + b - 1).
+# edge, 676 rows high above the status line. The whole picture is centred there, so
+# that file pixel (a, b), counted from 0, lands on (AREA_X + (1020 - AREA_X - 37) / 2 + a,
+# 326 + b).
 mkdir -p "$WORK/my.pictures"
 PICTURE="$WORK/my.pictures/holiday (1), é.bmp"
 cp "$SAMPLES/bmp/random_37x23.bmp" "$PICTURE"
@@ -38,9 +38,9 @@ cp "$SAMPLES/bmp/random_37x23.bmp" "$PICTURE"
 # the sample's header gives another file size than the file has; the reader ignores it.)
 convert "$PICTURE" "$WORK/file.png" 2>/dev/null
 AREA_X=0
-at_x() { echo $((AREA_X + (1020 - AREA_X - 36) / 2 + $1 - 1)); }
-at_y() { echo $((327 + $1 - 1)); }
-POINTS=("1 1" "10 5" "35 21" "20 12" "36 22")
+at_x() { echo $((AREA_X + (1020 - AREA_X - 37) / 2 + $1)); }
+at_y() { echo $((326 + $1)); }
+POINTS=("0 0" "10 5" "35 21" "20 12" "36 22")
 
 # ---- without a display: one line that says so ------------------------------------------
 (cd "$RESOURCES" && env -u DISPLAY -u WAYLAND_DISPLAY "$VIEWER" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err")
@@ -130,15 +130,15 @@ done
 
 # ---- seven keys in a row, as fast as xdotool types: N N H V H V H ---------------------
 # Two negatives, three horizontal and two vertical mirrors: the negative from before,
-# mirrored once. The mirror swaps file columns 1 .. 35 (a <-> 36 - a) of rows 1 .. 21
+# mirrored once. The mirror swaps file columns 0 .. 35 (a <-> 35 - a) of rows 0 .. 21
 # and leaves the last column and row where they are.
 xdotool key --delay 1 n n h v h v h
 sleep 0.8
 shot keys
-for p in "1 1" "10 5" "35 21" "20 12" "36 22" "36 5"; do
+for p in "0 0" "10 5" "35 21" "20 12" "36 22" "36 5"; do
     read -r a b <<<"$p"
     src=$a
-    ((a <= 35 && b <= 21)) && src=$((36 - a))
+    ((a <= 35 && b <= 21)) && src=$((35 - a))
     expect_pixel keys "$(at_x "$a")" "$(at_y "$b")" "$(negative "$(rgb_of "$WORK/file.png" "$src" "$b")")" "after the keys, ($a, $b)"
 done
 
