@@ -17,6 +17,23 @@ namespace {
 
 void bmp_message(const std::string& text) { message_box("Bmp Files", text, "OK", "!", "APPLICATION"); }
 
+// The header's checks may find several faults in one file (a 16-bit file is also
+// compressed); a viewer shows one box for it: the last, the pixel format's.
+struct FittedBmpState {
+    std::string refusal;
+};
+FittedBmpState fs;
+
+void keep_refusal(const std::string& text) { fs.refusal = text; }
+
+bool open_checked(const std::filesystem::path& path, const std::string& shown, platform::FileReader& file,
+                  BmpRows& rows) {
+    fs.refusal.clear();
+    const bool opened = open_bmp_picture(path, shown, keep_refusal, file, rows);
+    if (!fs.refusal.empty()) bmp_message(fs.refusal);
+    return opened;
+}
+
 }  // namespace
 
 FittedLoad load_bmp_fitted(const std::filesystem::path& path, const std::string& name, std::int32_t max_width,
@@ -25,7 +42,7 @@ FittedLoad load_bmp_fitted(const std::filesystem::path& path, const std::string&
     const std::string shown = path_printable_text(path);
     platform::FileReader file;
     BmpRows rows;
-    if (!open_bmp_picture(path, shown, bmp_message, file, rows)) return out;
+    if (!open_checked(path, shown, file, rows)) return out;
     out.file_width = rows.width;
     out.file_height = static_cast<std::int32_t>(rows.height);
     const FittedTarget target = fitted_target(out.file_width, out.file_height, max_width, max_height);

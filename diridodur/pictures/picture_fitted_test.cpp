@@ -147,8 +147,13 @@ TEST_F(PictureFitted, ABmpFileOfAnySizeIsFittedAndTheRestRefusedAsTheReaderDoes)
     bits32[28] = 32;
     Bytes cut = test_support::make_bmp24(8, 6, pattern);
     cut.resize(cut.size() - 20);
+    // 16 bits with bit fields: the reader says "compressed" and "16 bit"; a fitted load
+    // one box, the last.
+    Bytes bits16 = test_support::make_bmp24(4, 2, pattern);
+    bits16[28] = 16;
+    bits16[30] = 3;
     for (const auto& [name, bytes] : {std::pair{"bits32.bmp", bits32}, std::pair{"cut.bmp", cut},
-                                      std::pair{"short.bmp", Bytes(30, 0x42)}}) {
+                                      std::pair{"short.bmp", Bytes(30, 0x42)}, std::pair{"bits16.bmp", bits16}}) {
         SCOPED_TRACE(name);
         const fs::path file = write(name, bytes);
         read_bmp(file.string());
