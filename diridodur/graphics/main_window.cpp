@@ -71,7 +71,7 @@ std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std
         case WM_CLOSE:
             destroy_window(win.window);
             break;
-        default: record_input_message(message, wparam); break;
+        default: record_input_message(message, wparam, lparam); break;
     }
     return def_window_proc(window, message, wparam, lparam);
 }

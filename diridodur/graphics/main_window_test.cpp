@@ -128,12 +128,25 @@ TEST_F(MainWindow, PointerMovedIsReportedOnceThenTheQueryWaitsForTheNextMessage)
     EXPECT_EQ(hl::pending_actions(), 1);  // it handled exactly one message
 }
 
-TEST_F(MainWindow, EachSlotHoldsOnlyTheLastEventOfItsButton) {
+// A quick click is handled whole before anyone asks: its press is still reported, then
+// the slot holds the last event of its button again.
+TEST_F(MainWindow, AnUnreadPressOutlastsItsReleaseThenTheSlotHoldsTheLastEvent) {
     ASSERT_TRUE(open_main_window("last", 200, 300, 0));
     hl::move_pointer(20, 30);
     hl::click(1);
     pump_messages(3);  // move, down, up (each after its WM_SETCURSOR)
-    EXPECT_EQ(mouse_button_event(1), BUTTON_UP);
+    EXPECT_EQ(mouse_button_event(1), BUTTON_DOWN);
+    hl::click(1);
+    hl::move_pointer(25, 35);
+    pump_messages(3);
+    EXPECT_EQ(mouse_button_event(1), BUTTON_DOWN);
+    hl::press_button(1);
+    pump_messages(1);
+    EXPECT_EQ(mouse_button_event(1), BUTTON_DOWN);
+    hl::release_button(1);
+    hl::move_pointer(30, 40);
+    pump_messages(2);
+    EXPECT_EQ(mouse_button_event(1), POINTER_MOVED);
 }
 
 TEST_F(MainWindow, AClickLeavesButtonDownBecauseSetCursorComesFirst) {
