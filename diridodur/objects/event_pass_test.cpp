@@ -224,6 +224,26 @@ TEST_F(EventPass, APressIsAClickEvenWhenItsReleaseWasHandledFirst) {
     EXPECT_EQ(object_value("ok"), "4");
 }
 
+// The objects are laid out in the window's own pixels: moved on the screen, the window
+// still reacts where each object is drawn.
+TEST_F(EventPass, AMovedWindowReactsWhereItsObjectsAreDrawn) {
+    create_object("a", "buttonc", "A", "", "", "", 10, 20, 0, 0);
+    create_object("b", "buttonc", "B", "", "", "", 100, 120, 0, 0);
+    move_main_window(90, 100);
+    enter(90 + 20, 100 + 30);
+    EXPECT_EQ(hover_name(), "a");
+    EXPECT_EQ(pointer_x(), 20);
+    EXPECT_EQ(pointer_y(), 30);
+    click_here();
+    EXPECT_EQ(object_value("a"), "4");
+    EXPECT_EQ(object_value("b"), "1");
+    // Moving the pointer moves it to a place in the window.
+    set_pointer_position(110, 130);
+    settle();
+    run_event_pass();
+    EXPECT_EQ(hover_name(), "b");
+}
+
 TEST_F(EventPass, AButtonInsideAWindowWinsAndTheWindowElsewhere) {
     create_object("win", "window", "Title", "", "", "", 0, 0, 190, 190);
     create_object("ok", "buttonc", "OK", "win", "", "", 20, 40, 0, 0);

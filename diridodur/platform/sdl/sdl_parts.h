@@ -47,6 +47,9 @@ void exit_windows(std::uint32_t flags);
 // cached state. Each is false (or empty) when SDL does not run on X11; `any` is any
 // SDL window, used to reach the display connection.
 bool x11_pointer(SDL_Window* any, std::int32_t& x, std::int32_t& y);
+// The pointer relative to the window itself, asked of the X server now: right even
+// while a move of the window is still on its way to us.
+bool x11_window_pointer(SDL_Window* window, std::int32_t& x, std::int32_t& y);
 bool x11_caps_lock(SDL_Window* any, bool& on);
 // Eight hex digits naming the active X keyboard layout, empty when unknown.
 std::string x11_layout_name(SDL_Window* any);

@@ -193,6 +193,20 @@ bool x11_pointer(SDL_Window* any, std::int32_t& x, std::int32_t& y) {
     return true;
 }
 
+bool x11_window_pointer(SDL_Window* window, std::int32_t& x, std::int32_t& y) {
+    Display* d = display_of(window);
+    const Window w = x_window(window);
+    if (!d || !w) return false;
+    Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned mask = 0;
+    // False when the pointer is on another screen: no position in the window then.
+    if (!XQueryPointer(d, w, &root, &child, &rx, &ry, &wx, &wy, &mask)) return false;
+    x = wx;
+    y = wy;
+    return true;
+}
+
 bool x11_caps_lock(SDL_Window* any, bool& on) {
     int px = 0, py = 0;
     unsigned mask = 0;
@@ -237,6 +251,7 @@ std::string x11_layout_name(SDL_Window* any) {
 #else  // SDL without X11: SDL's own answers only.
 
 bool x11_pointer(SDL_Window*, std::int32_t&, std::int32_t&) { return false; }
+bool x11_window_pointer(SDL_Window*, std::int32_t&, std::int32_t&) { return false; }
 bool x11_caps_lock(SDL_Window*, bool&) { return false; }
 std::string x11_layout_name(SDL_Window*) { return std::string(); }
 void x11_watch(SDL_Window*) {}
