@@ -532,6 +532,11 @@ std::string one_line(std::string text) {
 
 }  // namespace
 
+SDL_Window* dialog_owner() {
+    SDL_Window* active = sdl_window(get_active_window());
+    return active ? active : any_window();
+}
+
 bool pump_during_dialog(std::uint32_t timeout_ms) {
     present_changed();
     SDL_Event e;
