@@ -11,7 +11,9 @@
 #   its chooser within a second;
 # - both dialogs are transient for the program's window, take a key typed at once
 #   (Return, Escape) with or without a window manager, and go with the program when its
-#   connection to the display is killed (xdotool windowkill, as xkill does).
+#   connection to the display is killed (xdotool windowkill, as xkill does);
+# - the viewer given a damaged picture: once its box is answered the window shows the
+#   viewer, drawn while the box was up.
 # Usage: dialogs_xvfb_test.sh <hueprobe> <diridodur-gallery> <diridodur-viewer> <resources folder>
 # Exit 77 (skipped) only when Xvfb, xdotool, xclip, xwininfo, ImageMagick or openbox are
 # missing; the chooser part is skipped alone without zenity.
@@ -23,6 +25,7 @@ HUEPROBE=$(realpath "${1:?$usage}")
 GALLERY=$(realpath "${2:?$usage}")
 VIEWER=$(realpath "${3:?$usage}")
 RESOURCES=$(realpath "${4:?$usage}")
+DAMAGED_JPEG=$(realpath "$(dirname "$0")/samples/jpeg/damaged.jpg")
 # How long a program may take to end once asked (a sanitizer build runs slower).
 LIMIT_MS=$((1000 * ${DIRIDODUR_TIME_FACTOR:-1}))
 
@@ -55,8 +58,8 @@ click() {  # a press and a release as a hand makes them
     xdotool mouseup 1
     sleep 0.15
 }
-start() {  # program title: started from the resources folder, its window shown
-    (cd "$RESOURCES" && exec "$1") >"$WORK/app.out" 2>"$WORK/app.err" &
+start() {  # program title [argument...]: started from the resources folder, its window shown
+    (cd "$RESOURCES" && exec "$1" "${@:3}") >"$WORK/app.out" 2>"$WORK/app.err" &
     APP_PID=$!
     if ! timeout 10 xdotool search --sync --onlyvisible --name "$2" >/dev/null 2>&1; then
         fail "$1 showed no window; stderr: $(cat "$WORK/app.err")"
@@ -256,6 +259,29 @@ for desktop in bare openbox; do
         else
             fail "$desktop: no message box appeared"
         fi
+    fi
+
+    # ---- a box during the viewer's start, answered: the window shows what was drawn since --
+    # The viewer draws its controls and the failure after the box; taking the window's
+    # picture from before the box back on activation would leave it black.
+    if start "$VIEWER" 'Diridodur viewer' "$DAMAGED_JPEG"; then
+        if BOX=$(wait_named "Jpeg Files"); then
+            sleep 0.3
+            xdotool windowfocus --sync "$BOX" 2>/dev/null
+            xdotool key Return
+            for _ in $(seq 40); do shown "Jpeg Files" || break; sleep 0.05; done
+            sleep 0.5
+            import -display "$DISPLAY" -window root "$WORK/after_box.png"
+            got=$(convert "$WORK/after_box.png" -format '%[pixel:p{5,5}]' info: | tr -d 'srgb()')
+            if [[ "$got" == "22,28,46" ]]; then
+                pass "$desktop: after the failed load's box the viewer's panel shows"
+            else
+                fail "$desktop: after the failed load's box the viewer's panel is $got, expected 22,28,46"
+            fi
+        else
+            fail "$desktop: no box for a damaged picture"
+        fi
+        [[ -n "$APP_PID" ]] && { kill -9 "$APP_PID"; wait "$APP_PID" 2>/dev/null; APP_PID=""; }
     fi
 
     # ---- the viewer's file chooser ---------------------------------------------------------

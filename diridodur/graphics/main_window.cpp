@@ -66,7 +66,7 @@ std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std
         case WM_ACTIVATE:
         case WM_SHOWWINDOW:
             if (wparam == 0) save_surface();
-            else restore_surface_at(0, 0, screen_width(), screen_height());
+            else restore_surface_on_activation();
             break;
         case WM_CLOSE:
             destroy_window(win.window);
