@@ -255,6 +255,35 @@ TEST_F(EventPass, AButtonInsideAWindowWinsAndTheWindowElsewhere) {
     EXPECT_EQ(status_square(), RED);
 }
 
+// The active window is painted over what it covers: there it and its objects are under
+// the pointer, beside it what it covers is, even an object it covers only in part.
+TEST_F(EventPass, TheActiveWindowCoversWhatLiesUnderIt) {
+    create_object("desk", "buttonc", "A long caption", "", "", "", 10, 20, 0, 0);
+    create_object("win", "window", "Title", "", "", "", 60, 0, 190, 190);
+    create_object("ok", "buttonc", "OK", "win", "", "", 120, 100, 0, 0);
+    create_object("other", "window", "Other", "", "", "", 0, 200, 190, 290);
+    ASSERT_GT(object_geometry("desk", "X2"), 80);
+    struct Case {
+        int x, y;
+        const char* hover;
+    } const before[] = {{70, 30, "desk"}, {150, 150, "win"}}, after[] = {{70, 30, "win"}, {21, 33, "desk"},
+                                                                          {125, 105, "ok"}, {150, 150, "win"},
+                                                                          {100, 250, "other"}};
+    for (const Case& c : before) {
+        enter(c.x, c.y);
+        EXPECT_EQ(hover_name(), c.hover) << "no window active, at " << c.x << "," << c.y;
+    }
+    click_here();  // on the window's empty part: it becomes the active one
+    ASSERT_EQ(active_window_name(), "win");
+    for (const Case& c : after) {
+        enter(c.x, c.y);
+        EXPECT_EQ(hover_name(), c.hover) << "the window active, at " << c.x << "," << c.y;
+    }
+    enter(71, 31);
+    click_here();
+    EXPECT_EQ(object_value("desk"), "1") << "a click on the window where it covers the button";
+}
+
 TEST_F(EventPass, OverlappingWindowsLeaveNothingUnderThePointer) {
     create_object("w1", "window", "One", "", "", "", 0, 0, 120, 120);
     create_object("w2", "window", "Two", "", "", "", 60, 60, 180, 180);
