@@ -124,6 +124,7 @@ expect_gone_with_its_window() {  # program-title dialog-title what
     sleep 0.3
     if shown "$2"; then
         fail "$3: the dialog outlived its program ($RC)"
+        xdotool search --name "^$2\$" windowkill 2>/dev/null  # the next checks start clean
     else
         pass "$3: the program ($RC after $ENDED_MS ms) and its dialog are gone"
     fi

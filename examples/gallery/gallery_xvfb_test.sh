@@ -6,8 +6,10 @@
 # empty part of a window brings it to the front; a message box is answered; the pointer
 # takes the shape a pad names; closing the window while a message box is up or while
 # typing ends the program with 0, and so does Exit. Bare and under a window manager
-# (openbox): a click at an icon's picture turns it on; the inner windows are dragged by
-# their title bars, their objects with them; a closed window comes back.
+# (openbox): a click at an icon's picture turns it on; the window moved by another
+# program, clicked at once after a move, and under openbox moved by its Alt+drag, takes a
+# click where its control is drawn; the inner windows are dragged by their title bars,
+# their objects with them; a closed window comes back.
 # Usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [<sdl_test_desktop>]
 # Exit 77 (skipped) only when Xvfb, xdotool, xwininfo, ImageMagick or openbox are missing.
 # GALLERY_TEST_KEEP=<folder> keeps the screenshots there.
