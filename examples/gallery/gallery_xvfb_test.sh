@@ -7,8 +7,8 @@
 # takes the shape a pad names; closing the window while a message box is up or while
 # typing ends the program with 0, and so does Exit. Bare and under a window manager
 # (openbox): a click at an icon's picture turns it on; the window moved by another
-# program, clicked at once after a move, and under openbox moved by its Alt+drag, takes a
-# click where its control is drawn; the inner windows are dragged by their title bars,
+# program, bare also clicked at once after the move, and under openbox moved by its
+# Alt+drag, takes a click where its control is drawn; the inner windows are dragged by their title bars,
 # their objects with them; a closed window comes back.
 # Usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [<sdl_test_desktop>]
 # Exit 77 (skipped) only when Xvfb, xdotool, xwininfo, ImageMagick or openbox are missing.
@@ -321,13 +321,17 @@ for desktop in bare openbox; do
     xdotool windowmove --sync "$WID" 100 50
     sleep 0.3
     moved_click "moved by another program"
-    xdotool windowmove --sync "$WID" 40 30 mousemove $((40 + 385)) $((30 + 262)) click 1
-    percent=$((percent + 10))
-    move_away 490 670
-    shot_when "$desktop-moved-at-once" $((40 + 100 + 240 * percent / 100 - 5)) $((30 + 255)) "255,0,0"
-    expect_pixel "$desktop-moved-at-once" $((40 + 100 + 240 * percent / 100 - 5)) $((30 + 255)) "255,0,0" \
-        "$desktop: a click made at once after a move lands on >"
-    if [[ $desktop == openbox ]]; then
+    if [[ $desktop == bare ]]; then
+        # The X server moves the window at once; the program hears of it later. (Under
+        # openbox the move is the window manager's, and its frame may follow the click.)
+        xdotool windowmove --sync "$WID" 40 30 mousemove $((40 + 385)) $((30 + 262)) click 1
+        percent=$((percent + 10))
+        move_away 490 670
+        last=$((40 + 100 + 240 * percent / 100 - 5))
+        shot_when "$desktop-moved-at-once" "$last" $((30 + 255)) "255,0,0"
+        expect_pixel "$desktop-moved-at-once" "$last" $((30 + 255)) "255,0,0" \
+            "$desktop: a click made at once after a move lands on >"
+    else
         read -r ox oy < <(window_origin)
         xdotool mousemove $((ox + 450)) $((oy + 640)) keydown alt
         sleep 0.1
