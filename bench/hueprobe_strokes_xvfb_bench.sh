@@ -9,10 +9,12 @@
 #     changed), median of 5 runs,
 #   - how long the program keeps redrawing after 500 strokes end (the backlog), median,
 #   - click on Exit after 500 strokes: time from the click to the end of the process,
-#     median of 5 runs.
+#     median of 5 runs, and the same click without strokes (the pointer resting where
+#     the strokes end): what the strokes leave behind shows as the ratio of the two.
 # Both times start just before xdotool is started, so they include its start-up.
 # Usage: bench/hueprobe_strokes_xvfb_bench.sh [path/to/hueprobe] [resource folder]
-# Targets: <= 14 MB, <= 0.2 %, <= 3 %, <= 50 ms, <= 100 ms.
+# Targets: <= 14 MB, <= 0.2 %, <= 3 %, <= 50 ms, <= 100 ms; after strokes at most
+# 1.25 x + 20 ms of the click without them.
 set -eu
 source "$(dirname "$0")/../scripts/xvfb.sh"
 
@@ -78,6 +80,23 @@ stop
 space_ms=()
 settle_ms=()
 exit_ms=()
+plain_exit_ms=()
+# Time from a click on Exit to the end of the process.
+click_exit() {
+    local t_click t_end
+    t_click=$(now_us)
+    xdotool mousemove 93 281 click 1
+    wait "$APP_PID" || true
+    t_end=$(now_us)
+    APP_PID=""
+    awk -v e="$t_end" -v t="$t_click" 'BEGIN{printf "%.1f", (e - t) / 1000}'
+}
+for _ in $(seq $RUNS); do
+    launch
+    xdotool mousemove 150 60
+    sleep 0.5
+    plain_exit_ms+=("$(click_exit)")
+done
 for _ in $(seq $RUNS); do
     launch
     xdotool mousemove 60 250 key space
@@ -96,12 +115,7 @@ for _ in $(seq $RUNS); do
     sleep 1
     space_ms+=("$(awk -v t="$t_press" '/^frame /{ if ($2 / 1000 > t) { printf "%.1f", ($2 / 1000 - t) / 1000; exit } }' "$WORK/err")")
     strokes 150 60
-    t_click=$(now_us)
-    xdotool mousemove 93 281 click 1
-    wait "$APP_PID" || true
-    t_end=$(now_us)
-    APP_PID=""
-    exit_ms+=("$(awk -v e="$t_end" -v t="$t_click" 'BEGIN{printf "%.1f", (e - t) / 1000}')")
+    exit_ms+=("$(click_exit)")
 done
 
 echo "load average while measuring:   $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
@@ -112,3 +126,6 @@ echo "CPU while picking, pointer moving: $(cpu_percent "$picking" $SECONDS_MEASU
 echo "redrawing after $STROKES strokes ended: median $(median "${settle_ms[@]}") ms (${settle_ms[*]} ms)"
 echo "second space press after $STROKES strokes to update: median $(median "${space_ms[@]}") ms (${space_ms[*]} ms)  [target <= 50 ms]"
 echo "click on Exit after $STROKES strokes to process end: median $(median "${exit_ms[@]}") ms (${exit_ms[*]} ms)  [target <= 100 ms]"
+plain=$(median "${plain_exit_ms[@]}")
+echo "click on Exit without strokes to process end: median $plain ms (${plain_exit_ms[*]} ms)"
+awk -v a="$(median "${exit_ms[@]}")" -v p="$plain" 'BEGIN{printf "after strokes against without: %.2f x, limit %.1f ms (1.25 x + 20 ms)\n", a / p, 1.25 * p + 20}'

@@ -8,7 +8,12 @@
 #   times over: the box may take the release of the press that opened it), and SIGTERM
 #   while the box is up ends the program within a second and takes the box down;
 # - the viewer's file chooser (zenity): the same repaint, and SIGTERM ends the viewer and
-#   its chooser within a second.
+#   its chooser within a second;
+# - both dialogs are transient for the program's window, take a key typed at once
+#   (Return, Escape) with or without a window manager, and go with the program when its
+#   connection to the display is killed (xdotool windowkill, as xkill does);
+# - the viewer given a damaged picture: once its box is answered the window shows the
+#   viewer, drawn while the box was up.
 # Usage: dialogs_xvfb_test.sh <hueprobe> <diridodur-gallery> <diridodur-viewer> <resources folder>
 # Exit 77 (skipped) only when Xvfb, xdotool, xclip, xwininfo, ImageMagick or openbox are
 # missing; the chooser part is skipped alone without zenity.
@@ -20,6 +25,7 @@ HUEPROBE=$(realpath "${1:?$usage}")
 GALLERY=$(realpath "${2:?$usage}")
 VIEWER=$(realpath "${3:?$usage}")
 RESOURCES=$(realpath "${4:?$usage}")
+DAMAGED_JPEG=$(realpath "$(dirname "$0")/samples/jpeg/damaged.jpg")
 # How long a program may take to end once asked (a sanitizer build runs slower).
 LIMIT_MS=$((1000 * ${DIRIDODUR_TIME_FACTOR:-1}))
 
@@ -52,8 +58,8 @@ click() {  # a press and a release as a hand makes them
     xdotool mouseup 1
     sleep 0.15
 }
-start() {  # program title: started from the resources folder, its window shown
-    (cd "$RESOURCES" && exec "$1") >"$WORK/app.out" 2>"$WORK/app.err" &
+start() {  # program title [argument...]: started from the resources folder, its window shown
+    (cd "$RESOURCES" && exec "$1" "${@:3}") >"$WORK/app.out" 2>"$WORK/app.err" &
     APP_PID=$!
     if ! timeout 10 xdotool search --sync --onlyvisible --name "$2" >/dev/null 2>&1; then
         fail "$1 showed no window; stderr: $(cat "$WORK/app.err")"
@@ -89,6 +95,40 @@ wait_named() {
     return 1
 }
 shown() { xwininfo -name "$1" 2>/dev/null | grep -q IsViewable; }
+# Whether the dialog window is transient for the program's window (named by its title),
+# so that the desktop keeps it above that window and raises the two together.
+expect_transient() {  # dialog-id program-title what
+    local owner for
+    owner=$(xwininfo -name "$2" 2>/dev/null | awk '/Window id:/{print $4}')
+    for=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | awk '{print $NF}')
+    if [[ -n "$owner" && "$for" == 0x* && $((for)) == $((owner)) ]]; then
+        pass "$3: transient for the program's window"
+    else
+        fail "$3: WM_TRANSIENT_FOR is \"$for\", the program's window is $owner"
+    fi
+}
+# A key typed at once, with the pointer where it was, answers the dialog: it has the
+# keyboard as soon as it shows, with or without a window manager to give it.
+expect_key_answers() {  # key dialog-title what
+    xdotool key "$1"
+    for _ in $(seq 20); do shown "$2" || break; sleep 0.05; done
+    if shown "$2"; then fail "$3: $1 left the dialog up"; else pass "$3: $1 answered the dialog"; fi
+}
+# Kills the program's connection to the display (as xkill does); the program and its
+# dialog, named by its title, must both be gone within a second.
+expect_gone_with_its_window() {  # program-title dialog-title what
+    local t0
+    t0=$((${EPOCHREALTIME/./} / 1000))
+    xdotool search --onlyvisible --name "$1" windowkill 2>/dev/null
+    wait_end "$t0"
+    sleep 0.3
+    if shown "$2"; then
+        fail "$3: the dialog outlived its program ($RC)"
+        xdotool search --name "^$2\$" windowkill 2>/dev/null  # the next checks start clean
+    else
+        pass "$3: the program ($RC after $ENDED_MS ms) and its dialog are gone"
+    fi
+}
 # Clicks the OK button of the message box with this window id (centred, 27 pixels above
 # its bottom edge).
 click_ok() {
@@ -157,6 +197,7 @@ for desktop in bare openbox; do
         click 590 276
         if BOX=$(wait_named Gallery); then
             sleep 0.3
+            expect_transient "$BOX" "diridodur gallery" "$desktop: the message box"
             cover_and_uncover "$BOX" 40 40 300 60 "$desktop: gallery under its message box"
             click_ok "$BOX"
             sleep 0.5
@@ -204,6 +245,45 @@ for desktop in bare openbox; do
             fail "$desktop: no message box appeared"
         fi
     fi
+    if start "$GALLERY" '^diridodur gallery$'; then
+        click 590 276
+        if wait_named Gallery >/dev/null; then
+            sleep 0.3
+            expect_key_answers Return Gallery "$desktop: the gallery's message box"
+        else
+            fail "$desktop: no message box appeared"
+        fi
+        click 590 276
+        if wait_named Gallery >/dev/null; then
+            sleep 0.3
+            expect_gone_with_its_window '^diridodur gallery$' Gallery "$desktop: the gallery's window killed under a box"
+        else
+            fail "$desktop: no message box appeared"
+        fi
+    fi
+
+    # ---- a box during the viewer's start, answered: the window shows what was drawn since --
+    # The viewer draws its controls and the failure after the box; taking the window's
+    # picture from before the box back on activation would leave it black.
+    if start "$VIEWER" 'Diridodur viewer' "$DAMAGED_JPEG"; then
+        if BOX=$(wait_named "Jpeg Files"); then
+            sleep 0.3
+            xdotool windowfocus --sync "$BOX" 2>/dev/null
+            xdotool key Return
+            for _ in $(seq 40); do shown "Jpeg Files" || break; sleep 0.05; done
+            sleep 0.5
+            import -display "$DISPLAY" -window root "$WORK/after_box.png"
+            got=$(convert "$WORK/after_box.png" -format '%[pixel:p{5,5}]' info: | tr -d 'srgb()')
+            if [[ "$got" == "22,28,46" ]]; then
+                pass "$desktop: after the failed load's box the viewer's panel shows"
+            else
+                fail "$desktop: after the failed load's box the viewer's panel is $got, expected 22,28,46"
+            fi
+        else
+            fail "$desktop: no box for a damaged picture"
+        fi
+        [[ -n "$APP_PID" ]] && { kill -9 "$APP_PID"; wait "$APP_PID" 2>/dev/null; APP_PID=""; }
+    fi
 
     # ---- the viewer's file chooser ---------------------------------------------------------
     if ! command -v zenity >/dev/null 2>&1; then
@@ -213,6 +293,7 @@ for desktop in bare openbox; do
         xdotool key o
         if CHOOSER=$(wait_named "Open a picture"); then
             sleep 1  # it fills its lists once it shows
+            expect_transient "$CHOOSER" "Diridodur viewer" "$desktop: the file chooser"
             cover_and_uncover "$CHOOSER" 40 40 300 200 "$desktop: viewer under its file chooser"
             chooser_pid=$(pgrep -P "$APP_PID" | head -n1)
             t0=$((${EPOCHREALTIME/./} / 1000))
@@ -232,6 +313,27 @@ for desktop in bare openbox; do
             kill -9 "$APP_PID"
             wait "$APP_PID" 2>/dev/null
             APP_PID=""
+        fi
+        if start "$VIEWER" '^Diridodur viewer$'; then
+            xdotool key o
+            if wait_named "Open a picture" >/dev/null; then
+                sleep 1
+                expect_key_answers Escape "Open a picture" "$desktop: the viewer's file chooser"
+            else
+                fail "$desktop: no file chooser appeared"
+            fi
+            sleep 0.5  # the chooser's window goes a moment before its process ends
+            xdotool key o
+            if wait_named "Open a picture" >/dev/null; then
+                sleep 1
+                expect_gone_with_its_window '^Diridodur viewer$' "Open a picture" \
+                    "$desktop: the viewer's window killed under its file chooser"
+            else
+                fail "$desktop: no file chooser appeared after the first one was answered"
+                kill -9 $(pgrep -P "$APP_PID") "$APP_PID" 2>/dev/null
+                wait "$APP_PID" 2>/dev/null
+                APP_PID=""
+            fi
         fi
     fi
 done

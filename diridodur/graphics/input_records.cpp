@@ -13,6 +13,11 @@ namespace {
 
 struct InputRecords {
     std::array<std::int32_t, 3> slots{};  // left, middle, right
+    // A press not yet read: its release and the pointer's moves do not overwrite it, so
+    // a quick click whose release is handled before a reader looks is still a click.
+    std::array<bool, 3> press_unread{};
+    // Where each button was pressed, in the window's own pixels (its message's point).
+    std::array<std::int32_t, 3> press_x{}, press_y{};
     std::int32_t last_key_code = 0;
     KeyPress last_press;
     std::array<std::int32_t, KEY_QUEUE> queued{};  // a ring: `waiting` presses from `first` on
@@ -39,24 +44,39 @@ void queue_key(std::int32_t code) {
     ++ir.waiting;
 }
 
+void record_press(std::size_t i, std::intptr_t lparam) {
+    ir.slots[i] = BUTTON_DOWN;
+    ir.press_unread[i] = true;
+    // The message's point: two signed 16-bit halves, x below.
+    ir.press_x[i] = static_cast<std::int16_t>(lparam & 0xFFFF);
+    ir.press_y[i] = static_cast<std::int16_t>((lparam >> 16) & 0xFFFF);
+}
+
+void record_release(std::size_t i) {
+    if (!ir.press_unread[i]) ir.slots[i] = BUTTON_UP;
+}
+
 }  // namespace
 
-void record_input_message(std::uint32_t message, std::uintptr_t wparam) {
+void record_input_message(std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam) {
     using namespace platform;
     switch (message) {
-        case WM_SETCURSOR: ir.slots.fill(POINTER_MOVED); break;
+        case WM_SETCURSOR:
+            for (std::size_t i = 0; i < ir.slots.size(); ++i)
+                if (!ir.press_unread[i]) ir.slots[i] = POINTER_MOVED;
+            break;
         case WM_KEYDOWN:
             ir.last_key_code = static_cast<std::int32_t>(wparam);
             ir.last_press = key_press(wparam);
             queue_key(ir.last_key_code);
             break;
         case WM_SYSKEYDOWN: ir.last_press = key_press(wparam); break;
-        case WM_LBUTTONDOWN: ir.slots[0] = BUTTON_DOWN; break;
-        case WM_LBUTTONUP: ir.slots[0] = BUTTON_UP; break;
-        case WM_MBUTTONDOWN: ir.slots[1] = BUTTON_DOWN; break;
-        case WM_MBUTTONUP: ir.slots[1] = BUTTON_UP; break;
-        case WM_RBUTTONDOWN: ir.slots[2] = BUTTON_DOWN; break;
-        case WM_RBUTTONUP: ir.slots[2] = BUTTON_UP; break;
+        case WM_LBUTTONDOWN: record_press(0, lparam); break;
+        case WM_LBUTTONUP: record_release(0); break;
+        case WM_MBUTTONDOWN: record_press(1, lparam); break;
+        case WM_MBUTTONUP: record_release(1); break;
+        case WM_RBUTTONDOWN: record_press(2, lparam); break;
+        case WM_RBUTTONUP: record_release(2); break;
         default: break;
     }
 }
@@ -69,10 +89,22 @@ std::int32_t mouse_button_event(std::int32_t button) {
         result = ir.slots[i];
     }
     ir.slots[i] = NO_EVENT;
+    ir.press_unread[i] = false;
     return result;
 }
 
-void reset_mouse_events() { ir.slots.fill(NO_EVENT); }
+void reset_mouse_events() {
+    ir.slots.fill(NO_EVENT);
+    ir.press_unread.fill(false);
+}
+
+bool press_waiting(std::int32_t button) { return ir.press_unread[static_cast<std::size_t>(slot_index(button))]; }
+
+void last_press_position(std::int32_t button, std::int32_t& x, std::int32_t& y) {
+    const auto i = static_cast<std::size_t>(slot_index(button));
+    x = ir.press_x[i];
+    y = ir.press_y[i];
+}
 
 std::int32_t last_key_code() { return ir.last_key_code; }
 void set_last_key_code(std::int32_t code) {
@@ -91,6 +123,7 @@ std::int32_t next_key_press() {
 
 void clear_input_records() {
     ir.slots.fill(0);
+    ir.press_unread.fill(false);
     ir.last_key_code = 0;
     ir.last_press = KeyPress{};
     ir.waiting = 0;

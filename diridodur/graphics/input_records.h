@@ -14,6 +14,7 @@ inline constexpr std::int32_t POINTER_MOVED = 6082650;
 
 // The slot of button 1 (left), 2 (middle) or 3 (right; other numbers read the left
 // slot). An empty slot (NO_EVENT) first waits for one message. The slot is emptied.
+// A press not yet read stays BUTTON_DOWN through its release and later moves.
 std::int32_t mouse_button_event(std::int32_t button);
 void reset_mouse_events();
 

@@ -45,5 +45,30 @@ TEST_F(InputRecords, AFullQueueDropsItsOldestAndAResetEmptiesIt) {
     EXPECT_EQ(next_key_press(), NO_EVENT);
 }
 
+// A press stays until a reader takes it, with the point it was made at: its release and
+// the pointer's moves handled before the reader looks do not hide it. After it was
+// taken, the slots say what came last again.
+TEST_F(InputRecords, APressWaitsForItsReaderWithItsPoint) {
+    const auto point = [](int x, int y) { return static_cast<std::intptr_t>((y & 0xFFFF) << 16 | (x & 0xFFFF)); };
+    record_input_message(platform::WM_SETCURSOR, 0);
+    record_input_message(platform::WM_LBUTTONDOWN, 0, point(40, 7));
+    record_input_message(platform::WM_SETCURSOR, 0);
+    record_input_message(platform::WM_LBUTTONUP, 0, point(41, 8));
+    record_input_message(platform::WM_SETCURSOR, 0);
+    record_input_message(platform::WM_RBUTTONDOWN, 0, point(-3, -20));  // left of and above the window
+    EXPECT_EQ(mouse_button_event(1), BUTTON_DOWN);
+    EXPECT_EQ(mouse_button_event(3), BUTTON_DOWN);
+    std::int32_t x = 0, y = 0;
+    last_press_position(1, x, y);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 7);
+    last_press_position(3, x, y);
+    EXPECT_EQ(x, -3);
+    EXPECT_EQ(y, -20);
+    EXPECT_EQ(mouse_button_event(2), POINTER_MOVED);
+    record_input_message(platform::WM_LBUTTONUP, 0, point(41, 8));
+    EXPECT_EQ(mouse_button_event(1), BUTTON_UP);
+}
+
 }  // namespace
 }  // namespace diridodur

@@ -66,12 +66,12 @@ std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std
         case WM_ACTIVATE:
         case WM_SHOWWINDOW:
             if (wparam == 0) save_surface();
-            else restore_surface_at(0, 0, screen_width(), screen_height());
+            else restore_surface_on_activation();
             break;
         case WM_CLOSE:
             destroy_window(win.window);
             break;
-        default: record_input_message(message, wparam); break;
+        default: record_input_message(message, wparam, lparam); break;
     }
     return def_window_proc(window, message, wparam, lparam);
 }

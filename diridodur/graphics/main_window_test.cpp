@@ -128,12 +128,25 @@ TEST_F(MainWindow, PointerMovedIsReportedOnceThenTheQueryWaitsForTheNextMessage)
     EXPECT_EQ(hl::pending_actions(), 1);  // it handled exactly one message
 }
 
-TEST_F(MainWindow, EachSlotHoldsOnlyTheLastEventOfItsButton) {
+// A quick click is handled whole before anyone asks: its press is still reported, then
+// the slot holds the last event of its button again.
+TEST_F(MainWindow, AnUnreadPressOutlastsItsReleaseThenTheSlotHoldsTheLastEvent) {
     ASSERT_TRUE(open_main_window("last", 200, 300, 0));
     hl::move_pointer(20, 30);
     hl::click(1);
     pump_messages(3);  // move, down, up (each after its WM_SETCURSOR)
-    EXPECT_EQ(mouse_button_event(1), BUTTON_UP);
+    EXPECT_EQ(mouse_button_event(1), BUTTON_DOWN);
+    hl::click(1);
+    hl::move_pointer(25, 35);
+    pump_messages(3);
+    EXPECT_EQ(mouse_button_event(1), BUTTON_DOWN);
+    hl::press_button(1);
+    pump_messages(1);
+    EXPECT_EQ(mouse_button_event(1), BUTTON_DOWN);
+    hl::release_button(1);
+    hl::move_pointer(30, 40);
+    pump_messages(2);
+    EXPECT_EQ(mouse_button_event(1), POINTER_MOVED);
 }
 
 TEST_F(MainWindow, AClickLeavesButtonDownBecauseSetCursorComesFirst) {
@@ -170,19 +183,30 @@ TEST_F(MainWindow, ClearScreenCoversTheSurfaceKeepsTheLineWidthAndHomesTheText) 
         for (int x = 0; x < 200; ++x) ASSERT_EQ(pixel_at(x, y), make_color(1, 2, 3)) << x << "," << y;
 }
 
-TEST_F(MainWindow, DeactivatingAndActivatingPutsThePictureBack) {
+// The picture is back after a deactivation, and what the program drew while it was
+// inactive (behind a dialog, say) is not taken back by an older copy.
+TEST_F(MainWindow, DeactivatingAndActivatingKeepsThePictureAndWhatWasDrawnMeanwhile) {
     ASSERT_TRUE(open_main_window("activate", 200, 300, 0));
     draw_line(10, 10, 100, 10, RED);
     hl::deactivate();
     hl::move_pointer(30, 30);  // a message to get the deactivation handled
     pump_messages(1);
-    fill_rectangle(0, 0, 199, 299, 0, 0);  // something else covers the window meanwhile
     hl::activate();
     hl::move_pointer(31, 31);
     pump_messages(1);
     EXPECT_EQ(pixel_at(10, 10), RED);
     EXPECT_EQ(pixel_at(99, 10), RED);
     EXPECT_EQ(pixel_at(10, 11), 0u);
+    hl::deactivate();
+    hl::move_pointer(32, 32);
+    pump_messages(1);
+    fill_rectangle(0, 0, 199, 299, 0, 0);  // the program repaints while inactive
+    draw_line(10, 30, 100, 30, RED);
+    hl::activate();
+    hl::move_pointer(33, 33);
+    pump_messages(1);
+    EXPECT_EQ(pixel_at(50, 10), 0u);
+    EXPECT_EQ(pixel_at(50, 30), RED);
     // A second activation without a deactivation changes nothing.
     draw_line(10, 20, 100, 20, RED);
     platform::send_message(main_window_handle(), platform::WM_ACTIVATE, platform::WA_ACTIVE, 0);

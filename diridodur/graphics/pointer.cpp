@@ -1,13 +1,17 @@
 #include "diridodur/graphics/pointer.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
 
+#include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/pointer_internal.h"
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/platform/cursor.h"
 #include "diridodur/platform/input_state.h"
 #include "diridodur/platform/system.h"
+#include "diridodur/platform/window.h"
 
 namespace diridodur {
 namespace {
@@ -35,19 +39,28 @@ void report_unloadable(const std::string& path) {
 
 }  // namespace
 
+// In the main window's own pixels, those the objects are laid out in, wherever the
+// window has been moved to.
 std::int32_t pointer_x() {
     std::int32_t x, y;
-    platform::get_cursor_pos(x, y);
+    platform::get_window_cursor_pos(main_window_handle(), x, y);
     return x;
 }
 
 std::int32_t pointer_y() {
     std::int32_t x, y;
-    platform::get_cursor_pos(x, y);
+    platform::get_window_cursor_pos(main_window_handle(), x, y);
     return y;
 }
 
-void set_pointer_position(std::int32_t x, std::int32_t y) { platform::set_cursor_pos(x, y); }
+void set_pointer_position(std::int32_t x, std::int32_t y) {
+    std::int32_t ox = 0, oy = 0;
+    platform::client_origin(main_window_handle(), ox, oy);
+    auto on_screen = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    platform::set_cursor_pos(on_screen(std::int64_t{x} + ox), on_screen(std::int64_t{y} + oy));
+}
 
 void set_pointer_shape(const std::string& name) {
     ps.shape = same_word(name, "ARROW") ? platform::load_arrow_cursor() : platform::load_cursor_from_file(name);

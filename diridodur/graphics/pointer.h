@@ -1,5 +1,8 @@
 #pragma once
-// The pointer: where it is on the screen, moving it, and its shape over the window.
+// The pointer: where it is, moving it, and its shape over the window. Positions are in
+// the main window's own pixels (its client area's top-left corner is 0, 0), as the
+// objects are laid out, wherever the desktop has put the window; with no window open,
+// on the screen.
 
 #include <cstdint>
 #include <string>

@@ -11,6 +11,7 @@ struct SavedCopy {
     platform::Hdc dc = 0;
     platform::HBitmap bitmap = 0;
     platform::HBitmap replaced = 0;
+    std::uint64_t drawing_calls = 0;  // the drawing done by the time the copy was taken
 };
 SavedCopy saved;
 
@@ -37,6 +38,14 @@ void save_surface() {
     }
     saved = SavedCopy{mem, bmp, platform::select_bitmap(mem, bmp)};
     platform::bit_blt(mem, 0, 0, screen_width(), screen_height(), surface, 0, 0, platform::SRCCOPY);
+    saved.drawing_calls = platform::drawing_calls();
+}
+
+void restore_surface_on_activation() {
+    // The window's pixels are kept while it is covered; what the program drew meanwhile
+    // (a dialog's answer, a failed load's status) is newer than the copy and stays.
+    if (saved.dc && platform::drawing_calls() != saved.drawing_calls) release_saved_surface();
+    restore_surface_at(0, 0, screen_width(), screen_height());
 }
 
 void restore_surface_at(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {

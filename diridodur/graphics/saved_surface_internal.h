@@ -8,6 +8,9 @@
 namespace diridodur {
 
 void save_surface();
+// Puts the copy back when the window is active or shown again, unless anything was
+// drawn since it was taken; the copy is released either way.
+void restore_surface_on_activation();
 
 void release_saved_surface();
 

@@ -4,6 +4,7 @@
 
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/input_records_internal.h"
 #include "diridodur/graphics/keyboard.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_entry.h"
@@ -32,8 +33,11 @@ bool is_window_slot(std::int32_t slot) {
     return o && upper_ascii(o->type) == "WINDOW";
 }
 
-bool pointer_inside(const GuiObject& o) {
-    return object_contains(o, pointer_x(), pointer_y());
+// A click acts where it was made: the pointer may have gone on before a pass looked.
+bool pressed_inside(const GuiObject& o) {
+    std::int32_t x = 0, y = 0;
+    last_press_position(1, x, y);
+    return object_contains(o, x, y);
 }
 
 // Takes the object under (x, y) as the new hover object, showing the result in the
@@ -49,6 +53,15 @@ void take_pointer_at(std::int32_t x, std::int32_t y) {
 }
 
 void react(std::int32_t slot, bool press_taken, bool& stray_press);
+
+// A left button event taken up while nothing under the pointer reads it: a press made
+// over nothing is dropped, one made on an object is kept for that object.
+void keep_press_made_on_an_object(std::int32_t event) {
+    if (event != BUTTON_DOWN) return;
+    std::int32_t x = 0, y = 0;
+    last_press_position(1, x, y);
+    set_press_in_hand(object_in_column_at(x, y) != 0);
+}
 
 // Step 3 on: the look of what the pointer left, then the hover object's reaction.
 void react_to_hover(bool press_taken, bool& stray_press) {
@@ -166,17 +179,18 @@ void activate_window(std::int32_t slot) {
 //   LAYER                    -                                      "1" <-> "4"
 //   ICON                     repainted                              "1" <-> "4"
 //
-// A press taken while the pointer is outside the hover object's rectangle (it moved
-// along one axis only, which does not count as a movement) is not this object's: react
-// then reports it through `stray_press`, and the pass tracks the pointer again and hands
-// the press to what is under it. `press_taken` says such a press is already in hand.
+// A press made outside the hover object's rectangle (the pointer moved along one axis
+// only, which does not count as a movement, or a quick hand pressed before a pass saw
+// the pointer there) is not this object's: react then reports it through
+// `stray_press`, and the pass hands the press to what is where it was made.
+// `press_taken` says such a press is already in hand.
 void react(std::int32_t slot, bool press_taken, bool& stray_press) {
     GuiObject o = *object_at(slot);
     const bool entered = previous_hover_slot() != slot;
     auto clicked = [&] {
         if (press_taken) return true;
         if (pressed_mouse_button() == 1) {
-            if (keyboard_activated_slot() != 0 || pointer_inside(o)) return true;
+            if (keyboard_activated_slot() != 0 || pressed_inside(o)) return true;
             stray_press = true;
             return false;
         }
@@ -279,7 +293,7 @@ bool track_pointer() {
     // A movement counts only when both coordinates changed.
     if (x == last_pointer_x() || y == last_pointer_y()) return false;
     take_pointer_at(x, y);
-    if (hover_slot() == 0) mouse_button_event(1);  // a press on empty space is dropped
+    if (hover_slot() == 0) keep_press_made_on_an_object(mouse_button_event(1));
     return true;
 }
 
@@ -292,9 +306,15 @@ void run_event_pass() {
     }
     bool stray_press = false;
     react_to_hover(false, stray_press);
-    if (stray_press) {
-        // The click goes to what is under the pointer now, or to nothing.
-        take_pointer_at(pointer_x(), pointer_y());
+    // A press nothing asked for (the pointer went on to empty space or to an object
+    // without a click before a pass looked) is taken now, or it would act much later.
+    if (!stray_press && press_waiting(1)) keep_press_made_on_an_object(mouse_button_event(1));
+    if (stray_press || press_in_hand()) {
+        set_press_in_hand(false);
+        // The click goes to what is where it was made, or to nothing.
+        std::int32_t x = 0, y = 0;
+        last_press_position(1, x, y);
+        take_pointer_at(x, y);
         bool again = false;
         react_to_hover(true, again);
     }

@@ -173,6 +173,77 @@ TEST_F(EventPass, AClickGoesToWhatIsUnderThePointerAfterAMoveAlongOneAxis) {
     EXPECT_EQ(object_value("a"), "4");
 }
 
+// Quick hands: the whole stroke reaches the program at once, while it was busy, and its
+// loop runs passes and handles one message between them, as the example programs do. A
+// click acts where it was made, whether or not a pass saw the pointer rest there.
+TEST_F(EventPass, AQuickClickActsOnTheObjectWhereItWasMade) {
+    create_object("a", "buttonc", "A", "", "", "", 10, 20, 0, 0);
+    create_object("b", "buttonc", "B", "", "", "", 100, 20, 0, 0);
+    struct Point {
+        int x, y;
+    };
+    struct Case {
+        const char* what;
+        Point pressed, then;  // where the click was made, where the pointer went on to
+        const char *a, *b;    // their VALUEs afterwards
+    } const cases[] = {
+        {"clicked on a, then on to b before a pass", {20, 30}, {111, 31}, "4", "1"},
+        {"clicked on a, then on to empty space", {21, 31}, {160, 260}, "4", "1"},
+        {"clicked on b, resting there", {112, 32}, {112, 32}, "1", "4"},
+        {"clicked on empty space, then on to a", {150, 250}, {22, 32}, "1", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        set_object_property("a", "VALUE", "1", 0);
+        set_object_property("b", "VALUE", "1", 0);
+        enter(170, 270);  // a pass sees the pointer rest on empty space
+        hl::start_burst();
+        hl::move_pointer(c.pressed.x, c.pressed.y);
+        hl::click(1);
+        hl::move_pointer(c.then.x, c.then.y);
+        hl::end_burst();
+        // Later input for the passes that wait for some: a key no object reads.
+        for (int i = 0; i < 4; ++i) hl::tap_key(platform::VK_SHIFT);
+        while (hl::pending_actions() > 2 || platform::queued_message_count() > 0) {
+            run_event_pass();
+            if (wait_for_message(0)) pump_messages(1);
+        }
+        EXPECT_EQ(object_value("a"), c.a);
+        EXPECT_EQ(object_value("b"), c.b);
+    }
+}
+
+// A press and its release both handled before a pass asks for the button (a program
+// that handles its messages between passes, a tap shorter than one pass) still click.
+TEST_F(EventPass, APressIsAClickEvenWhenItsReleaseWasHandledFirst) {
+    create_object("ok", "buttonc", "OK", "", "", "", 10, 20, 0, 0);
+    enter(20, 30);
+    hl::click(1);
+    settle();  // down and up, each after its set-cursor message
+    run_event_pass();
+    EXPECT_EQ(object_value("ok"), "4");
+}
+
+// The objects are laid out in the window's own pixels: moved on the screen, the window
+// still reacts where each object is drawn.
+TEST_F(EventPass, AMovedWindowReactsWhereItsObjectsAreDrawn) {
+    create_object("a", "buttonc", "A", "", "", "", 10, 20, 0, 0);
+    create_object("b", "buttonc", "B", "", "", "", 100, 120, 0, 0);
+    move_main_window(90, 100);
+    enter(90 + 20, 100 + 30);
+    EXPECT_EQ(hover_name(), "a");
+    EXPECT_EQ(pointer_x(), 20);
+    EXPECT_EQ(pointer_y(), 30);
+    click_here();
+    EXPECT_EQ(object_value("a"), "4");
+    EXPECT_EQ(object_value("b"), "1");
+    // Moving the pointer moves it to a place in the window.
+    set_pointer_position(110, 130);
+    settle();
+    run_event_pass();
+    EXPECT_EQ(hover_name(), "b");
+}
+
 TEST_F(EventPass, AButtonInsideAWindowWinsAndTheWindowElsewhere) {
     create_object("win", "window", "Title", "", "", "", 0, 0, 190, 190);
     create_object("ok", "buttonc", "OK", "win", "", "", 20, 40, 0, 0);
@@ -182,6 +253,35 @@ TEST_F(EventPass, AButtonInsideAWindowWinsAndTheWindowElsewhere) {
     enter(150, 150);
     EXPECT_EQ(hover_name(), "win");
     EXPECT_EQ(status_square(), RED);
+}
+
+// The active window is painted over what it covers: there it and its objects are under
+// the pointer, beside it what it covers is, even an object it covers only in part.
+TEST_F(EventPass, TheActiveWindowCoversWhatLiesUnderIt) {
+    create_object("desk", "buttonc", "A long caption", "", "", "", 10, 20, 0, 0);
+    create_object("win", "window", "Title", "", "", "", 60, 0, 190, 190);
+    create_object("ok", "buttonc", "OK", "win", "", "", 120, 100, 0, 0);
+    create_object("other", "window", "Other", "", "", "", 0, 200, 190, 290);
+    ASSERT_GT(object_geometry("desk", "X2"), 80);
+    struct Case {
+        int x, y;
+        const char* hover;
+    } const before[] = {{70, 30, "desk"}, {150, 150, "win"}}, after[] = {{70, 30, "win"}, {21, 33, "desk"},
+                                                                          {125, 105, "ok"}, {150, 150, "win"},
+                                                                          {100, 250, "other"}};
+    for (const Case& c : before) {
+        enter(c.x, c.y);
+        EXPECT_EQ(hover_name(), c.hover) << "no window active, at " << c.x << "," << c.y;
+    }
+    click_here();  // on the window's empty part: it becomes the active one
+    ASSERT_EQ(active_window_name(), "win");
+    for (const Case& c : after) {
+        enter(c.x, c.y);
+        EXPECT_EQ(hover_name(), c.hover) << "the window active, at " << c.x << "," << c.y;
+    }
+    enter(71, 31);
+    click_here();
+    EXPECT_EQ(object_value("desk"), "1") << "a click on the window where it covers the button";
 }
 
 TEST_F(EventPass, OverlappingWindowsLeaveNothingUnderThePointer) {

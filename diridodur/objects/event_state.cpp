@@ -9,6 +9,7 @@ struct EventState {
     std::int32_t previous_hover = 0;
     std::int32_t focus = 0;
     std::int32_t keyboard_activated = 0;
+    bool press_in_hand = false;
     std::int32_t keyboard_navigation = 0;
     std::int32_t auto_advance = 0;
     std::string active_window;
@@ -33,6 +34,8 @@ std::int32_t focus_slot() { return es.focus; }
 void set_focus_slot(std::int32_t slot) { es.focus = slot; }
 std::int32_t keyboard_activated_slot() { return es.keyboard_activated; }
 void set_keyboard_activated_slot(std::int32_t slot) { es.keyboard_activated = slot; }
+bool press_in_hand() { return es.press_in_hand; }
+void set_press_in_hand(bool in_hand) { es.press_in_hand = in_hand; }
 
 std::int32_t keyboard_navigation_switch() { return es.keyboard_navigation; }
 void set_keyboard_navigation_switch(std::int32_t v) { es.keyboard_navigation = v; }
@@ -50,6 +53,7 @@ void reset_event_state() { es = EventState{}; }
 void clear_event_state() {
     es.last_x = es.last_y = 0;
     es.hover = es.previous_hover = 0;
+    es.press_in_hand = false;
     es.focus = 0;
     es.auto_advance = 0;
     es.active_window.clear();

@@ -21,6 +21,10 @@ std::int32_t focus_slot();
 void set_focus_slot(std::int32_t slot);
 std::int32_t keyboard_activated_slot();
 void set_keyboard_activated_slot(std::int32_t slot);
+// A left press that pointer tracking took up over empty space although it was made on
+// an object: the pass hands it to that object.
+bool press_in_hand();
+void set_press_in_hand(bool in_hand);
 
 // 1 when a pass without pointer movement reads a key; nothing in the library sets it.
 std::int32_t keyboard_navigation_switch();
@@ -35,9 +39,9 @@ void set_active_window_name(const std::string& name);
 const std::string& previous_active_window_name();
 void set_previous_active_window_name(const std::string& name);
 
-// What reset_objects empties: last pointer position, hover, previous hover, focus,
-// auto-advance flag and active window name. The keyboard-activated slot, the keyboard
-// navigation switch and the previous active window name survive a reset.
+// What reset_objects empties: last pointer position, hover, previous hover, a press in
+// hand, focus, auto-advance flag and active window name. The keyboard-activated slot,
+// the keyboard navigation switch and the previous active window name survive a reset.
 void clear_event_state();
 
 // Everything back to program start, what survives reset_objects too.

@@ -9,6 +9,8 @@ namespace diridodur {
 // The slot pointer tracking takes at (x, y): the object in the lowest layer below the
 // search limit (highest layer + 1, at most 100) that contains the point, a window only
 // where no other object contains the point; 0 for none and for x outside the map.
+// Inside the active window, which is painted over the rest, only that window's own
+// objects count, and the window itself where none of them contains the point.
 std::int32_t object_in_column_at(std::int32_t x, std::int32_t y);
 
 }  // namespace diridodur

@@ -12,6 +12,7 @@ bool no_input_within(std::uint32_t) { return false; }
 void no_sleep(std::uint32_t) {}
 std::uint64_t no_time() { return 0; }
 void no_screen(std::int32_t& w, std::int32_t& h) { w = h = 0; }
+bool no_window_pointer(Hwnd, std::int32_t&, std::int32_t&) { return false; }
 void no_cursor(const CursorImage*, bool) {}
 std::int32_t no_box(const std::string&, const std::string&, std::uint32_t) { return 0; }
 bool no_font(LogFont&) { return false; }
@@ -53,6 +54,7 @@ Backend::Backend()
       now_ms(no_time),
       screen_size(no_screen),
       pointer_position(recorded_pointer),
+      window_pointer_position(no_window_pointer),
       warp_pointer(input_pointer_moved),
       show_cursor(no_cursor),
       message_box(no_box),
@@ -77,6 +79,7 @@ void set_backend(const Backend& b) {
     fill(c.now_ms, defaults.now_ms);
     fill(c.screen_size, defaults.screen_size);
     fill(c.pointer_position, defaults.pointer_position);
+    fill(c.window_pointer_position, defaults.window_pointer_position);
     fill(c.warp_pointer, defaults.warp_pointer);
     fill(c.show_cursor, defaults.show_cursor);
     fill(c.message_box, defaults.message_box);

@@ -32,6 +32,10 @@ struct Backend {
     void (*screen_size)(std::int32_t& w, std::int32_t& h);
     // Default: the position the input layer last recorded.
     void (*pointer_position)(std::int32_t& x, std::int32_t& y);
+    // The pointer relative to the window's client area as the desktop has it now; false
+    // when the display cannot say (the default): the screen position less the window's
+    // recorded client origin stands in, which lags a move the display has not yet told.
+    bool (*window_pointer_position)(Hwnd hwnd, std::int32_t& x, std::int32_t& y);
     void (*warp_pointer)(std::int32_t x, std::int32_t y);
     // nullptr image: no pointer shape over the window; `arrow`: the system arrow.
     void (*show_cursor)(const CursorImage* image, bool arrow);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "diridodur/platform/backend.h"
+#include "diridodur/platform/window.h"
 
 namespace platform {
 namespace {
@@ -15,6 +16,8 @@ struct InputState {
     std::int32_t pointer_x = 0, pointer_y = 0;
     bool pointer_asked = false;  // the answer below is still good
     std::int32_t asked_x = 0, asked_y = 0;
+    Hwnd window_asked = 0;  // the window of the answer below, 0 for none still good
+    std::int32_t window_x = 0, window_y = 0;
 };
 InputState input;
 
@@ -31,7 +34,25 @@ void get_cursor_pos(std::int32_t& x, std::int32_t& y) {
     y = input.asked_y;
 }
 
-void forget_pointer_query() { input.pointer_asked = false; }
+void get_window_cursor_pos(Hwnd hwnd, std::int32_t& x, std::int32_t& y) {
+    if (input.window_asked != hwnd || hwnd == 0) {
+        if (!is_window(hwnd) || !backend().window_pointer_position(hwnd, input.window_x, input.window_y)) {
+            std::int32_t ox = 0, oy = 0;
+            client_origin(hwnd, ox, oy);
+            get_cursor_pos(input.window_x, input.window_y);
+            input.window_x -= ox;
+            input.window_y -= oy;
+        }
+        input.window_asked = hwnd;
+    }
+    x = input.window_x;
+    y = input.window_y;
+}
+
+void forget_pointer_query() {
+    input.pointer_asked = false;
+    input.window_asked = 0;
+}
 
 void set_cursor_pos(std::int32_t x, std::int32_t y) {
     forget_pointer_query();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "diridodur/platform/handles.h"
+
 namespace platform {
 
 inline constexpr int VK_LBUTTON = 0x01;
@@ -26,6 +28,9 @@ inline constexpr int VK_F10 = 0x79;
 // until the program next looks at its messages, sleeps or waits (or moves the pointer), so
 // reading x and then y costs one question and both come from the same moment.
 void get_cursor_pos(std::int32_t& x, std::int32_t& y);
+// The pointer relative to the client area of the window, asked and kept as
+// get_cursor_pos is; with no window, the screen position.
+void get_window_cursor_pos(Hwnd hwnd, std::int32_t& x, std::int32_t& y);
 // Makes the next get_cursor_pos ask the desktop again.
 void forget_pointer_query();
 void set_cursor_pos(std::int32_t x, std::int32_t y);

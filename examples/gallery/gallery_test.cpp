@@ -617,6 +617,34 @@ TEST_F(Gallery, AWindowIsDraggedByItsTitleBarWithItsObjects) {
     EXPECT_EQ(object_geometry("BUTTON_LARGE", "X1"), 530);
 }
 
+// The first window dragged over the right part of the text boxes and the label: they
+// react where nothing covers them, and where the window covers them a click is the
+// window's.
+TEST_F(Gallery, ObjectsAWindowCoversInPartReactBesideIt) {
+    drag(600, 20, 315, 22);  // the window's left edge moves from 460 to 175
+    dt::move_to(450, 690);
+    dt::wait(60);
+    dt::at_this_point("where the window is", [] { ASSERT_EQ(object_geometry("FIRST", "X1"), 175); });
+    for (const char* box : {"TEXT1", "TEXT2", "TEXT3"}) {
+        const std::int32_t y = object_geometry(box, "Y1") + 8;
+        dt::type_into(box, "ab");  // clicked in its middle, left of the window
+        dt::move_to(450, 690);
+        dt::wait(60);
+        dt::expect_value(box, "ab");
+        dt::move_to(250, y + 1);  // under the window
+        hl::click(1);
+        dt::type_keys("cd");
+        dt::move_to(451, 691);
+        dt::wait(60);
+        dt::expect_value(box, "ab");
+    }
+    dt::move_to(30, 20);
+    dt::wait(60);
+    dt::at_this_point("the label", [] { EXPECT_EQ(hover_name(), "HELLO"); });
+    dt::click("EXIT");
+    run_gallery();
+}
+
 // WCAG's contrast of two colours: relative luminances, lighter + 0.05 over darker + 0.05.
 double luminance(Color c) {
     auto channel = [](int v) {

@@ -3,7 +3,8 @@
 // window), so the gallery lays an invisible layer over each button and reads its VALUE;
 // a window is dragged by its title bar while the left button is held. Moving a window
 // moves its objects by their coordinates; an object a window covers is moved out of
-// reach (far below the surface), so the pointer never finds what cannot be seen.
+// reach (far below the surface), so the pointer never finds what cannot be seen,
+// unless the library already keeps it apart: the active window covers what lies under it.
 
 #include <algorithm>
 #include <array>
@@ -246,9 +247,12 @@ void place_objects() {
     const Pane& lower = *pane_named(s.lower);
     const Pane& upper = *pane_named(s.upper);
     // What covers an object: the upper window covers the lower one's objects, and
-    // both cover the desk's.
+    // both cover the desk's. Where the upper window is the library's active one, the
+    // library itself finds it over what it covers, so an object it covers in part still
+    // reacts beside it.
     auto covered = [&](const Rect& r, const std::string& window) {
-        const bool by_upper = upper.shape != Shape::CLOSED && overlap(r, shown_rect(upper));
+        const bool by_upper =
+            upper.shape != Shape::CLOSED && !window_active(upper.name) && overlap(r, shown_rect(upper));
         if (window == s.upper) return false;
         if (window == s.lower) return by_upper;
         return by_upper || (lower.shape != Shape::CLOSED && overlap(r, shown_rect(lower)));

@@ -6,7 +6,8 @@
 # window acts; Alt+F4 ends the program with 0, bare (Wine takes the key) and under
 # openbox (its close, the window's WM_DELETE_WINDOW); under openbox a close of the
 # window while a message box is up is refused, as Windows refuses it to a window whose
-# box is modal, and the program goes on; Exit ends it with 0.
+# box is modal, and the program goes on; quick clicks (no pause, no hold) act, bare and
+# under openbox; Exit, clicked as quickly, ends it with 0.
 # (From outside: SIGTERM and SIGHUP kill a Wine program, exit codes 143 and 129, and so
 # does a killed X connection; a desktop program, it has no console for SIGINT to reach,
 # and goes on.)
@@ -72,6 +73,20 @@ box_gone() {
     done
     return 1
 }
+# Clicks as a quick hand makes them, with no pause and no hold (as a touchpad's tap): on
+# ">" the moment the pointer gets there, and again where it rests. Each adds ten to the
+# bar's `percent`.
+quick_clicks() {  # desktop percent
+    local percent=$2 way
+    xdotool mousemove 450 600
+    sleep 0.3
+    for way in "the moment the pointer gets there" "where the pointer rests"; do
+        if [[ $way == where* ]]; then xdotool click 1; else xdotool mousemove 387 263 click 1; fi
+        percent=$((percent + 10))
+        shot_until "quick$percent" $((100 + 240 * percent / 100 - 5)) 255 "255,0,0"
+        expect_bar "quick$percent" "$percent" "$1: a quick click $way"
+    done
+}
 answer_line() { convert "$WORK/$1.png" -crop 260x18+15+556 +repage -format '%#' info:; }
 
 PANEL="208,219,241"
@@ -111,6 +126,7 @@ if BOX=$(wait_box); then
 else
     fail "no message box appeared for Yes/No"
 fi
+quick_clicks bare 40
 
 # ---- Alt+F4 on a bare X server: Wine's own close ----------------------------------------
 xdotool mousemove 450 600
@@ -161,9 +177,10 @@ wait_end 10
     || fail "openbox: after its close: $rc; stderr: $(cat "$WORK/app.err")"
 if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""; fi
 
-# ---- Exit -------------------------------------------------------------------------------
+# ---- quick clicks, and Exit as quickly ------------------------------------------------
 start_gallery
-click 837 676
+quick_clicks openbox 30
+xdotool mousemove 837 676 click 1
 wait_end 10
 [[ "$rc" == 0 ]] && pass "openbox: Exit ends the gallery with exit code 0" \
     || fail "openbox: after Exit: $rc; stderr: $(cat "$WORK/app.err")"

@@ -6,8 +6,10 @@
 # empty part of a window brings it to the front; a message box is answered; the pointer
 # takes the shape a pad names; closing the window while a message box is up or while
 # typing ends the program with 0, and so does Exit. Bare and under a window manager
-# (openbox): a click at an icon's picture turns it on; the inner windows are dragged by
-# their title bars, their objects with them; a closed window comes back.
+# (openbox): a click at an icon's picture turns it on; the window moved by another
+# program, bare also clicked at once after the move, and under openbox moved by its
+# Alt+drag, takes a click where its control is drawn; the inner windows are dragged by their title bars,
+# their objects with them; a closed window comes back.
 # Usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [<sdl_test_desktop>]
 # Exit 77 (skipped) only when Xvfb, xdotool, xwininfo, ImageMagick or openbox are missing.
 # GALLERY_TEST_KEEP=<folder> keeps the screenshots there.
@@ -277,7 +279,22 @@ drag() {  # from_x from_y to_x to_y
     xdotool mouseup 1
     sleep 0.3
 }
+# Where the window's client area is on the screen.
+window_origin() {
+    xwininfo -id "$WID" | awk '/Absolute upper-left X/{x = $4} /Absolute upper-left Y/{y = $4} END{print x, y}'
+}
 crop_sum() { convert "$WORK/$1.png" -crop "$2" +repage -format '%#' info:; }
+# Clicks ">" where the moved window shows it; the bar grows by ten from `percent`.
+moved_click() {  # what
+    read -r ox oy < <(window_origin)
+    xdotool mousemove $((ox + 385)) $((oy + 262)) click 1
+    move_away $((ox + 450)) $((oy + 640))
+    percent=$((percent + 10))
+    local last=$((ox + 100 + 240 * percent / 100 - 5))
+    shot_when "$desktop-moved-$percent" "$last" $((oy + 255)) "255,0,0"
+    expect_pixel "$desktop-moved-$percent" "$last" $((oy + 255)) "255,0,0" "$desktop: $1, a click on > at ($ox, $oy) + (385, 262)"
+    expect_not_pixel "$desktop-moved-$percent" $((last + 5)) $((oy + 255)) "255,0,0" "$desktop: $1, and one click only"
+}
 for desktop in bare openbox; do
     if [[ $desktop == openbox ]]; then
         openbox >"$WORK/openbox.log" 2>&1 &
@@ -295,6 +312,41 @@ for desktop in bare openbox; do
     move_away 450 600
     shot_when "$desktop-icon" 17 340 "200,90,0"
     expect_pixel "$desktop-icon" 17 340 "200,90,0" "$desktop: a click at the icon's picture turns it on"
+    # Moved on the desktop, a click lands on the control drawn under it: moved by another
+    # program, then clicked at once (before the program has heard of the move), and
+    # under openbox by the window manager's own Alt+drag. Each click on ">" adds ten to
+    # the bar's 30 %.
+    percent=30
+    # On the 1024 x 768 screen the 900 x 700 window stays whole within (124, 68).
+    xdotool windowmove --sync "$WID" 100 50
+    sleep 0.3
+    moved_click "moved by another program"
+    if [[ $desktop == bare ]]; then
+        # The X server moves the window at once; the program hears of it later. (Under
+        # openbox the move is the window manager's, and its frame may follow the click.)
+        xdotool windowmove --sync "$WID" 40 30 mousemove $((40 + 385)) $((30 + 262)) click 1
+        percent=$((percent + 10))
+        move_away 490 670
+        last=$((40 + 100 + 240 * percent / 100 - 5))
+        shot_when "$desktop-moved-at-once" "$last" $((30 + 255)) "255,0,0"
+        expect_pixel "$desktop-moved-at-once" "$last" $((30 + 255)) "255,0,0" \
+            "$desktop: a click made at once after a move lands on >"
+    else
+        read -r ox oy < <(window_origin)
+        xdotool mousemove $((ox + 450)) $((oy + 640)) keydown alt
+        sleep 0.1
+        xdotool mousedown 1
+        for d in 15 30 45 60; do xdotool mousemove $((ox + 450 + d)) $((oy + 640 + d / 2)); sleep 0.05; done
+        xdotool mouseup 1
+        sleep 0.1
+        xdotool keyup alt
+        sleep 0.3
+        read -r nx ny < <(window_origin)
+        ((nx != ox)) && pass "$desktop: Alt+drag moved the window to ($nx, $ny)" || fail "$desktop: Alt+drag left the window at ($nx, $ny)"
+        moved_click "moved by openbox's Alt+drag"
+    fi
+    xdotool windowmove --sync "$WID" 0 0
+    sleep 0.3
     # The second window's title bar where it lies over the first: 400 left, 50 down.
     drag 600 180 200 230
     move_away 450 640
@@ -323,7 +375,7 @@ for desktop in bare openbox; do
     expect_pixel "$desktop-back" 300 560 "$PANEL" "$desktop: Windows back shows it again where it was"
     click 837 676
     app_exit
-    [[ "$rc" == 0 ]] && pass "$desktop: Exit after the drags, exit code 0" || fail "$desktop: after Exit: $rc"
+    [[ "$rc" == 0 ]] && pass "$desktop: Exit after the moves and drags, exit code 0" || fail "$desktop: after Exit: $rc"
 done
 
 if ((failures)); then

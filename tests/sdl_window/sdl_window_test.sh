@@ -328,7 +328,9 @@ sleep 0.2
 geometry=$(xdotool getwindowgeometry "$WID" 2>&1 | tr -s ' \n' ' ')
 [[ "$geometry" == *"Position: -"* ]] && pass "off the screen: $geometry" || fail "not moved off the screen: $geometry"
 xdotool key q
-expect_line "WM_KEYDOWN vk=0x51 last_key=0x51 caps=0 pointer=700,500"
+# The pointer is reported in the window's pixels: the screen's (700, 500) less the
+# window's place, (-30000, 32767) as X keeps it (a coordinate has 16 bits there).
+expect_line "WM_KEYDOWN vk=0x51 last_key=0x51 caps=0 pointer=30700,-32267"
 sleep 0.2
 geometry=$(xdotool getwindowgeometry "$WID" 2>&1 | tr -s ' \n' ' ')
 [[ "$geometry" == *"Position: 0,0 "* ]] && pass "back at (0, 0)" || fail "not back at (0, 0): $geometry"

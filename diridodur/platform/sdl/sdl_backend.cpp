@@ -501,6 +501,15 @@ void pointer_position(std::int32_t& x, std::int32_t& y) {
     y = library_coord(dy);
 }
 
+bool window_pointer_position(Hwnd hwnd, std::int32_t& x, std::int32_t& y) {
+    SDL_Window* w = sdl_window(hwnd);
+    std::int32_t dx = 0, dy = 0;
+    if (!w || !x11_window_pointer(w, dx, dy)) return false;
+    x = library_coord(dx);
+    y = library_coord(dy);
+    return true;
+}
+
 void warp(std::int32_t x, std::int32_t y) {
     SDL_WarpMouseGlobal(desktop_coord(x), desktop_coord(y));
     input_pointer_moved(x, y);
@@ -527,6 +536,11 @@ std::string one_line(std::string text) {
 }
 
 }  // namespace
+
+SDL_Window* dialog_owner() {
+    SDL_Window* active = sdl_window(get_active_window());
+    return active ? active : any_window();
+}
 
 bool pump_during_dialog(std::uint32_t timeout_ms) {
     present_changed();
@@ -614,6 +628,7 @@ bool install(std::string& error) {
     b.now_ms = now;
     b.screen_size = screen_size;
     b.pointer_position = pointer_position;
+    b.window_pointer_position = window_pointer_position;
     b.warp_pointer = warp;
     b.show_cursor = show_cursor;
     b.message_box = message_box;

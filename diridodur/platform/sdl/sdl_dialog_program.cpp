@@ -21,6 +21,11 @@ constexpr std::uint32_t LOOK_MS = 20;
 // A dialog asked to end gets this long before it is killed.
 constexpr int END_GRACE_MS = 200;
 
+struct DialogProgram {
+    pid_t running = 0;  // the dialog program up now, 0 for none
+};
+DialogProgram dp;
+
 // Reads what is there; false once the dialog closed its output.
 bool read_available(int fd, std::string& output, std::size_t limit) {
     char buf[4096];
@@ -50,21 +55,31 @@ void end_dialog(pid_t pid) {
 
 }  // namespace
 
+void end_dialog_program_now() {
+    if (dp.running > 0) kill(dp.running, SIGKILL);
+}
+
 DialogRun run_dialog_program(const std::vector<std::string>& argv, std::string& output, int& exit_code) {
     output.clear();
     exit_code = -1;
     int pid_value = 0, fd = -1;
     if (!start_with_output(argv, pid_value, fd)) return DialogRun::not_started;
     const pid_t pid = pid_value;
+    dp.running = pid;
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     constexpr std::size_t LIMIT = 64 * 1024;
     bool open = true;
+    bool tied = false, focused = false;
     for (;;) {
         if (open) open = read_available(fd, output, LIMIT);
+        // Once its window shows, the dialog is tied to ours: the desktop keeps it above.
+        if (!tied) tied = x11_tie_windows_of(pid, dialog_owner());
+        if (tied && !focused) focused = x11_focus_dialog_of(dialog_owner());
         int status = 0;
         if (!open) {
             const pid_t r = waitpid(pid, &status, WNOHANG);
             if (r == pid || (r < 0 && errno != EINTR)) {
+                dp.running = 0;
                 close(fd);
                 dialog_ended();
                 if (r != pid || !WIFEXITED(status)) return DialogRun::failed;
@@ -73,6 +88,7 @@ DialogRun run_dialog_program(const std::vector<std::string>& argv, std::string& 
             }
         }
         if (pump_during_dialog(LOOK_MS)) {
+            dp.running = 0;
             close(fd);
             end_dialog(pid);
             return DialogRun::program_ending;

@@ -58,6 +58,7 @@ struct BoxRun {
 struct BoxState {
     // A box left up when the program was asked to end: it goes with the process.
     BoxRun* left_up = nullptr;
+    BoxRun* up = nullptr;  // the box being shown
 };
 BoxState boxes;
 
@@ -91,13 +92,16 @@ std::vector<pid_t> our_children() {
 // SDL shows the box from a process of its own, and when that one fails it tries
 // another (zenity): a box left up when the program is asked to end is taken down, each
 // process SDL tries in turn, until SDL gives up, so that none outlives the program.
+void kill_box_processes(const BoxRun* run) {
+    for (pid_t pid : our_children())
+        if (std::find(run->children_before.begin(), run->children_before.end(), pid) == run->children_before.end())
+            kill(pid, SIGKILL);
+}
+
 void take_down(BoxRun* run) {
     constexpr int TRIES = 50, TRY_MS = 10;
     for (int i = 0; i < TRIES && !run->done; ++i) {
-        for (pid_t pid : our_children())
-            if (std::find(run->children_before.begin(), run->children_before.end(), pid) ==
-                run->children_before.end())
-                kill(pid, SIGKILL);
+        kill_box_processes(run);
         usleep(TRY_MS * 1000);
     }
     if (run->done) delete run;
@@ -105,6 +109,10 @@ void take_down(BoxRun* run) {
 }
 
 }  // namespace
+
+void end_message_box_now() {
+    if (boxes.up) kill_box_processes(boxes.up);
+}
 
 std::int32_t message_box(const std::string& text, const std::string& caption, std::uint32_t style) {
     // The program is ending: no new box, and no button pressed.
@@ -122,22 +130,29 @@ std::int32_t message_box(const std::string& text, const std::string& caption, st
         if (b.ids[i] == b.escape) run->buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     }
     run->data.flags = icon_flag(style) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    run->data.window = nullptr;
+    // Tied to the program's window: the desktop keeps the box above it.
+    run->data.window = dialog_owner();
     run->data.title = run->caption.c_str();
     run->data.message = run->text.c_str();
     run->data.numbuttons = b.count;
     run->data.buttons = run->buttons;
     run->children_before = our_children();
+    boxes.up = run;
     try {
         std::thread(show, run).detach();
     } catch (const std::system_error&) {
         show(run);  // no thread to spare: the box blocks as a plain one does
     }
-    while (!run->done)
-        if (pump_during_dialog(50)) {
+    bool focused = false;
+    while (!run->done) {
+        if (!focused) focused = x11_focus_dialog_of(run->data.window);
+        if (pump_during_dialog(focused ? 50 : 10)) {
+            boxes.up = nullptr;
             take_down(run);
             return 0;
         }
+    }
+    boxes.up = nullptr;
     const int shown = run->shown, pressed = run->pressed;
     delete run;
     dialog_ended();

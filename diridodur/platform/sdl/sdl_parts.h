@@ -47,6 +47,16 @@ void exit_windows(std::uint32_t flags);
 // cached state. Each is false (or empty) when SDL does not run on X11; `any` is any
 // SDL window, used to reach the display connection.
 bool x11_pointer(SDL_Window* any, std::int32_t& x, std::int32_t& y);
+// The pointer relative to the window itself, asked of the X server now: right even
+// while a move of the window is still on its way to us.
+bool x11_window_pointer(SDL_Window* window, std::int32_t& x, std::int32_t& y);
+// Makes the top-level windows of process `pid` transient for `owner` (WM_TRANSIENT_FOR),
+// as a dialog of its own would be; true once the process has shown one.
+bool x11_tie_windows_of(int pid, SDL_Window* owner);
+// Without a window manager nothing gives a new dialog the keyboard, and keys go where
+// the pointer is: the first shown window transient for `owner` gets the input focus.
+// True once it has it, or when a window manager is there to give it.
+bool x11_focus_dialog_of(SDL_Window* owner);
 bool x11_caps_lock(SDL_Window* any, bool& on);
 // Eight hex digits naming the active X keyboard layout, empty when unknown.
 std::string x11_layout_name(SDL_Window* any);
@@ -88,6 +98,14 @@ bool end_requested();
 // `output` gets what it writes on stdout, `exit_code` its exit status when `ended`.
 enum class DialogRun { ended, not_started, failed, program_ending };
 DialogRun run_dialog_program(const std::vector<std::string>& argv, std::string& output, int& exit_code);
+
+// The window a dialog belongs to: the active one, else any; nullptr for none. The
+// desktop keeps a dialog over it and raises the two together.
+SDL_Window* dialog_owner();
+// The dialogs' processes, taken down at once: the program ends without a chance to
+// ask them (its display connection was killed), and none may outlive it.
+void end_dialog_program_now();
+void end_message_box_now();
 
 // A request to end by signal (SIGTERM, SIGINT) reaches the program's loop as a quit;
 // one the program has not followed within a second ends the process all the same.

@@ -106,6 +106,9 @@ int on_x_error(Display* d, XErrorEvent* e) {
 int on_connection_lost(Display*) {
     std::fprintf(stderr, "%s: the connection to the display was closed\n", program_invocation_short_name);
     std::fflush(nullptr);
+    // A dialog has a connection of its own and would stay up without its program.
+    end_dialog_program_now();
+    end_message_box_now();
     _exit(0);
 }
 
@@ -193,6 +196,99 @@ bool x11_pointer(SDL_Window* any, std::int32_t& x, std::int32_t& y) {
     return true;
 }
 
+bool x11_window_pointer(SDL_Window* window, std::int32_t& x, std::int32_t& y) {
+    Display* d = display_of(window);
+    const Window w = x_window(window);
+    if (!d || !w) return false;
+    Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned mask = 0;
+    // False when the pointer is on another screen: no position in the window then.
+    if (!XQueryPointer(d, w, &root, &child, &rx, &ry, &wx, &wy, &mask)) return false;
+    x = wx;
+    y = wy;
+    return true;
+}
+
+namespace {
+
+// Ties `w` or, under a window manager's frame, the client inside it, when it is a shown
+// window of the process; true when one was tied.
+bool tie_if_of(Display* d, Window w, long pid, Window owner, Atom pid_atom, int depth) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool ours = false;
+    if (XGetWindowProperty(d, w, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        ours = format == 32 && count == 1 && *reinterpret_cast<long*>(data) == pid;
+        XFree(data);
+    }
+    // Only a window it shows: a toolkit makes hidden ones of its own first.
+    XWindowAttributes a;
+    if (ours && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) {
+        XSetTransientForHint(d, w, owner);
+        return true;
+    }
+    if (depth == 0) return false;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &n)) return false;
+    bool tied = false;
+    for (unsigned i = 0; i < n; ++i) tied = tie_if_of(d, children[i], pid, owner, pid_atom, depth - 1) || tied;
+    if (children) XFree(children);
+    return tied;
+}
+
+}  // namespace
+
+bool x11_focus_dialog_of(SDL_Window* owner) {
+    Display* d = display_of(owner);
+    const Window o = x_window(owner);
+    if (!d || !o) return true;
+    const Window root = DefaultRootWindow(d);
+    const Atom wm_check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (wm_check != 0 && XGetWindowProperty(d, root, wm_check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                                            &after, &data) == Success && data) {
+        XFree(data);
+        if (count == 1) return true;  // a window manager gives the focus
+    }
+    Window r = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(d, root, &r, &parent, &children, &n)) return false;
+    bool focused = false;
+    for (unsigned i = 0; i < n && !focused; ++i) {
+        Window for_window = 0;
+        XWindowAttributes a;
+        if (XGetTransientForHint(d, children[i], &for_window) && for_window == o &&
+            XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable) {
+            // When the dialog goes, keys go where the pointer is again, as before it.
+            XSetInputFocus(d, children[i], RevertToPointerRoot, CurrentTime);
+            XFlush(d);
+            focused = true;
+        }
+    }
+    if (children) XFree(children);
+    return focused;
+}
+
+bool x11_tie_windows_of(int pid, SDL_Window* owner) {
+    Display* d = display_of(owner);
+    const Window o = x_window(owner);
+    const Atom pid_atom = d ? XInternAtom(d, "_NET_WM_PID", True) : 0;
+    if (!d || !o || pid_atom == 0) return false;
+    // Top-level windows are the root's children, or the clients in the frames there.
+    const bool tied = tie_if_of(d, DefaultRootWindow(d), pid, o, pid_atom, 2);
+    if (tied) XFlush(d);
+    return tied;
+}
+
 bool x11_caps_lock(SDL_Window* any, bool& on) {
     int px = 0, py = 0;
     unsigned mask = 0;
@@ -237,6 +333,9 @@ std::string x11_layout_name(SDL_Window* any) {
 #else  // SDL without X11: SDL's own answers only.
 
 bool x11_pointer(SDL_Window*, std::int32_t&, std::int32_t&) { return false; }
+bool x11_window_pointer(SDL_Window*, std::int32_t&, std::int32_t&) { return false; }
+bool x11_tie_windows_of(int, SDL_Window*) { return false; }
+bool x11_focus_dialog_of(SDL_Window*) { return true; }
 bool x11_caps_lock(SDL_Window*, bool&) { return false; }
 std::string x11_layout_name(SDL_Window*) { return std::string(); }
 void x11_watch(SDL_Window*) {}
