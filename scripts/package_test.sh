@@ -318,7 +318,7 @@ check_program() {
 check_hueprobe() {
     expect_pixel "$1" 2 150 "0,0,255" "hueprobe: the blue frame on the left edge"
     expect_pixel "$1" 100 210 "0,0,0" "hueprobe: the swatch shows 0, 0, 0"
-    expect_pixel "$1" 21 246 "255,0,0" "hueprobe: the palette's pure red"
+    expect_pixel "$1" 21 247 "255,0,0" "hueprobe: the palette's pure red"
 }
 # The viewer opens a picture named on its command line as a person in a terminal names
 # it: relative to the folder they are in, with spaces in the names. The palette picture

@@ -72,6 +72,7 @@ bool load_by_library(const std::filesystem::path& path) {
     if (!load_picture_file_as(text, PICTURE)) return false;
     vs.file_w = ixo_horizontal_size();
     vs.file_h = ixo_vertical_size();
+    take_stored_size();
     return true;
 }
 
@@ -114,7 +115,6 @@ bool open_picture(const std::filesystem::path& path) {
         vs.area_sized = loaded && vs.stored_w < fit_size(vs.file_w, vs.file_h, room_w(), room_h()).width;
     } else {
         loaded = load_by_library(path);
-        if (loaded) take_stored_size();
     }
     if (!loaded) {
         vs.message = "Could not load " + vs.file;
@@ -148,7 +148,7 @@ bool reload_picture() {
     const std::int32_t w = vs.stored_w, h = vs.stored_h;
     delete_picture(PICTURE);
     set_load_position(vs.load_x, vs.load_y);
-    const bool loaded = vs.fitted ? load_fitted(w, h) : load_by_library(vs.path) && (take_stored_size(), true);
+    const bool loaded = vs.fitted ? load_fitted(w, h) : load_by_library(vs.path);
     vs.area_sized = was_area_sized;
     vs.edits = 0;
     if (!loaded) {

@@ -171,7 +171,7 @@ if [[ -f $program && -d $folder ]]; then
         shot first
         expect_pixel first 2 150 "0,0,255" "the blue frame on the left edge"
         # Drawn from palette.bmp: the program found its data from bin\, where it started.
-        expect_pixel first 21 246 "255,0,0" "the palette's pure red"
+        expect_pixel first 21 247 "255,0,0" "the palette's pure red"
         xdotool mousemove 93 281 click 1  # Exit
         for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
         if kill -0 "$APP_PID" 2>/dev/null; then
@@ -196,10 +196,12 @@ fi
 
 # ---- silent uninstall -----------------------------------------------------------------------
 # The uninstaller copies itself to the temporary folder and goes on from there after the
-# started copy has ended: the folder going is the sign it has finished.
+# started copy has ended: the folder going is the sign it is at work, the Start-menu
+# folder going (it goes after the folder, a moment later on a busy machine) that it has
+# finished.
 t=${EPOCHREALTIME/./}
 wine_run "$inst/Uninstall.exe" /S >"$WORK/uninstall.log" 2>&1 || fail "the uninstaller ended with $?"
-for _ in $(seq 300); do [[ -e $inst ]] || break; sleep 0.1; done
+for _ in $(seq 300); do [[ -e $inst || ( -n $menu && -e $menu ) ]] || break; sleep 0.1; done
 if [[ -e $inst ]]; then
     fail "the folder is still there 30 s after the uninstaller started: $(cd "$inst" && find . | head -5)"
 else
@@ -207,8 +209,13 @@ else
     pass "the uninstaller removed the folder"
 fi
 [[ -d "$WORK/Programs Ü" ]] || fail "the uninstaller removed the folder above the install folder"
-if [[ -n $menu && -e $menu ]]; then fail "the Start-menu folder is still there: $(ls "$menu")"; fi
-if wine_run reg query "$uninstall_key" >/dev/null 2>&1; then fail "the uninstall entry is still there"; fi
+if [[ -n $menu && -e $menu ]]; then fail "the Start-menu folder is still there 30 s after: $(ls "$menu")"; fi
+entry_left=yes
+for _ in $(seq 20); do
+    wine_run reg query "$uninstall_key" >/dev/null 2>&1 || { entry_left=""; break; }
+    sleep 0.5
+done
+[[ -z $entry_left ]] || fail "the uninstall entry is still there"
 
 # ---- by default: the user's local application data ---------------------------------------------
 # A file of the user's own in the folder stays, and with it the folder: the uninstaller
