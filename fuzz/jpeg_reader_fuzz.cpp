@@ -60,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t slot = find_picture("fuzz");
     const bool registered = slot != 0 && slot != count_before;
     if (refused == registered) std::abort();
-    if (registered && current_picture_rect().x1 != static_cast<std::int32_t>(static_cast<std::uint32_t>(lx) + 1u))
-        std::abort();
+    if (registered && current_picture_rect().x1 != lx) std::abort();
     if (!refused) {
         draw_jpeg("fuzz.jpg", dx, dy);
         draw_jpeg_centred("fuzz.jpg");

@@ -1,7 +1,9 @@
 // libFuzzer target for the PNG reader: the input's last bytes choose the largest side
 // the in-memory decoder accepts, the rest is the file. A decoded image keeps within
 // that side with one pixel per position; the file reader and the decoder at the file
-// reader's own limit agree on whether the file reads and on its size.
+// reader's own limit agree on whether the file reads and on its size; the row reader
+// (what picture loads use) gives each row of such a file once, in order, and a row
+// never beyond the size it announced.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -24,6 +26,24 @@ bool decode(const std::uint8_t* data, std::size_t size, std::int32_t max_side, s
     return true;
 }
 
+struct Rows {
+    std::int32_t width = -1, height = -1, next = 0;
+};
+
+bool start_rows(void* context, std::int32_t width, std::int32_t height) {
+    Rows& r = *static_cast<Rows*>(context);
+    r.width = width;
+    r.height = height;
+    return std::int64_t{width} * height <= 4'000'000;  // the fuzzer's memory, not the reader's limit
+}
+
+void take_row(void* context, std::int32_t y, const platform::Color* colours) {
+    Rows& r = *static_cast<Rows*>(context);
+    if (y != r.next++ || y >= r.height || colours == nullptr) std::abort();
+    volatile platform::Color sum = 0;
+    for (std::int32_t x = 0; x < r.width; ++x) sum = sum + colours[x];  // every colour is there to read
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,5 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read && (bmp.width != w || bmp.height != h ||
                  bmp.pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h)))
         std::abort();
+
+    Rows rows;
+    const platform::PngRead by_rows = platform::read_png_rows("fuzz.png", {&rows, start_rows, take_row});
+    if (by_rows == platform::PngRead::read && rows.next != rows.height) std::abort();
+    if (read && by_rows == platform::PngRead::read && (rows.width != w || rows.height != h)) std::abort();
     return 0;
 }

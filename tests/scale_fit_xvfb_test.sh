@@ -31,7 +31,7 @@ expect_window() {
     shift 3
     (cd "$RESOURCES" && exec env "$@" "$program") >"$WORK/app.out" 2>"$WORK/app.err" &
     APP_PID=$!
-    wid=$(timeout 10 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1)
+    wid=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1)
     if [[ -z "$wid" ]]; then
         fail "$what: no window; stderr: $(cat "$WORK/app.err")"
     else

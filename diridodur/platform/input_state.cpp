@@ -1,6 +1,8 @@
 #include "diridodur/platform/input_state.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 #include "diridodur/platform/backend.h"
 #include "diridodur/platform/window.h"
@@ -23,6 +25,12 @@ InputState input;
 
 bool valid_key(int vk) { return vk >= 0 && vk < 256; }
 
+// A screen position relative to a window's origin, kept within 32 bits for a window
+// placed far off the screen.
+std::int32_t relative(std::int32_t v, std::int32_t origin) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{v} - origin, INT32_MIN, INT32_MAX));
+}
+
 }  // namespace
 
 void get_cursor_pos(std::int32_t& x, std::int32_t& y) {
@@ -39,9 +47,10 @@ void get_window_cursor_pos(Hwnd hwnd, std::int32_t& x, std::int32_t& y) {
         if (!is_window(hwnd) || !backend().window_pointer_position(hwnd, input.window_x, input.window_y)) {
             std::int32_t ox = 0, oy = 0;
             client_origin(hwnd, ox, oy);
-            get_cursor_pos(input.window_x, input.window_y);
-            input.window_x -= ox;
-            input.window_y -= oy;
+            std::int32_t sx = 0, sy = 0;
+            get_cursor_pos(sx, sy);
+            input.window_x = relative(sx, ox);
+            input.window_y = relative(sy, oy);
         }
         input.window_asked = hwnd;
     }
