@@ -5,7 +5,6 @@
 // ends or breaks off early, corrupt data) do not, and such a file is refused like one
 // with an error, whatever size it is decoded at.
 #include "diridodur/platform/jpeg_decoder.h"
-#include "diridodur/platform/jpeg_decoder_internal.h"
 
 // jpeglib.h needs FILE and size_t declared before it.
 #include <algorithm>
@@ -22,6 +21,17 @@
 
 namespace platform {
 namespace {
+
+// Adobe's inverted CMYK, as libjpeg-turbo's own tools turn it into RGB: each of red,
+// green, blue is its ink value times black / 255, rounded. In place, n colours.
+void cmyk_to_rgb(Color* pixels, std::size_t n) {
+    auto scale = [](std::uint32_t ink, std::uint32_t k) { return (2 * ink * k + 255) / 510; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t v = pixels[i];
+        const std::uint32_t c = v & 0xFF, m = (v >> 8) & 0xFF, y = (v >> 16) & 0xFF, k = v >> 24;
+        pixels[i] = scale(c, k) | (scale(m, k) << 8) | (scale(y, k) << 16);
+    }
+}
 
 enum class JpegOutcome {
     decoded,
@@ -221,14 +231,5 @@ JpegDecode decode_jpeg_reduced(const std::uint8_t* data, std::size_t size, std::
 
 // The libjpeg API keeps no decoder between files.
 void reset_jpeg_decoder() {}
-
-void cmyk_to_rgb(Color* pixels, std::size_t n) {
-    auto scale = [](std::uint32_t ink, std::uint32_t k) { return (2 * ink * k + 255) / 510; };
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t v = pixels[i];
-        const std::uint32_t c = v & 0xFF, m = (v >> 8) & 0xFF, y = (v >> 16) & 0xFF, k = v >> 24;
-        pixels[i] = scale(c, k) | (scale(m, k) << 8) | (scale(y, k) << 16);
-    }
-}
 
 }  // namespace platform

@@ -76,9 +76,9 @@ bool open_read(ReadSession& s) {
     return s.info != nullptr;
 }
 
-// Turns any colour type and depth into 8-bit RGBA rows.
-bool read_body(png_structp png, png_infop info, std::uint64_t input_size, std::int32_t max_side,
-               Decoded& d) {
+// The header, checked against max_side, and the transforms that turn any colour type
+// and depth into 8-bit RGBA rows.
+bool info_body(png_structp png, png_infop info, std::uint64_t input_size, std::int32_t max_side, Decoded& d) {
     png_set_user_limits(png, static_cast<png_uint_32>(max_side), static_cast<png_uint_32>(max_side));
     png_read_info(png, info);
     png_uint_32 w = 0, h = 0;
@@ -97,21 +97,42 @@ bool read_body(png_structp png, png_infop info, std::uint64_t input_size, std::i
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<std::size_t>(w) * 4) return false;
-
-    d.rgba.resize(static_cast<std::size_t>(w) * h * 4);
-    d.rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) d.rows[y] = d.rgba.data() + static_cast<std::size_t>(y) * w * 4;
-    png_read_image(png, d.rows.data());
-    png_read_end(png, nullptr);  // a stream cut before its end is refused too
     d.width = static_cast<std::int32_t>(w);
     d.height = static_cast<std::int32_t>(h);
     return true;
 }
 
-bool guarded_read(png_structp png, png_infop info, std::uint64_t input_size, std::int32_t max_side,
-                  Decoded& d) {
+bool guarded_info(png_structp png, png_infop info, std::uint64_t input_size, std::int32_t max_side, Decoded& d) {
     if (setjmp(png_jmpbuf(png))) return false;
-    return read_body(png, info, input_size, max_side, d);
+    return info_body(png, info, input_size, max_side, d);
+}
+
+// Every row into the buffers made before, then on to the end of the stream, so that a
+// stream cut before its end is refused too.
+bool image_body(png_structp png, Decoded& d) {
+    png_read_image(png, d.rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+bool guarded_image(png_structp png, Decoded& d) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    return image_body(png, d);
+}
+
+// The whole image as 8-bit RGBA. Its buffers are made between the decoder's jumps, so
+// that no allocation failure is thrown through them.
+bool read_whole(png_structp png, png_infop info, std::uint64_t input_size, std::int32_t max_side, Decoded& d) {
+    if (!guarded_info(png, info, input_size, max_side, d)) return false;
+    const auto w = static_cast<std::size_t>(d.width), h = static_cast<std::size_t>(d.height);
+    try {
+        d.rgba.resize(w * h * 4);
+        d.rows.resize(h);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (std::size_t y = 0; y < h; ++y) d.rows[y] = d.rgba.data() + y * w * 4;
+    return guarded_image(png, d);
 }
 
 // What read_png_rows learns from the header, and what it decodes into: plain values,
@@ -241,7 +262,7 @@ bool read_png(const std::string& path, Bitmap& out) {
         ReadSession s;
         if (open_read(s)) {
             png_init_io(s.png, f);
-            ok = guarded_read(s.png, s.info, static_cast<std::uint64_t>(st.st_size), MAX_BITMAP_SIDE, d);
+            ok = read_whole(s.png, s.info, static_cast<std::uint64_t>(st.st_size), MAX_BITMAP_SIDE, d);
         }
     }
     std::fclose(f);
@@ -306,7 +327,7 @@ bool decode_png(const std::uint8_t* data, std::size_t size, std::int32_t max_sid
         ReadSession s;
         if (!open_read(s)) return false;
         png_set_read_fn(s.png, &in, read_from_span);
-        if (!guarded_read(s.png, s.info, size, max_side, d)) return false;
+        if (!read_whole(s.png, s.info, size, max_side, d)) return false;
     }
 
     argb.resize(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height));

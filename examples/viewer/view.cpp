@@ -162,8 +162,6 @@ bool have_picture() { return vs.shown; }
 
 const std::filesystem::path& picture_path() { return vs.path; }
 
-std::string file_text() { return vs.file; }
-
 bool actual_size() { return vs.actual; }
 
 void set_actual_size(bool on) {

@@ -65,7 +65,5 @@ bool reload_picture();
 // The status line: the file, its own size and the scale shown, the last effect.
 void set_last_effect(const std::string& caption);
 std::string status_text();
-// The shown file's name as the library writes it ("?" for what its code page has not).
-std::string file_text();
 
 }  // namespace viewer
