@@ -22,6 +22,21 @@ start_xvfb() {
     unset WAYLAND_DISPLAY SDL_VIDEODRIVER GDK_SCALE DIRIDODUR_SCALE
 }
 
+# start_openbox: starts openbox on DISPLAY (its output in $WORK/openbox.log), sets WM_PID,
+# and returns once it is ready to manage windows. openbox names itself on the root
+# window before it is through starting, and a window mapped in that moment stays
+# unmapped (seen on a loaded machine); a person's window manager runs long before
+# their programs, so the tests wait that moment out too.
+start_openbox() {
+    openbox >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+        sleep 0.05
+    done
+    sleep 1
+}
+
 # skip_unless_tools WHAT PACKAGES TOOL...: a test that needs these commands is skipped
 # (exit 77) where one is missing, naming the missing ones and the Debian packages.
 skip_unless_tools() {

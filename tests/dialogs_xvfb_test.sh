@@ -165,9 +165,7 @@ cover_and_uncover() {  # window x y w h what
 
 for desktop in bare openbox; do
     if [[ $desktop == openbox ]]; then
-        openbox >"$WORK/openbox.log" 2>&1 &
-        WM_PID=$!
-        sleep 0.5
+        start_openbox
     fi
 
     # ---- quick chords in hueprobe ---------------------------------------------------------

@@ -151,9 +151,7 @@ if start refused DIRIDODUR_SCALE=7; then
 fi
 
 # ---- under a window manager -------------------------------------------------------------
-openbox >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+start_openbox
 if start managed; then
     expect_geometry managed "400x600+0+0"
     click 202 52

@@ -168,12 +168,7 @@ session() {
 }
 
 session bare
-openbox >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.05
-done
+start_openbox
 wine_managed Y  # windows the window manager manages, as on a person's desktop
 session openbox
 

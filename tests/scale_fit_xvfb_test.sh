@@ -72,13 +72,7 @@ done < <(cases)
 kill "$XVFB_PID"
 wait "$XVFB_PID" 2>/dev/null
 start_xvfb "$WORK" 1600x1200 || exit 1
-openbox >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
-# openbox names itself before it is through starting: a window mapped in that moment
-# stays unmapped (seen on a loaded machine with any program and any dpi), which a
-# desktop whose window manager runs long before its programs never meets.
-sleep 1
+start_openbox
 echo "Xft.dpi: 144" | xrdb -load -
 expect_window "openbox, 1600x1200 at Xft.dpi 144: viewer" viewer 1020x700+0+0
 

@@ -137,12 +137,7 @@ wait_end 10
 if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""; fi
 
 # ---- under openbox: its close while a box is up, and without one ------------------------
-openbox >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.05
-done
+start_openbox
 wine_managed Y  # only managed windows get the window manager's close
 start_gallery
 geometry=$(window_geometry "$WID")

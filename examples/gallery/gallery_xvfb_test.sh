@@ -297,12 +297,7 @@ moved_click() {  # what
 }
 for desktop in bare openbox; do
     if [[ $desktop == openbox ]]; then
-        openbox >"$WORK/openbox.log" 2>&1 &
-        WM_PID=$!
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-            sleep 0.05
-        done
+        start_openbox
     fi
     start_gallery
     shot "$desktop-start"

@@ -106,9 +106,7 @@ run_once() {  # way
 for desktop in bare openbox; do
     ways=(Exit SIGTERM windowclose windowkill)
     if [[ $desktop == openbox ]]; then
-        openbox >"$WORK/openbox.log" 2>&1 &
-        WM_PID=$!
-        sleep 0.5
+        start_openbox
         ways+=(Alt+F4)
     fi
     for way in "${ways[@]}"; do

@@ -105,9 +105,7 @@ run_once() {
 
 run_once "bare X server"
 if command -v openbox >/dev/null 2>&1; then
-    openbox >"$WORK/openbox.log" 2>&1 &
-    WM_PID=$!
-    sleep 0.5
+    start_openbox
     run_once "openbox"
 else
     echo "openbox is not installed: the window-manager run is left out"
