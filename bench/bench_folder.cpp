@@ -2,23 +2,23 @@
 
 #include <filesystem>
 
-#include "diridodur/platform/process.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system/process.h"
+#include "diridodur/platform/system/system.h"
 
 namespace bench_support {
 
 BenchFolder::BenchFolder(const std::string& prefix) {
-    previous = platform::current_directory();
+    previous = diridodur::platform::current_directory();
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / (prefix + "_" + std::to_string(platform::current_process_id()));
+        std::filesystem::temp_directory_path() / (prefix + "_" + std::to_string(diridodur::platform::current_process_id()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     dir = folder.string();
-    platform::set_current_directory(dir);
+    diridodur::platform::set_current_directory(dir);
 }
 
 BenchFolder::~BenchFolder() {
-    platform::set_current_directory(previous);
+    diridodur::platform::set_current_directory(previous);
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }

@@ -7,8 +7,8 @@
 
 #include "bench/allocation_counter.h"
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/device_context.h"  // device contexts below the library
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/raster/device_context.h"  // device contexts below the library
+#include "diridodur/platform/display/headless/headless.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using namespace diridodur;
 
 void open_window(std::int32_t w, std::int32_t h) {
     static int n = 0;
-    platform::headless::install();
+    diridodur::platform::headless::install();
     open_main_window("bench" + std::to_string(n++), w, h, 0);
 }
 
@@ -99,12 +99,12 @@ void BM_DrawText20(benchmark::State& state) {
 BENCHMARK(BM_DrawText20);
 
 void BM_BitBlt1024x768(benchmark::State& state) {
-    platform::headless::install();
-    platform::Hdc a = platform::create_compatible_dc(0), b = platform::create_compatible_dc(0);
-    platform::select_bitmap(a, platform::create_compatible_bitmap(a, 1024, 768));
-    platform::select_bitmap(b, platform::create_compatible_bitmap(b, 1024, 768));
+    diridodur::platform::headless::install();
+    diridodur::platform::Hdc a = diridodur::platform::create_compatible_dc(0), b = diridodur::platform::create_compatible_dc(0);
+    diridodur::platform::select_bitmap(a, diridodur::platform::create_compatible_bitmap(a, 1024, 768));
+    diridodur::platform::select_bitmap(b, diridodur::platform::create_compatible_bitmap(b, 1024, 768));
     const std::size_t before = bench_support::allocations();
-    for (auto _ : state) platform::bit_blt(a, 0, 0, 1024, 768, b, 0, 0, platform::SRCCOPY);
+    for (auto _ : state) diridodur::platform::bit_blt(a, 0, 0, 1024, 768, b, 0, 0, diridodur::platform::SRCCOPY);
     state.SetBytesProcessed(state.iterations() * 1024 * 768 * 4);
     report_allocations(state, before);
 }

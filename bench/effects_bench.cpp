@@ -16,7 +16,7 @@
 #include "diridodur/pictures/picture_editing.h"
 #include "diridodur/pictures/picture_placement.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr std::int32_t W = 1024, H = 768;
 // A fresh 1024 x 768 window whose pixels all differ, and a w x h picture (every
 // pixel drawn) at the canvas's top left.
 void setup(std::int32_t w, std::int32_t h) {
-    platform::headless::install(W, H);
+    diridodur::platform::headless::install(W, H);
     reset_offscreen_state();
     reset_filters_state();
     static int n = 0;

@@ -5,20 +5,20 @@
 
 #include "bench/allocation_counter.h"
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/window/input_state.h"  // virtual-key codes and input state
 
 namespace {
 
 using namespace diridodur;
 
 void BM_EventPassOverComment(benchmark::State& state) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     open_main_window("event pass", 200, 300, 0);
     reset_objects(0);
     create_object("note", "comment", "0.00 0.00 0.00", "no", "", "", -1, 178, -1, 188);
     draw_all_objects();
-    platform::input_pointer_moved(100, 182);  // resting on the comment
+    diridodur::platform::input_pointer_moved(100, 182);  // resting on the comment
     run_event_pass();                         // the pass that finds it
     const std::size_t before = bench_support::allocations();
     for (auto _ : state) run_event_pass();

@@ -13,8 +13,8 @@
 #include "diridodur/objects/skin.h"
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 
 namespace {
 
@@ -75,7 +75,7 @@ IxoFiles& files() {
 }
 
 void load_whole_picture(benchmark::State& state, const char* name, const std::string& text) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     clear_pictures();
     set_load_position(0, 0);
     load_ixo_picture(name);  // the file is in the page cache, the canvas pages are mapped
@@ -117,9 +117,9 @@ BENCHMARK(BM_MemchrIxo2Text)->Unit(benchmark::kMillisecond);
 
 // The 34 pieces of the default skin from the repository's resource folder.
 void BM_LoadDefaultSkin(benchmark::State& state) {
-    platform::headless::install();
-    const std::string previous = platform::current_directory();
-    platform::set_current_directory(std::string(DIRIDODUR_SOURCE_DIR) + "/resources");
+    diridodur::platform::headless::install();
+    const std::string previous = diridodur::platform::current_directory();
+    diridodur::platform::set_current_directory(std::string(DIRIDODUR_SOURCE_DIR) + "/resources");
     for (auto _ : state) {
         state.PauseTiming();
         clear_pictures();  // room for the 34 entries
@@ -127,7 +127,7 @@ void BM_LoadDefaultSkin(benchmark::State& state) {
         load_skin("Slate");
     }
     transparency_off();
-    platform::set_current_directory(previous);
+    diridodur::platform::set_current_directory(previous);
 }
 BENCHMARK(BM_LoadDefaultSkin)->Unit(benchmark::kMicrosecond);
 

@@ -15,8 +15,8 @@
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/pictures/jpeg_reader.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 
 namespace {
 
@@ -70,7 +70,7 @@ void BM_TjDecompress2Alone2048x769(benchmark::State& state) { decode_alone(state
 BENCHMARK(BM_TjDecompress2Alone2048x769)->Unit(benchmark::kMillisecond);
 
 void BM_LoadJpegPicture2048x769(benchmark::State& state) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     JpegFile file(2048, 769);
     clear_pictures();
     load_jpeg_picture("p.jpg");  // the canvas pages are mapped, the buffers made
@@ -83,7 +83,7 @@ void BM_LoadJpegPicture2048x769(benchmark::State& state) {
         }
         load_jpeg_picture("p.jpg");
     }
-    if (platform::headless::message_boxes().size() != 0) state.SkipWithError("the file was refused");
+    if (diridodur::platform::headless::message_boxes().size() != 0) state.SkipWithError("the file was refused");
 }
 BENCHMARK(BM_LoadJpegPicture2048x769)->Unit(benchmark::kMillisecond);
 
@@ -105,12 +105,12 @@ void BM_Decode64x64PlusSurfaceCopy(benchmark::State& state) {
 BENCHMARK(BM_Decode64x64PlusSurfaceCopy)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawJpegTiled64x64Over1024x768(benchmark::State& state) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     open_main_window("jpeg bench", 1024, 768, 0);
     JpegFile file(64, 64);
     draw_jpeg_tiled("p.jpg");
     for (auto _ : state) draw_jpeg_tiled("p.jpg");
-    if (platform::headless::message_boxes().size() != 0) state.SkipWithError("the file was refused");
+    if (diridodur::platform::headless::message_boxes().size() != 0) state.SkipWithError("the file was refused");
 }
 BENCHMARK(BM_DrawJpegTiled64x64Over1024x768)->Unit(benchmark::kMicrosecond);
 

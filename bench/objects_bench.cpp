@@ -12,7 +12,7 @@
 #include "diridodur/objects/object_table.h"
 #include "diridodur/objects/object_table_internal.h"  // how full the table and the layer map are
 #include "diridodur/objects/redraw.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string numbered(char prefix, std::int32_t i) {
 
 void open_window(std::int32_t w, std::int32_t h) {
     static int n = 0;
-    platform::headless::install();
+    diridodur::platform::headless::install();
     open_main_window(numbered('b', n++), w, h, 0);
     reset_objects(1);
 }

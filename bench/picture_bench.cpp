@@ -14,8 +14,8 @@
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 
 namespace {
 
@@ -47,7 +47,7 @@ struct BigBmp {
 };
 
 void BM_LoadBmpPicture2048x769(benchmark::State& state) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     BigBmp file;
     clear_pictures();
     load_bmp_picture("big");  // the file is in the page cache, the canvas pages are mapped
@@ -78,7 +78,7 @@ BENCHMARK(BM_MemcpyBmpFileBytes)->Unit(benchmark::kMicrosecond);
 
 // A 200 x 75 picture (ixo-shaped entry: every pixel of it is drawn).
 void draw_200x75(benchmark::State& state, bool transparency) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     static int n = 0;
     open_main_window("picture bench " + std::to_string(n++), 300, 200, 0);
     clear_pictures();

@@ -13,7 +13,7 @@
 #include "bench/bench_folder.h"
 #include "diridodur/pictures/png_reader.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void report_peak(benchmark::State& state) {
 }
 
 void BM_LoadPngPicture16384Square(benchmark::State& state) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     make_huge_png();
     for (auto _ : state) {
         clear_pictures();
@@ -67,7 +67,7 @@ void BM_LoadPngPicture16384Square(benchmark::State& state) {
 BENCHMARK(BM_LoadPngPicture16384Square)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_LoadPngFitted16384Square(benchmark::State& state) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     make_huge_png();
     for (auto _ : state) {
         clear_pictures();

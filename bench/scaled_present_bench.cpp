@@ -8,27 +8,27 @@
 #include <cstring>
 #include <vector>
 
-#include "diridodur/platform/bitmap.h"
-#include "diridodur/platform/scaled_copy.h"
-#include "diridodur/platform/bitmap_internal.h"  // a framebuffer to present
+#include "diridodur/platform/raster/bitmap.h"
+#include "diridodur/platform/raster/scaled_copy.h"
+#include "diridodur/platform/raster/bitmap_internal.h"  // a framebuffer to present
 
 namespace {
 
 constexpr int W = 1024, H = 768;
 
-platform::Bitmap test_frame() {
-    platform::Bitmap fb = platform::make_bitmap(W, H);
+diridodur::platform::Bitmap test_frame() {
+    diridodur::platform::Bitmap fb = diridodur::platform::make_bitmap(W, H);
     for (std::size_t i = 0; i < fb.pixels.size(); ++i)
-        fb.pixels[i] = static_cast<platform::Color>(i * 2654435761u) & 0xFFFFFF;
+        fb.pixels[i] = static_cast<diridodur::platform::Color>(i * 2654435761u) & 0xFFFFFF;
     return fb;
 }
 
 void BM_PresentEnlarged(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const platform::Bitmap fb = test_frame();
+    const diridodur::platform::Bitmap fb = test_frame();
     std::vector<std::uint32_t> screen(static_cast<std::size_t>(W) * n * H * n);
     for (auto _ : state) {
-        platform::copy_enlarged(fb, n, screen.data(), std::ptrdiff_t{W} * n * 4, W * n, H * n);
+        diridodur::platform::copy_enlarged(fb, n, screen.data(), std::ptrdiff_t{W} * n * 4, W * n, H * n);
         benchmark::DoNotOptimize(screen.data());
         benchmark::ClobberMemory();
     }
@@ -52,7 +52,7 @@ BENCHMARK(BM_MemcpyEnlargedFrame)->Arg(1)->Arg(2)->Arg(3);
 // it must give the same pixels to count.
 void BM_SdlBlitScaled(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    platform::Bitmap fb = test_frame();
+    diridodur::platform::Bitmap fb = test_frame();
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(fb.pixels.data(), W, H, 32, W * 4, SDL_PIXELFORMAT_XBGR8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, W * n, H * n, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!src || !dst) {
@@ -63,7 +63,7 @@ void BM_SdlBlitScaled(benchmark::State& state) {
     SDL_Rect to{0, 0, W * n, H * n};
     SDL_BlitScaled(src, nullptr, dst, &to);
     std::vector<std::uint32_t> ours(static_cast<std::size_t>(W) * n * H * n);
-    platform::copy_enlarged(fb, n, ours.data(), std::ptrdiff_t{W} * n * 4, W * n, H * n);
+    diridodur::platform::copy_enlarged(fb, n, ours.data(), std::ptrdiff_t{W} * n * 4, W * n, H * n);
     bool same = true;
     for (int y = 0; y < H * n && same; ++y) {
         const auto* row =

@@ -7,16 +7,16 @@
 
 #include "bench/allocation_counter.h"
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 #include "hueprobe/colour_notations.h"
 #include "hueprobe/hueprobe.h"
 
 namespace {
 
 void BM_RepaintTool(benchmark::State& state) {
-    platform::headless::install();
-    platform::set_current_directory(std::string(DIRIDODUR_SOURCE_DIR) + "/resources");
+    diridodur::platform::headless::install();
+    diridodur::platform::set_current_directory(std::string(DIRIDODUR_SOURCE_DIR) + "/resources");
     hueprobe::start_up();
     hueprobe::update_colour_notations();
     const std::size_t before = bench_support::allocations();

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/process.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/process.h"
+#include "diridodur/platform/system/system.h"
 #include "diridodur/pictures/picture_store_internal.h"  // drops each photo as the viewer does
 #include "examples/viewer/undo.h"
 #include "examples/viewer/view.h"
@@ -59,7 +59,7 @@ struct Photos {
     std::vector<std::string> paths;
     std::vector<unsigned char> first;  // the bytes of the first
     Photos(int count, bool progressive) {
-        dir = "/tmp/viewer_bench_" + std::to_string(platform::current_process_id());
+        dir = "/tmp/viewer_bench_" + std::to_string(diridodur::platform::current_process_id());
         std::filesystem::create_directories(dir);
         for (int i = 0; i < count; ++i) {
             // Two kinds of content are enough: every file is read and decoded anew.
@@ -90,7 +90,7 @@ void decode_scaled_plus_copy(benchmark::State& state, bool progressive, int w, i
 }
 
 void fitted_load(benchmark::State& state, bool progressive) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     Photos photo(1, progressive);
     clear_pictures();
     set_load_position(0, SKIN_ROWS);
@@ -117,7 +117,7 @@ BENCHMARK(BM_LoadJpegFittedProgressive4032x3024To830x676)->Unit(benchmark::kMill
 // The viewer's next photo: decoded at 1/4 (1008 x 756), reduced once to 830 x 623 and
 // shown; its reference is BM_TjDecompress2QuarterPlusMemcpy4032x3024.
 void BM_ViewerNextPhoto4032x3024(benchmark::State& state) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     open_main_window("viewer bench", 1020, 700, 0);
     Photos photos(2, false);
     clear_pictures();
@@ -134,7 +134,7 @@ void BM_ViewerNextPhoto4032x3024(benchmark::State& state) {
 BENCHMARK(BM_ViewerNextPhoto4032x3024)->Unit(benchmark::kMillisecond);
 
 void BM_UndoOneEffect2048x769(benchmark::State& state) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     clear_pictures();
     viewer::forget_undo();
     for (int y = SKIN_ROWS + 1; y <= CANVAS_HEIGHT; ++y)
@@ -159,7 +159,7 @@ double resident_mib() {
 
 // Twenty photos opened one after another as the viewer opens them: what stays resident.
 void BM_ResidentOverTwentyPhotos(benchmark::State& state) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     open_main_window("viewer bench", 1020, 700, 0);
     Photos photos(20, false);
     clear_pictures();

@@ -12,9 +12,9 @@
 #include "bench/bench_folder.h"
 #include "diridodur/pictures/jpeg_reader.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/win32/wic.h"
-#include "diridodur/platform/win32/wic_jpeg_encoder.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/codecs/wic/wic.h"
+#include "diridodur/platform/codecs/wic/wic_jpeg_encoder.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::vector<std::uint8_t> photo_like(int w, int h) {
             p[1] = static_cast<std::uint8_t>((y * 220 / h + n) & 0xFF);
             p[2] = static_cast<std::uint8_t>((((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2)) / 2000 + n) & 0xFF);
         }
-    return platform::win32::wic_encode_jpeg(rgb.data(), w, h, 85);
+    return diridodur::platform::win32::wic_encode_jpeg(rgb.data(), w, h, 85);
 }
 
 // The file in a directory of its own, which becomes the current one.
@@ -51,8 +51,8 @@ void BM_WicDecodeAlone2048x769(benchmark::State& state) {
     std::vector<std::uint32_t> out(std::size_t{2048} * 769);
     std::int32_t w = 0, h = 0;
     for (auto _ : state) {
-        if (platform::win32::wic_decode(file.bytes.data(), file.bytes.size(), 65535, 2048, 769, w, h, out.data(),
-                                        nullptr) != platform::win32::WicResult::ok)
+        if (diridodur::platform::win32::wic_decode(file.bytes.data(), file.bytes.size(), 65535, 2048, 769, w, h, out.data(),
+                                        nullptr) != diridodur::platform::win32::WicResult::ok)
             state.SkipWithError("WIC refused the file");
         benchmark::DoNotOptimize(out.data());
     }
@@ -61,7 +61,7 @@ void BM_WicDecodeAlone2048x769(benchmark::State& state) {
 BENCHMARK(BM_WicDecodeAlone2048x769)->Unit(benchmark::kMillisecond);
 
 void BM_LoadJpegPicture2048x769(benchmark::State& state) {
-    platform::headless::install();
+    diridodur::platform::headless::install();
     JpegFile file(2048, 769);
     clear_pictures();
     load_jpeg_picture("p.jpg");  // the canvas pages are mapped, the buffers made
@@ -74,7 +74,7 @@ void BM_LoadJpegPicture2048x769(benchmark::State& state) {
         }
         load_jpeg_picture("p.jpg");
     }
-    if (platform::headless::message_boxes().size() != 0) state.SkipWithError("the file was refused");
+    if (diridodur::platform::headless::message_boxes().size() != 0) state.SkipWithError("the file was refused");
 }
 BENCHMARK(BM_LoadJpegPicture2048x769)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The whole public interface of the diridodur library. A program also includes the
-// header of the display it runs on: platform/sdl/sdl_backend.h or
-// platform/headless/headless.h.
+// header of the display it runs on: platform/display/sdl/sdl_backend.h or
+// platform/display/headless/headless.h.
 
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/graphics/command_line.h"

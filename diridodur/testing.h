@@ -11,6 +11,6 @@
 //   // result.ok(), result.exit_code, result.report()
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/testing/by_name.h"
 #include "diridodur/testing/scenario.h"

@@ -6,17 +6,17 @@
 #include <cstdlib>
 
 #include "fuzz/memory_file.h"
-#include "diridodur/platform/cursor_file.h"  // pointer files as the platform reads them
+#include "diridodur/platform/codecs/cursor_file.h"  // pointer files as the platform reads them
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz_support::MemoryFile file("fuzz.cur");
     file.write(data, size);
 
-    platform::CursorImage parsed;
-    const bool ok = platform::parse_cursor(data, size, parsed);
+    diridodur::platform::CursorImage parsed;
+    const bool ok = diridodur::platform::parse_cursor(data, size, parsed);
     if (ok) {
-        if (parsed.width <= 0 || parsed.height <= 0 || parsed.width > platform::MAX_CURSOR_SIDE ||
-            parsed.height > platform::MAX_CURSOR_SIDE)
+        if (parsed.width <= 0 || parsed.height <= 0 || parsed.width > diridodur::platform::MAX_CURSOR_SIDE ||
+            parsed.height > diridodur::platform::MAX_CURSOR_SIDE)
             std::abort();
         if (parsed.argb.size() != static_cast<std::size_t>(parsed.width) * static_cast<std::size_t>(parsed.height))
             std::abort();
@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    platform::CursorImage loaded;
-    if (platform::load_cursor_file("fuzz.cur", loaded) != ok) std::abort();
+    diridodur::platform::CursorImage loaded;
+    if (diridodur::platform::load_cursor_file("fuzz.cur", loaded) != ok) std::abort();
     if (ok && (loaded.width != parsed.width || loaded.height != parsed.height || loaded.hot_x != parsed.hot_x ||
                loaded.hot_y != parsed.hot_y || loaded.argb != parsed.argb))
         std::abort();

@@ -13,7 +13,7 @@
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"  // a size before the file sets one, and where it landed
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 
 namespace {
 

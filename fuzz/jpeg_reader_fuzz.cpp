@@ -17,8 +17,8 @@
 #include "diridodur/pictures/jpeg_reader.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"  // where the picture landed in the canvas
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 
 namespace {
 
@@ -26,7 +26,7 @@ namespace {
 // A fresh headless desktop with a small window; the records it keeps are emptied
 // this way now and then.
 void fresh_desktop() {
-    platform::headless::install(96, 64);
+    diridodur::platform::headless::install(96, 64);
     if (!diridodur::open_main_window("fuzz", 96, 64, 0)) std::abort();
 }
 
@@ -34,7 +34,7 @@ void fresh_desktop() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace diridodur;
-    namespace hl = platform::headless;
+    namespace hl = diridodur::platform::headless;
     static fuzz_support::MemoryFile file("fuzz.jpg");
     static int runs = 0;
     if (runs++ % 1000 == 0) fresh_desktop();

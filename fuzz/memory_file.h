@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "diridodur/platform/process.h"
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/system/process.h"
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 
 namespace fuzz_support {
 
@@ -20,13 +20,13 @@ struct MemoryFile {
     explicit MemoryFile(const std::string& name) {
         static int made = 0;
         dir = std::filesystem::temp_directory_path() /
-              ("reader_fuzz_" + std::to_string(platform::current_process_id()) + "_" + std::to_string(++made));
+              ("reader_fuzz_" + std::to_string(diridodur::platform::current_process_id()) + "_" + std::to_string(++made));
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
         if (!std::filesystem::create_directory(dir, ec)) std::abort();
         file = dir / name;
         std::ofstream(file, std::ios::binary);
-        if (!platform::set_current_directory(dir.string())) std::abort();
+        if (!diridodur::platform::set_current_directory(dir.string())) std::abort();
     }
     MemoryFile(const MemoryFile&) = delete;
     MemoryFile& operator=(const MemoryFile&) = delete;

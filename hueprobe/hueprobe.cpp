@@ -1,7 +1,7 @@
 #include "hueprobe/hueprobe.h"
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/window/input_state.h"  // virtual-key codes and input state
 #include "hueprobe/colour_copy.h"
 #include "hueprobe/colour_notations.h"
 
@@ -43,7 +43,7 @@ void pick() {
         draw_swatch(current_colour());
         if (key_down(SPACE) == 1) {
             picking = true;
-        } else if (last_key_code() == platform::VK_ESCAPE) {
+        } else if (last_key_code() == diridodur::platform::VK_ESCAPE) {
             set_last_key_code(NO_EVENT);
             set_current_colour(before);
             draw_swatch(before);

@@ -17,14 +17,14 @@
 #include "diridodur/graphics/main_window_internal.h"  // surface rectangles no window gives
 #include "diridodur/graphics/message_wait.h"
 #include "diridodur/graphics/pointer.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/window/input_state.h"  // virtual-key codes and input state
 #include "tests/soak.h"
 
 namespace soak {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = diridodur::platform::headless;
 using namespace diridodur;
 
 struct Random {
@@ -78,10 +78,10 @@ void script_input(Random& r) {
             case 1: hl::move_pointer(r.in(0, 1023), r.in(0, 767)); break;
             case 2: hl::click(r.in(1, 3)); break;
             case 3: hl::tap_key(r.in(0x08, 0x7A)); break;
-            case 4: hl::tap_key(r.chance(50) ? platform::VK_RETURN : platform::VK_ESCAPE); break;
-            case 5: hl::tap_key(platform::VK_BACK); break;
+            case 4: hl::tap_key(r.chance(50) ? diridodur::platform::VK_RETURN : diridodur::platform::VK_ESCAPE); break;
+            case 5: hl::tap_key(diridodur::platform::VK_BACK); break;
             case 6: hl::wait_ms(static_cast<std::uint32_t>(r.in(0, 500))); break;
-            default: hl::tap_key(platform::VK_TAB); break;
+            default: hl::tap_key(diridodur::platform::VK_TAB); break;
         }
     }
 }

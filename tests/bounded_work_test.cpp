@@ -13,15 +13,15 @@
 #include "diridodur/graphics/main_window_internal.h"  // surface rectangles no window gives
 #include "diridodur/graphics/palette.h"
 #include "diridodur/graphics/text_entry.h"
-#include "diridodur/platform/device_context.h"  // device contexts below the library
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/raster/device_context.h"  // device contexts below the library
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/window/input_state.h"  // virtual-key codes and input state
 #include "tests/support.h"
 
 namespace diridodur {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = diridodur::platform::headless;
 
 constexpr int W = 200, H = 300;
 constexpr Color RED = 0x0000FF;
@@ -40,16 +40,16 @@ protected:
     // Set-pixel calls made by f.
     template <typename F>
     static std::uint64_t pixel_calls(F f) {
-        const std::uint64_t before = platform::set_pixel_calls();
+        const std::uint64_t before = diridodur::platform::set_pixel_calls();
         f();
-        return platform::set_pixel_calls() - before;
+        return diridodur::platform::set_pixel_calls() - before;
     }
     // Calls that drew through a device context (or took its pixels) made by f.
     template <typename F>
     static std::uint64_t drawing_calls(F f) {
-        const std::uint64_t before = platform::drawing_calls();
+        const std::uint64_t before = diridodur::platform::drawing_calls();
         f();
-        return platform::drawing_calls() - before;
+        return diridodur::platform::drawing_calls() - before;
     }
 };
 
@@ -84,11 +84,11 @@ TEST_F(BoundedWork, SurfaceFrameOnAnySurfaceRectangle) {
 
 TEST_F(BoundedWork, TextPositionAfterEnterStopsAtTheLowestLine) {
     move_text_to(0, INT32_MAX);
-    hl::tap_key(platform::VK_RETURN);
+    hl::tap_key(diridodur::platform::VK_RETURN);
     EXPECT_EQ(edit_text_box(""), "");
     EXPECT_EQ(text_y(), INT32_MAX);
     type("ab");
-    hl::tap_key(platform::VK_RETURN);
+    hl::tap_key(diridodur::platform::VK_RETURN);
     EXPECT_EQ(read_line(), "ab");
     EXPECT_EQ(text_y(), INT32_MAX);
 }
@@ -97,17 +97,17 @@ TEST_F(BoundedWork, BackspaceAtTheRightmostPositionEnds) {
     const std::vector<Color> blank = pixels();
     move_text_to(INT32_MAX - 10, 0);
     type("dd");
-    hl::tap_key(platform::VK_BACK);
-    hl::tap_key(platform::VK_BACK);
-    hl::tap_key(platform::VK_BACK);
+    hl::tap_key(diridodur::platform::VK_BACK);
+    hl::tap_key(diridodur::platform::VK_BACK);
+    hl::tap_key(diridodur::platform::VK_BACK);
     type("d");
-    hl::tap_key(platform::VK_RETURN);
+    hl::tap_key(diridodur::platform::VK_RETURN);
     EXPECT_EQ(edit_text_box(""), "d");
     move_text_to(INT32_MAX - 10, 0);
     type("dd");
-    hl::tap_key(platform::VK_BACK);
+    hl::tap_key(diridodur::platform::VK_BACK);
     type("e");
-    hl::tap_key(platform::VK_RETURN);
+    hl::tap_key(diridodur::platform::VK_RETURN);
     EXPECT_EQ(read_line(), "de");
     EXPECT_EQ(pixels(), blank);  // all of it far beyond the surface
 }

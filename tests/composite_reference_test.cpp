@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 #include "tests/support.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST_F(Composite, EveryPrimitiveMatchesTheReferenceImage) {
     create_font("DejaVu Sans", "", 12, 400, 0, 900);
     draw_text(185, 100, "Up");
 
-    EXPECT_TRUE(test_support::matches_reference(platform::headless::window_pixels(), "composite"));
+    EXPECT_TRUE(test_support::matches_reference(diridodur::platform::headless::window_pixels(), "composite"));
 }
 
 }  // namespace

@@ -17,14 +17,14 @@
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/ixo_reader_internal.h"  // the reader's reset between loads
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 
 namespace diridodur {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = diridodur::platform::headless;
 
 const Color DESK = make_color(58, 66, 84);      // dark enough to show the rounded corners
 const Color PANEL = make_color(208, 219, 241);  // inside a window, where buttons live
@@ -36,12 +36,12 @@ protected:
         clear_screen();
         reset_objects(1);
         reset_ixo_reader_state();
-        const std::string previous = platform::current_directory();
-        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("resources")));
+        const std::string previous = diridodur::platform::current_directory();
+        ASSERT_TRUE(diridodur::platform::set_current_directory(test_support::source_path("resources")));
         const std::size_t boxes = hl::message_boxes().size();
         load_skin("Slate");
         EXPECT_EQ(hl::message_boxes().size(), boxes) << "every piece loads without a message";
-        platform::set_current_directory(previous);
+        diridodur::platform::set_current_directory(previous);
         clear_to_color(background);
     }
 };

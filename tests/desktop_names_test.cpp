@@ -8,15 +8,15 @@
 
 #include "diridodur/diridodur.h"
 #include "diridodur/graphics/base_directory.h"
-#include "diridodur/platform/desktop_text.h"  // texts as the desktop spells them
-#include "diridodur/platform/file_dialog.h"  // the chooser's own answers
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/text/desktop_text.h"  // texts as the desktop spells them
+#include "diridodur/platform/system/file_dialog.h"  // the chooser's own answers
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = diridodur::platform::headless;
 namespace fs = std::filesystem;
 using namespace diridodur;
 
@@ -35,10 +35,10 @@ protected:
     std::string previous;
     void SetUp() override {
         HeadlessTest::SetUp();
-        previous = platform::current_directory();
+        previous = diridodur::platform::current_directory();
         dir = test_support::scratch_dir("names");
     }
-    void TearDown() override { platform::set_current_directory(previous); }
+    void TearDown() override { diridodur::platform::set_current_directory(previous); }
 };
 
 TEST_F(DesktopNames, MessageBoxTextsReachTheDesktopAsUtf8) {
@@ -52,14 +52,14 @@ TEST_F(DesktopNames, AChosenCafeBmpIsShownAndLoadedUnderItsOwnName) {
     fs::copy_file(test_support::source_path("tests/samples/bmp/random_37x23.bmp"), dir / u8name("caf\xC3\xA9.bmp"));
     const std::string desktop_path = utf8_text(dir / u8name("caf\xC3\xA9.bmp"));
     std::string library_dir;
-    ASSERT_TRUE(platform::from_desktop_text(utf8_text(dir), library_dir));
+    ASSERT_TRUE(diridodur::platform::from_desktop_text(utf8_text(dir), library_dir));
     const std::string library_path = library_dir + SEP + "caf\xE9.bmp";
 
     // The chooser's answer arrives as library text.
     hl::answer_open_file(desktop_path);
     char buffer[300] = {};
     std::uint32_t error = 1;
-    ASSERT_TRUE(platform::open_file_chooser(0, "Open File", buffer, sizeof buffer, error));
+    ASSERT_TRUE(diridodur::platform::open_file_chooser(0, "Open File", buffer, sizeof buffer, error));
     EXPECT_EQ(error, 0u);
     EXPECT_EQ(std::string(buffer), library_path);
 
@@ -68,7 +68,7 @@ TEST_F(DesktopNames, AChosenCafeBmpIsShownAndLoadedUnderItsOwnName) {
     clear_screen();
     write_centered(library_path);
     write_centered("????????");
-    const platform::Bitmap expected = hl::window_pixels();
+    const diridodur::platform::Bitmap expected = hl::window_pixels();
     clear_screen();
     hl::answer_open_file(desktop_path);
     EXPECT_EQ(open_file_dialog(), "");
@@ -76,7 +76,7 @@ TEST_F(DesktopNames, AChosenCafeBmpIsShownAndLoadedUnderItsOwnName) {
 
     // And the library opens it by that name.
     const std::size_t boxes = hl::message_boxes().size();
-    ASSERT_TRUE(platform::set_current_directory(library_dir));
+    ASSERT_TRUE(diridodur::platform::set_current_directory(library_dir));
     load_bmp_picture("caf\xE9");
     EXPECT_EQ(hl::message_boxes().size(), boxes);
     EXPECT_EQ(bmp_width(), 37);
@@ -88,8 +88,8 @@ TEST_F(DesktopNames, AChosenNameThatDoesNotFitIsRefusedWithAMessage) {
     hl::answer_open_file(utf8_text(dir / u8name("\xE7\x94\xA8\xE6\x88\xB7.bmp")));
     char buffer[300] = "keep";
     std::uint32_t error = 0;
-    EXPECT_FALSE(platform::open_file_chooser(0, "Open File", buffer, sizeof buffer, error));
-    EXPECT_EQ(error, platform::FNERR_INVALIDFILENAME);
+    EXPECT_FALSE(diridodur::platform::open_file_chooser(0, "Open File", buffer, sizeof buffer, error));
+    EXPECT_EQ(error, diridodur::platform::FNERR_INVALIDFILENAME);
     EXPECT_STREQ(buffer, "keep");
     ASSERT_EQ(hl::message_boxes().size(), 1u);
     EXPECT_EQ(hl::message_boxes()[0].caption, "Open File");
@@ -101,11 +101,11 @@ TEST_F(DesktopNames, WorkingFolderNamesFollowTheSameRule) {
     fs::create_directory(dir / u8name("caf\xC3\xA9"));
     fs::create_directory(dir / u8name("\xE7\x94\xA8"));
     fs::current_path(dir / u8name("caf\xC3\xA9"));
-    const std::string here = platform::current_directory();
+    const std::string here = diridodur::platform::current_directory();
     EXPECT_EQ(here.substr(here.size() - 5), SEP + "caf\xE9");
     // A folder the code page cannot name is still reachable as ".".
     fs::current_path(dir / u8name("\xE7\x94\xA8"));
-    EXPECT_EQ(platform::current_directory(), ".");
+    EXPECT_EQ(diridodur::platform::current_directory(), ".");
     test_support::write_file(dir / u8name("\xE7\x94\xA8") / "p.bmp",
                              test_support::read_file(test_support::source_path("tests/samples/bmp/random_37x23.bmp")));
     reset_objects(0);

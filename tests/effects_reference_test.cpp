@@ -7,7 +7,7 @@
 #include "diridodur/diridodur.h"
 #include "diridodur/pictures/filters_internal.h"  // the dissolve starts from a known seed
 #include "diridodur/pictures/offscreen_buffer_internal.h"  // no buffer left open by an earlier test
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 #include "tests/support.h"
 
 namespace {
@@ -67,7 +67,7 @@ TEST_F(EffectsShowcase, MatchesTheReferenceImage) {
     // The unsmoothed original beside the smoothed copy, for comparison.
     draw_picture("art", 175, 183);
 
-    EXPECT_TRUE(test_support::matches_reference(platform::headless::window_pixels(), "effects_showcase"));
+    EXPECT_TRUE(test_support::matches_reference(diridodur::platform::headless::window_pixels(), "effects_showcase"));
 }
 
 }  // namespace

@@ -8,22 +8,22 @@
 #include <vector>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/backend.h"  // the display seam itself
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/display/backend.h"  // the display seam itself
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/window/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 #include "hueprobe/colour_copy.h"
 #include "hueprobe/hueprobe.h"
 
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = diridodur::platform::headless;
 using namespace diridodur;
 using Strings = std::vector<std::string>;
 
-constexpr int SPACE = platform::VK_SPACE, CTRL = platform::VK_CONTROL, SHIFT = platform::VK_SHIFT,
-              ALT = platform::VK_MENU, ESCAPE = platform::VK_ESCAPE, KEY_C = 'C';
+constexpr int SPACE = diridodur::platform::VK_SPACE, CTRL = diridodur::platform::VK_CONTROL, SHIFT = diridodur::platform::VK_SHIFT,
+              ALT = diridodur::platform::VK_MENU, ESCAPE = diridodur::platform::VK_ESCAPE, KEY_C = 'C';
 constexpr Color RED = 0x0000FF, WHITE = 0xFFFFFF;
 // The swatch, with its edge, of the 200 x 300 window.
 constexpr int SWATCH_X1 = 20, SWATCH_Y1 = 200, SWATCH_X2 = 180, SWATCH_Y2 = 220;
@@ -31,7 +31,7 @@ constexpr int SWATCH_X1 = 20, SWATCH_Y1 = 200, SWATCH_X2 = 180, SWATCH_Y2 = 220;
 // The window as it was at each flash of the swatch: taken when the flash's wait starts.
 struct FlashWatch {
     void (*headless_sleep)(std::uint32_t) = nullptr;
-    std::vector<platform::Bitmap> shots;
+    std::vector<diridodur::platform::Bitmap> shots;
 };
 FlashWatch flash_watch;
 
@@ -55,12 +55,12 @@ class HueprobeCopyCancel : public test_support::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("resources")));
+        ASSERT_TRUE(diridodur::platform::set_current_directory(test_support::source_path("resources")));
         flash_watch = FlashWatch{};
-        platform::Backend b = platform::backend();
+        diridodur::platform::Backend b = diridodur::platform::backend();
         flash_watch.headless_sleep = b.sleep_ms;
         b.sleep_ms = sleep_watching_flashes;
-        platform::set_backend(b);
+        diridodur::platform::set_backend(b);
     }
     static void click_at(int x, int y) {
         hl::move_pointer(x, y);
@@ -91,9 +91,9 @@ protected:
     }
     static void type_into_red(const std::vector<int>& keys) {
         click_at(100, 25);
-        tap(platform::VK_BACK);
+        tap(diridodur::platform::VK_BACK);
         for (int vk : keys) tap(vk);
-        tap(platform::VK_RETURN);
+        tap(diridodur::platform::VK_RETURN);
         hl::wait_ms(200);
     }
     static void pick_at(int x, int y) {
@@ -105,7 +105,7 @@ protected:
         tap(SPACE);
         hl::wait_ms(200);
     }
-    static Color at(const platform::Bitmap& b, int x, int y) { return b.pixels[static_cast<std::size_t>(y) * b.width + x]; }
+    static Color at(const diridodur::platform::Bitmap& b, int x, int y) { return b.pixels[static_cast<std::size_t>(y) * b.width + x]; }
 };
 
 TEST_F(HueprobeCopyCancel, EachCopyKeyPutsItsReadoutOnTheClipboardAndFlashesTheSwatch) {
@@ -124,7 +124,7 @@ TEST_F(HueprobeCopyCancel, EachCopyKeyPutsItsReadoutOnTheClipboardAndFlashesTheS
 
     ASSERT_EQ(flash_watch.shots.size(), 3u);
     ASSERT_EQ(hl::captures().size(), 1u);
-    const platform::Bitmap &flash = flash_watch.shots[0], &after = hl::captures()[0];
+    const diridodur::platform::Bitmap &flash = flash_watch.shots[0], &after = hl::captures()[0];
     const Color swatch = at(after, 100, 210);
     EXPECT_EQ(html, "#" + hex_byte(red_of(swatch)) + hex_byte(green_of(swatch)) + hex_byte(blue_of(swatch)));
     int frame = 0, other = 0;
@@ -159,15 +159,15 @@ TEST_F(HueprobeCopyCancel, AChordThatArrivesAllAtOnceCopiesAsAHeldOneDoes) {
 
 TEST_F(HueprobeCopyCancel, CtrlCWhileTypingInABoxTypesAsAlwaysAndCopiesNothing) {
     click_at(100, 25);
-    tap(platform::VK_BACK);
+    tap(diridodur::platform::VK_BACK);
     tap('5');
     chord({CTRL}, KEY_C);       // text entry types the names of both keys
     chord({CTRL, ALT}, KEY_C);  // Alt makes C a system key, which types nothing
-    tap(platform::VK_RETURN);
+    tap(diridodur::platform::VK_RETURN);
     hl::wait_ms(200);
     // Modifiers alone afterwards: the C typed into the box must not count now.
-    chord({CTRL}, platform::VK_SHIFT);
-    chord({CTRL, ALT}, platform::VK_SHIFT);
+    chord({CTRL}, diridodur::platform::VK_SHIFT);
+    chord({CTRL, ALT}, diridodur::platform::VK_SHIFT);
     click_at(93, 281);  // Exit
     ASSERT_EQ(hueprobe::run(), 0);
     EXPECT_EQ(object_value("RED"), "5controlccontrol");
@@ -192,7 +192,7 @@ TEST_F(HueprobeCopyCancel, EscapeDuringAPickPutsBackTheColourBeforeIt) {
     ASSERT_EQ(hueprobe::run(), 0);
 
     ASSERT_EQ(hl::captures().size(), 3u);
-    const platform::Bitmap &before = hl::captures()[0], &picking = hl::captures()[1], &after = hl::captures()[2];
+    const diridodur::platform::Bitmap &before = hl::captures()[0], &picking = hl::captures()[1], &after = hl::captures()[2];
     EXPECT_EQ(at(before, 100, 210), RED);
     EXPECT_NE(at(picking, 100, 210), RED);  // the swatch followed the pointer
     EXPECT_EQ(at(picking, 100, 210), at(before, 120, 240));

@@ -5,15 +5,15 @@
 
 #include <diridodur/testing.h>
 
-#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/window/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 #include "hueprobe/colour_notations.h"
 #include "hueprobe/hueprobe.h"
 
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = diridodur::platform::headless;
 namespace dt = diridodur::testing;
 using namespace diridodur;
 
@@ -26,7 +26,7 @@ protected:
         HeadlessTest::SetUp();
         dt::start_scenario();
         hueprobe::reset_colour_notations();
-        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("resources")));
+        ASSERT_TRUE(diridodur::platform::set_current_directory(test_support::source_path("resources")));
     }
     // Runs the program on the script; every check the script makes must hold.
     static void run_hueprobe() {
@@ -34,9 +34,9 @@ protected:
         EXPECT_TRUE(r.ok()) << r.report();
         EXPECT_EQ(r.exit_code, 0);
     }
-    static Color at(const platform::Bitmap& b, int x, int y) { return b.pixels[static_cast<std::size_t>(y) * b.width + x]; }
+    static Color at(const diridodur::platform::Bitmap& b, int x, int y) { return b.pixels[static_cast<std::size_t>(y) * b.width + x]; }
     // Where a point of the palette lies on the screen, after the run.
-    static Color palette_pixel(const platform::Bitmap& b, int dx, int dy) {
+    static Color palette_pixel(const diridodur::platform::Bitmap& b, int dx, int dy) {
         return at(b, object_geometry("palette", "X1") + dx, object_geometry("palette", "Y1") + dy);
     }
 };
@@ -170,7 +170,7 @@ TEST_F(Hueprobe, ClosingTheWindowWhileTyping) {
 }
 
 TEST_F(Hueprobe, MissingPaletteIsReportedAndTheToolStillRuns) {
-    ASSERT_TRUE(platform::set_current_directory(test_support::source_path("tests")));
+    ASSERT_TRUE(diridodur::platform::set_current_directory(test_support::source_path("tests")));
     dt::wait(20);
     dt::expect_message_box("Could not open bmp file palette.bmp");
     dt::click("EXIT");

@@ -12,9 +12,9 @@
 
 #include "diridodur/diridodur.h"
 #include "diridodur/graphics/text_rules.h"  // the library's text-to-number rule, as the boxes read
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/window/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 #include "tests/soak.h"
 #include "hueprobe/colour_notations.h"
 #include "hueprobe/hueprobe.h"
@@ -22,7 +22,7 @@
 namespace soak {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = diridodur::platform::headless;
 using namespace diridodur;
 
 // Around the Exit button of the 200 x 300 window, with room to spare.
@@ -70,27 +70,27 @@ struct Actor {
                 break;
             }
             case 5: case 6: {
-                static const int keys[] = {'0', '1', '2', '5', '9', 'A', 'Z', platform::VK_BACK, platform::VK_BACK,
-                                           platform::VK_RETURN, platform::VK_ESCAPE, platform::VK_TAB, platform::VK_SPACE};
+                static const int keys[] = {'0', '1', '2', '5', '9', 'A', 'Z', diridodur::platform::VK_BACK, diridodur::platform::VK_BACK,
+                                           diridodur::platform::VK_RETURN, diridodur::platform::VK_ESCAPE, diridodur::platform::VK_TAB, diridodur::platform::VK_SPACE};
                 tap(keys[in(0, 12)]);
                 break;
             }
             case 7: {
                 // A copy: Ctrl (and Shift or Alt) with C.
-                hl::press_key(platform::VK_CONTROL);
-                const int extra = in(0, 2) == 0 ? platform::VK_SHIFT : in(0, 1) ? platform::VK_MENU : 0;
+                hl::press_key(diridodur::platform::VK_CONTROL);
+                const int extra = in(0, 2) == 0 ? diridodur::platform::VK_SHIFT : in(0, 1) ? diridodur::platform::VK_MENU : 0;
                 if (extra) hl::press_key(extra);
                 tap('C');
                 if (extra) hl::release_key(extra);
-                hl::release_key(platform::VK_CONTROL);
+                hl::release_key(diridodur::platform::VK_CONTROL);
                 break;
             }
             case 8: {
                 // A pick: the bar down and up, the pointer elsewhere, the bar again.
-                tap(platform::VK_SPACE);
+                tap(diridodur::platform::VK_SPACE);
                 hl::wait_ms(static_cast<std::uint32_t>(in(0, 300)));
                 move();
-                tap(in(0, 5) ? platform::VK_SPACE : platform::VK_ESCAPE);
+                tap(in(0, 5) ? diridodur::platform::VK_SPACE : diridodur::platform::VK_ESCAPE);
                 break;
             }
             case 9: hl::wait_ms(static_cast<std::uint32_t>(in(0, 400))); break;
@@ -148,7 +148,7 @@ std::uint64_t run_hueprobe_soak(std::uint64_t seed, std::uint64_t actions, const
         reset_library();
         hl::install();
         hueprobe::reset_colour_notations();
-        if (!platform::set_current_directory(DIRIDODUR_SOURCE_DIR "/resources"))
+        if (!diridodur::platform::set_current_directory(DIRIDODUR_SOURCE_DIR "/resources"))
             throw std::runtime_error("no resources folder");
         actor.exit_allowed = actor.in(0, 1) == 1;
         actor.x = actor.y = 0;

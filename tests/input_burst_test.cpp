@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
-#include "diridodur/platform/messages.h"  // the message queue itself
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/window/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/window/messages.h"  // the message queue itself
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 #include "hueprobe/hueprobe.h"
 
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = diridodur::platform::headless;
 using namespace diridodur;
 
 // A thousand quick strokes over the whole window, ending at (x, y).
@@ -27,9 +27,9 @@ class InputBurst : public test_support::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("resources")));
+        ASSERT_TRUE(diridodur::platform::set_current_directory(test_support::source_path("resources")));
     }
-    static Color at(const platform::Bitmap& b, int x, int y) { return b.pixels[static_cast<std::size_t>(y) * b.width + x]; }
+    static Color at(const diridodur::platform::Bitmap& b, int x, int y) { return b.pixels[static_cast<std::size_t>(y) * b.width + x]; }
 };
 
 TEST_F(InputBurst, ClickOnACaptionButtonAfterAThousandMovesActsWithinTwoPasses) {
@@ -43,8 +43,8 @@ TEST_F(InputBurst, ClickOnACaptionButtonAfterAThousandMovesActsWithinTwoPasses) 
     hl::click(1);
     hl::end_burst();
     // The program was busy meanwhile; it looks at its messages once, as its loop does.
-    platform::Msg msg;
-    ASSERT_TRUE(platform::peek_message(msg, 0, false));
+    diridodur::platform::Msg msg;
+    ASSERT_TRUE(diridodur::platform::peek_message(msg, 0, false));
     run_event_pass();
     if (object_value("ok") != "4") run_event_pass();
     EXPECT_EQ(object_value("ok"), "4");
@@ -70,7 +70,7 @@ TEST_F(InputBurst, HueprobeSpacePickAfterAThousandMovesFollowsWithinTwoPasses) {
     hl::wait_ms(80);
     hl::start_burst();
     strokes_to(120, 240);
-    hl::tap_key(platform::VK_SPACE);  // start picking
+    hl::tap_key(diridodur::platform::VK_SPACE);  // start picking
     hl::end_burst();
     hl::wait_ms(2 * 50 + 10);
     hl::capture();  // by now the swatch follows the pointer
@@ -79,7 +79,7 @@ TEST_F(InputBurst, HueprobeSpacePickAfterAThousandMovesFollowsWithinTwoPasses) {
     hl::end_burst();
     hl::wait_ms(30);
     hl::start_burst();
-    hl::tap_key(platform::VK_SPACE);  // take the colour
+    hl::tap_key(diridodur::platform::VK_SPACE);  // take the colour
     hl::end_burst();
     hl::wait_ms(200);
     hl::start_burst();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 #ifdef _WIN32
-#include "diridodur/platform/win32/wic_jpeg_encoder.h"
+#include "diridodur/platform/codecs/wic/wic_jpeg_encoder.h"
 #else
 #include <turbojpeg.h>
 #endif
@@ -14,7 +14,7 @@ namespace test_support {
 
 Bytes encode_jpeg(const std::vector<unsigned char>& rgb, int w, int h, int quality) {
 #ifdef _WIN32
-    Bytes out = platform::win32::wic_encode_jpeg(rgb.data(), w, h, quality);
+    Bytes out = diridodur::platform::win32::wic_encode_jpeg(rgb.data(), w, h, quality);
     EXPECT_FALSE(out.empty());
     return out;
 #else

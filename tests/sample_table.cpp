@@ -3,12 +3,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/system.h"
 
 namespace test_support {
 
-namespace hl = platform::headless;
+namespace hl = diridodur::platform::headless;
 
 std::uint32_t sample_marker(std::int32_t x, std::int32_t y) { return static_cast<std::uint32_t>((x << 12) | y); }
 
@@ -34,12 +34,12 @@ std::map<std::string, SampleSize> read_sample_sizes(const std::string& folder) {
 }
 
 void SampleFolderTest::enter_samples(const std::string& folder) {
-    previous_dir_ = platform::current_directory();
-    ASSERT_TRUE(platform::set_current_directory(source_path("tests/samples/" + folder)));
+    previous_dir_ = diridodur::platform::current_directory();
+    ASSERT_TRUE(diridodur::platform::set_current_directory(source_path("tests/samples/" + folder)));
 }
 
 void SampleFolderTest::TearDown() {
-    if (!previous_dir_.empty()) platform::set_current_directory(previous_dir_);
+    if (!previous_dir_.empty()) diridodur::platform::set_current_directory(previous_dir_);
 }
 
 std::vector<std::string> messages_since(std::size_t before, const std::string& caption) {
@@ -48,7 +48,7 @@ std::vector<std::string> messages_since(std::size_t before, const std::string& c
         const hl::MessageBoxRecord& box = hl::message_boxes()[i];
         shown.push_back(box.text);
         EXPECT_EQ(box.caption, caption);
-        EXPECT_EQ(box.style, platform::MB_TASKMODAL + platform::MB_ICONEXCLAMATION + platform::MB_OK);
+        EXPECT_EQ(box.style, diridodur::platform::MB_TASKMODAL + diridodur::platform::MB_ICONEXCLAMATION + diridodur::platform::MB_OK);
     }
     return shown;
 }

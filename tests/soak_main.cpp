@@ -9,7 +9,7 @@
 #include <string>
 
 #include "diridodur/objects/library_reset.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 #include "tests/soak.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     try {
         diridodur::reset_library();
-        platform::headless::install();
+        diridodur::platform::headless::install();
         if (which == "api" || which == "both") {
             std::printf("soak: api start, resident %llu KiB\n", static_cast<unsigned long long>(soak::resident_kib()));
             std::fflush(stdout);

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "diridodur/platform/process.h"
+#include "diridodur/platform/system/process.h"
 #include "tests/soak.h"
 
 namespace soak {
@@ -23,7 +23,7 @@ std::uint64_t resident_kib() {
 
 std::uint64_t random_seed() {
     const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    return now ^ (std::uint64_t{platform::current_process_id()} << 32);
+    return now ^ (std::uint64_t{diridodur::platform::current_process_id()} << 32);
 }
 
 }  // namespace soak

@@ -8,9 +8,9 @@
 #include "diridodur/objects/library_reset.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/png_file.h"
-#include "diridodur/platform/process.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/codecs/png_file.h"
+#include "diridodur/platform/system/process.h"
 
 namespace test_support {
 
@@ -19,7 +19,7 @@ void HeadlessTest::SetUp() {
     static const std::filesystem::path start_directory = std::filesystem::current_path();
     std::filesystem::current_path(start_directory);
     diridodur::reset_library();
-    platform::headless::install();
+    diridodur::platform::headless::install();
 }
 
 std::string source_path(const std::string& relative) { return std::string(DIRIDODUR_SOURCE_DIR) + "/" + relative; }
@@ -27,7 +27,7 @@ std::string source_path(const std::string& relative) { return std::string(DIRIDO
 #ifdef _WIN32
 namespace {
 
-bool same_pixels(const platform::Bitmap& a, const platform::Bitmap& b) {
+bool same_pixels(const diridodur::platform::Bitmap& a, const diridodur::platform::Bitmap& b) {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
 
@@ -37,7 +37,7 @@ bool same_pixels(const platform::Bitmap& a, const platform::Bitmap& b) {
 // Windows draws text with GDI's glyphs, which may differ from FreeType's by a pixel:
 // a picture with text may have a Windows variant in tests/reference/windows/. Every
 // other picture is the Linux one, pixel for pixel.
-::testing::AssertionResult matches_reference(const platform::Bitmap& actual, const std::string& name) {
+::testing::AssertionResult matches_reference(const diridodur::platform::Bitmap& actual, const std::string& name) {
     const std::string linux_path = source_path("tests/reference/" + name + ".png");
 #ifdef _WIN32
     const std::string windows_path = source_path("tests/reference/windows/" + name + ".png");
@@ -50,8 +50,8 @@ bool same_pixels(const platform::Bitmap& a, const platform::Bitmap& b) {
     if (update && std::string(update) == "1") {
 #ifdef _WIN32
         // A variant only where the picture differs from the Linux one.
-        platform::Bitmap linux_picture;
-        if (platform::read_png(linux_path, linux_picture) && same_pixels(linux_picture, actual)) {
+        diridodur::platform::Bitmap linux_picture;
+        if (diridodur::platform::read_png(linux_path, linux_picture) && same_pixels(linux_picture, actual)) {
             if (has_variant) std::filesystem::remove(windows_path);
             return ::testing::AssertionSuccess() << "same as " << linux_path;
         }
@@ -60,19 +60,19 @@ bool same_pixels(const platform::Bitmap& a, const platform::Bitmap& b) {
 #else
         const std::string& write_path = linux_path;
 #endif
-        if (!platform::write_png(write_path, actual))
+        if (!diridodur::platform::write_png(write_path, actual))
             return ::testing::AssertionFailure() << "cannot write " << write_path;
         return ::testing::AssertionSuccess() << "updated " << write_path;
     }
     const std::string err_path = std::string(DIRIDODUR_BINARY_DIR) + "/" + name + "_err.png";
-    platform::Bitmap expected;
-    if (!platform::read_png(reference_path, expected)) {
-        platform::write_png(err_path, actual);
+    diridodur::platform::Bitmap expected;
+    if (!diridodur::platform::read_png(reference_path, expected)) {
+        diridodur::platform::write_png(err_path, actual);
         return ::testing::AssertionFailure() << "no reference image " << reference_path << " (actual written to "
                                              << err_path << "; set DIRIDODUR_UPDATE_REFERENCES=1 to create it)";
     }
     if (expected.width != actual.width || expected.height != actual.height) {
-        platform::write_png(err_path, actual);
+        diridodur::platform::write_png(err_path, actual);
         return ::testing::AssertionFailure() << "size " << actual.width << "x" << actual.height << " differs from the reference's "
                                              << expected.width << "x" << expected.height << "; actual written to " << err_path;
     }
@@ -80,7 +80,7 @@ bool same_pixels(const platform::Bitmap& a, const platform::Bitmap& b) {
         for (int x = 0; x < actual.width; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * actual.width + x;
             if (actual.pixels[i] != expected.pixels[i]) {
-                platform::write_png(err_path, actual);
+                diridodur::platform::write_png(err_path, actual);
                 std::ostringstream os;
                 os << std::hex << "first difference at (" << std::dec << x << ", " << y << "): actual 0x" << std::hex
                    << actual.pixels[i] << ", reference 0x" << expected.pixels[i] << "; actual written to " << err_path;
@@ -91,7 +91,7 @@ bool same_pixels(const platform::Bitmap& a, const platform::Bitmap& b) {
 }
 
 std::filesystem::path scratch_dir(const std::string& prefix) {
-    const auto dir = std::filesystem::temp_directory_path() / (prefix + "_" + std::to_string(platform::current_process_id()));
+    const auto dir = std::filesystem::temp_directory_path() / (prefix + "_" + std::to_string(diridodur::platform::current_process_id()));
     // Empty every time: a folder left by an earlier run whose process had the same id
     // would otherwise hand this test its files.
     std::filesystem::remove_all(dir);
@@ -109,9 +109,9 @@ Bytes read_file(const std::filesystem::path& p) {
     return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-platform::Color pixel_at(int x, int y) {
-    const platform::Bitmap& b = platform::headless::window_pixels();
-    if (!platform::contains(b, x, y)) return platform::CLR_INVALID;
+diridodur::platform::Color pixel_at(int x, int y) {
+    const diridodur::platform::Bitmap& b = diridodur::platform::headless::window_pixels();
+    if (!diridodur::platform::contains(b, x, y)) return diridodur::platform::CLR_INVALID;
     return b.pixels[static_cast<std::size_t>(y) * b.width + x];
 }
 
@@ -126,8 +126,8 @@ void set_environment(const std::string& name, const std::string& value) {
 #endif
 }
 
-std::vector<platform::Color> drawn_pixels(const std::string& name, int& w, int& h) {
-    std::vector<platform::Color> out;
+std::vector<diridodur::platform::Color> drawn_pixels(const std::string& name, int& w, int& h) {
+    std::vector<diridodur::platform::Color> out;
     w = h = 0;
     if (diridodur::find_picture(name) == 0) return out;
     const diridodur::PictureRect r = diridodur::current_picture_rect();

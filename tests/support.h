@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "diridodur/platform/bitmap.h"
+#include "diridodur/platform/raster/bitmap.h"
 
 namespace test_support {
 
@@ -27,7 +27,7 @@ std::string source_path(const std::string& relative);
 // actual image is written beside the build as <name>_err.png and the first differing
 // pixel is reported. With DIRIDODUR_UPDATE_REFERENCES=1 in the environment the
 // reference is (re)written instead; a missing reference is a failure otherwise.
-::testing::AssertionResult matches_reference(const platform::Bitmap& actual, const std::string& name);
+::testing::AssertionResult matches_reference(const diridodur::platform::Bitmap& actual, const std::string& name);
 
 // An empty folder of this test process's own under the system's temporary folder
 // (emptied again on every call).
@@ -38,11 +38,11 @@ void write_file(const std::filesystem::path& p, const Bytes& b);
 Bytes read_file(const std::filesystem::path& p);
 
 // The colour at (x, y) of the first window's pixels.
-platform::Color pixel_at(int x, int y);
+diridodur::platform::Color pixel_at(int x, int y);
 
 // The canvas pixels of the picture's drawn area, row after row, and its size (empty,
 // 0 x 0, when no picture has the name).
-std::vector<platform::Color> drawn_pixels(const std::string& name, int& w, int& h);
+std::vector<diridodur::platform::Color> drawn_pixels(const std::string& name, int& w, int& h);
 
 // Sets an environment variable of this process (for the programs it starts); an
 // empty value removes it.

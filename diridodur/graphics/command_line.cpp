@@ -1,8 +1,8 @@
 #include "diridodur/graphics/command_line.h"
 
 #include "diridodur/graphics/command_line_internal.h"
-#include "diridodur/platform/desktop_text.h"
-#include "diridodur/platform/process.h"
+#include "diridodur/platform/text/desktop_text.h"
+#include "diridodur/platform/system/process.h"
 
 namespace diridodur {
 

@@ -1,8 +1,8 @@
 #include "diridodur/graphics/computer.h"
 
-#include "diridodur/platform/power.h"
-#include "diridodur/platform/system.h"
-#include "diridodur/platform/terminal.h"
+#include "diridodur/platform/system/power.h"
+#include "diridodur/platform/system/system.h"
+#include "diridodur/platform/system/terminal.h"
 
 namespace diridodur {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/machine_facts.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/machine_facts.h"
 #include "tests/support.h"
 
 namespace diridodur {

@@ -3,7 +3,7 @@
 
 #include <system_error>
 
-#include "diridodur/platform/process.h"
+#include "diridodur/platform/system/process.h"
 
 namespace diridodur {
 

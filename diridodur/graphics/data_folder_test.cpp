@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "diridodur/platform/process.h"
+#include "diridodur/platform/system/process.h"
 #include "tests/support.h"
 
 namespace diridodur {

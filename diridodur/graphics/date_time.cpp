@@ -1,6 +1,6 @@
 #include "diridodur/graphics/date_time.h"
 
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system/system.h"
 
 namespace diridodur {
 

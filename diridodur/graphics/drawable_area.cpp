@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "diridodur/graphics/main_window.h"
-#include "diridodur/platform/device_context.h"
+#include "diridodur/platform/raster/device_context.h"
 
 namespace diridodur {
 

@@ -5,8 +5,8 @@
 #include "diridodur/graphics/drawing_internal.h"
 #include "diridodur/graphics/line_style_internal.h"
 #include "diridodur/graphics/main_window_internal.h"
-#include "diridodur/platform/device_context.h"
-#include "diridodur/platform/window.h"
+#include "diridodur/platform/raster/device_context.h"
+#include "diridodur/platform/window/window.h"
 
 namespace diridodur {
 namespace {

@@ -7,7 +7,7 @@
 #include "diridodur/graphics/drawing_internal.h"
 #include "diridodur/graphics/line_style_internal.h"
 #include "diridodur/graphics/main_window.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 #include "tests/support.h"
 
 namespace diridodur {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "diridodur/platform/desktop_text.h"
-#include "diridodur/platform/file_dialog.h"
-#include "diridodur/platform/file_request.h"
+#include "diridodur/platform/text/desktop_text.h"
+#include "diridodur/platform/system/file_dialog.h"
+#include "diridodur/platform/system/file_request.h"
 
 namespace diridodur {
 namespace {

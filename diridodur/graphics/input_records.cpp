@@ -5,8 +5,8 @@
 #include "diridodur/graphics/input_records_internal.h"
 #include "diridodur/graphics/message_pump.h"
 #include "diridodur/graphics/message_pump_internal.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/messages.h"
+#include "diridodur/platform/window/input_state.h"
+#include "diridodur/platform/window/messages.h"
 
 namespace diridodur {
 namespace {
@@ -30,7 +30,7 @@ int slot_index(std::int32_t button) { return (button <= 0 || button >= 4) ? 0 : 
 // The modifiers as the desktop has them while this press is handled: a quick hand may
 // let go of Ctrl before a program that polls gets round to looking.
 KeyPress key_press(std::uintptr_t code) {
-    using namespace platform;
+    using namespace diridodur::platform;
     return KeyPress{static_cast<std::int32_t>(code), get_key_state(VK_CONTROL) < 0, get_key_state(VK_SHIFT) < 0,
                     get_key_state(VK_MENU) < 0};
 }
@@ -59,7 +59,7 @@ void record_release(std::size_t i) {
 }  // namespace
 
 void record_input_message(std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam) {
-    using namespace platform;
+    using namespace diridodur::platform;
     switch (message) {
         case WM_SETCURSOR:
             for (std::size_t i = 0; i < ir.slots.size(); ++i)

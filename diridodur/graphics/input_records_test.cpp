@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diridodur/graphics/input_records_internal.h"
-#include "diridodur/platform/messages.h"
+#include "diridodur/platform/window/messages.h"
 #include "tests/support.h"
 
 namespace diridodur {

@@ -5,8 +5,8 @@
 #include "diridodur/graphics/keyboard_internal.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text_rules.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/messages.h"
+#include "diridodur/platform/window/input_state.h"
+#include "diridodur/platform/window/messages.h"
 
 namespace diridodur {
 namespace {

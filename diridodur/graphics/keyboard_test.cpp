@@ -4,8 +4,8 @@
 
 #include "diridodur/graphics/keyboard_internal.h"
 #include "diridodur/graphics/main_window.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/window/input_state.h"
 #include "tests/support.h"
 
 namespace diridodur {

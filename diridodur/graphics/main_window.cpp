@@ -10,12 +10,12 @@
 #include "diridodur/graphics/saved_surface_internal.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_rules.h"
-#include "diridodur/platform/cursor.h"
-#include "diridodur/platform/device_context.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/messages.h"
-#include "diridodur/platform/system.h"
-#include "diridodur/platform/window.h"
+#include "diridodur/platform/window/cursor.h"
+#include "diridodur/platform/raster/device_context.h"
+#include "diridodur/platform/window/input_state.h"
+#include "diridodur/platform/window/messages.h"
+#include "diridodur/platform/system/system.h"
+#include "diridodur/platform/window/window.h"
 
 namespace diridodur {
 namespace {
@@ -41,7 +41,7 @@ struct StyleMapping {
 };
 
 StyleMapping map_style(std::int32_t code) {
-    using namespace platform;
+    using namespace diridodur::platform;
     switch (code) {
         case 0: return {WS_POPUP, 0};
         case 1: return {WS_BORDER, 0};
@@ -58,7 +58,7 @@ StyleMapping map_style(std::int32_t code) {
 
 std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std::uintptr_t wparam,
                                std::intptr_t lparam) {
-    using namespace platform;
+    using namespace diridodur::platform;
     switch (message) {
         case WM_DESTROY:
             if (!win.closing) post_quit_message(0);
@@ -77,7 +77,7 @@ std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std
 }
 
 bool open_main_window(const std::string& title, std::int32_t width, std::int32_t height, std::int32_t style_code) {
-    using namespace platform;
+    using namespace diridodur::platform;
     win.title = title;
     win.requested_width = width;
     win.requested_height = height;
@@ -130,7 +130,7 @@ bool open_main_window(const std::string& title, std::int32_t width, std::int32_t
 }
 
 void close_main_window() {
-    using namespace platform;
+    using namespace diridodur::platform;
     validate(win.window);
     // One pass over what is already waiting. Waiting for a new message here could
     // hold a finished program open until the user happens to move the mouse.

@@ -5,11 +5,11 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/line_style_internal.h"
 #include "diridodur/graphics/text.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/messages.h"
-#include "diridodur/platform/system.h"
-#include "diridodur/platform/window.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/window/input_state.h"
+#include "diridodur/platform/window/messages.h"
+#include "diridodur/platform/system/system.h"
+#include "diridodur/platform/window/window.h"
 #include "tests/support.h"
 
 namespace diridodur {

@@ -4,7 +4,7 @@
 
 #include "diridodur/graphics/message_box_internal.h"
 #include "diridodur/graphics/text_rules.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system/system.h"
 
 namespace diridodur {
 namespace {

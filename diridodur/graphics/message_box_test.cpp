@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "diridodur/platform/backend.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/display/backend.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/system.h"
 #include "tests/support.h"
 
 namespace diridodur {
 namespace {
 
 namespace hl = platform::headless;
-using namespace platform;
+using namespace diridodur::platform;
 
 class MessageBox : public test_support::HeadlessTest {};
 

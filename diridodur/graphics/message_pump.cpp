@@ -1,8 +1,8 @@
 #include "diridodur/graphics/message_pump.h"
 
 #include "diridodur/graphics/message_pump_internal.h"
-#include "diridodur/platform/messages.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/window/messages.h"
+#include "diridodur/platform/system/system.h"
 
 namespace diridodur {
 

@@ -1,6 +1,6 @@
 #include "diridodur/graphics/message_wait.h"
 
-#include "diridodur/platform/messages.h"
+#include "diridodur/platform/window/messages.h"
 
 namespace diridodur {
 

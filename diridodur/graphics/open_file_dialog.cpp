@@ -6,8 +6,8 @@
 
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
-#include "diridodur/platform/file_dialog.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system/file_dialog.h"
+#include "diridodur/platform/system/system.h"
 
 namespace diridodur {
 namespace {

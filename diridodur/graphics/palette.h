@@ -1,7 +1,7 @@
 #pragma once
 // The library's colour type and the named colours its painters use, in one place.
 
-#include "diridodur/platform/color.h"
+#include "diridodur/platform/raster/color.h"
 
 namespace diridodur {
 

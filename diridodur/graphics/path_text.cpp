@@ -1,7 +1,7 @@
 #include "diridodur/graphics/path_text.h"
 
-#include "diridodur/platform/desktop_text.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/text/desktop_text.h"
+#include "diridodur/platform/system/system.h"
 
 namespace diridodur {
 

@@ -8,10 +8,10 @@
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/pointer_internal.h"
 #include "diridodur/graphics/text_rules.h"
-#include "diridodur/platform/cursor.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/system.h"
-#include "diridodur/platform/window.h"
+#include "diridodur/platform/window/cursor.h"
+#include "diridodur/platform/window/input_state.h"
+#include "diridodur/platform/system/system.h"
+#include "diridodur/platform/window/window.h"
 
 namespace diridodur {
 namespace {

@@ -4,10 +4,10 @@
 #include "diridodur/graphics/command_line_internal.h"
 #include "diridodur/graphics/programs_internal.h"
 #include "diridodur/graphics/text_rules.h"
-#include "diridodur/platform/desktop_text.h"
-#include "diridodur/platform/process.h"
-#include "diridodur/platform/system.h"
-#include "diridodur/platform/window.h"
+#include "diridodur/platform/text/desktop_text.h"
+#include "diridodur/platform/system/process.h"
+#include "diridodur/platform/system/system.h"
+#include "diridodur/platform/window/window.h"
 
 namespace diridodur {
 namespace {

@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "diridodur/graphics/command_line.h"
-#include "diridodur/platform/desktop_text.h"
+#include "diridodur/platform/text/desktop_text.h"
 #include "diridodur/graphics/command_line_internal.h"
 #include "diridodur/graphics/programs_internal.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/process.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/process.h"
 #include "tests/support.h"
 
 namespace diridodur {

@@ -2,7 +2,7 @@
 
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/saved_surface_internal.h"
-#include "diridodur/platform/device_context.h"
+#include "diridodur/platform/raster/device_context.h"
 
 namespace diridodur {
 namespace {

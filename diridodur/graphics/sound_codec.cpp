@@ -2,10 +2,10 @@
 
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/graphics/programs.h"
-#include "diridodur/platform/files.h"
+#include "diridodur/platform/system/files.h"
 #include "diridodur/graphics/sound_codec_internal.h"
-#include "diridodur/platform/system.h"
-#include "diridodur/platform/system_directory.h"
+#include "diridodur/platform/system/system.h"
+#include "diridodur/platform/system/system_directory.h"
 
 namespace diridodur {
 

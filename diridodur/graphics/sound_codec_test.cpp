@@ -10,12 +10,12 @@
 #include <fstream>
 
 #include "diridodur/graphics/base_directory.h"
-#include "diridodur/platform/desktop_text.h"
+#include "diridodur/platform/text/desktop_text.h"
 #include "diridodur/graphics/base_directory_internal.h"
 #include "diridodur/graphics/sound_codec_internal.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/process.h"
-#include "diridodur/platform/system_directory.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/process.h"
+#include "diridodur/platform/system/system_directory.h"
 #include "tests/support.h"
 
 namespace diridodur {

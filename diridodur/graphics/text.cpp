@@ -6,9 +6,9 @@
 #include "diridodur/graphics/drawing_internal.h"
 #include "diridodur/graphics/text_internal.h"
 #include "diridodur/graphics/text_rules.h"
-#include "diridodur/platform/device_context.h"
-#include "diridodur/platform/system.h"
-#include "diridodur/platform/window.h"
+#include "diridodur/platform/raster/device_context.h"
+#include "diridodur/platform/system/system.h"
+#include "diridodur/platform/window/window.h"
 
 namespace diridodur {
 namespace {

@@ -8,8 +8,8 @@
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_memory.h"
 #include "diridodur/graphics/text_memory_internal.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/window/input_state.h"
 #include "tests/support.h"
 
 namespace diridodur {

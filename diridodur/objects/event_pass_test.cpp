@@ -13,11 +13,11 @@
 #include "diridodur/diridodur.h"
 #include "diridodur/objects/event_state.h"
 #include "diridodur/objects/object_table_internal.h"
-#include "diridodur/platform/cursor_file.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/messages.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/codecs/cursor_file.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/window/input_state.h"
+#include "diridodur/platform/window/messages.h"
+#include "diridodur/platform/system/system.h"
 #include "tests/support.h"
 
 namespace diridodur {

@@ -37,13 +37,13 @@
 #include "diridodur/pictures/offscreen_buffer_internal.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/cursor.h"
-#include "diridodur/platform/device_context.h"
-#include "diridodur/platform/font.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/messages.h"
-#include "diridodur/platform/process.h"
-#include "diridodur/platform/window.h"
+#include "diridodur/platform/window/cursor.h"
+#include "diridodur/platform/raster/device_context.h"
+#include "diridodur/platform/text/font.h"
+#include "diridodur/platform/window/input_state.h"
+#include "diridodur/platform/window/messages.h"
+#include "diridodur/platform/system/process.h"
+#include "diridodur/platform/window/window.h"
 
 namespace diridodur {
 

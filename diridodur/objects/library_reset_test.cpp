@@ -8,7 +8,7 @@
 #include "diridodur/objects/event_state.h"
 #include "diridodur/objects/object_table_internal.h"
 #include "diridodur/pictures/picture_store_internal.h"  // state read after the reset
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 
 namespace diridodur {
 namespace {

@@ -14,7 +14,7 @@
 #include "diridodur/objects/int32_math.h"
 #include "diridodur/objects/object_table_internal.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system/system.h"
 
 namespace diridodur {
 namespace {

@@ -10,8 +10,8 @@
 #include "diridodur/objects/event_state.h"
 #include "diridodur/objects/object_table_internal.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/system.h"
 #include "tests/support.h"
 #include "tests/test_skin.h"
 

@@ -6,7 +6,7 @@
 #include "diridodur/graphics/base_directory_internal.h"  // a base directory of the test's choosing
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/objects/object_table.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system/system.h"
 #include "tests/support.h"
 
 namespace diridodur {

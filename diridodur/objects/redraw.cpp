@@ -13,7 +13,7 @@
 #include "diridodur/objects/object_table_internal.h"
 #include "diridodur/objects/text_widgets.h"
 #include "diridodur/objects/window_frame.h"
-#include "diridodur/platform/device_context.h"
+#include "diridodur/platform/raster/device_context.h"
 
 namespace diridodur {
 namespace {

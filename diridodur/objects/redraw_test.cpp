@@ -13,7 +13,7 @@
 #include "diridodur/objects/object_table.h"
 #include "diridodur/objects/object_table_internal.h"
 #include "diridodur/objects/text_widgets.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 #include "tests/support.h"
 #include "tests/test_skin.h"
 

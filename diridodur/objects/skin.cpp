@@ -7,8 +7,8 @@
 #include "diridodur/objects/skin_internal.h"
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/held_directory.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system/held_directory.h"
+#include "diridodur/platform/system/system.h"
 
 namespace diridodur {
 

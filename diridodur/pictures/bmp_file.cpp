@@ -9,7 +9,7 @@
 #endif
 
 #include "diridodur/pictures/bmp_reader.h"
-#include "diridodur/platform/byte_reader.h"
+#include "diridodur/platform/codecs/byte_reader.h"
 
 namespace diridodur {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "diridodur/graphics/main_window.h"
-#include "diridodur/platform/files.h"
+#include "diridodur/platform/system/files.h"
 
 namespace diridodur {
 

@@ -11,9 +11,9 @@
 #include "diridodur/pictures/bmp_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/byte_reader.h"
-#include "diridodur/platform/files.h"
-#include "diridodur/platform/page_memory.h"
+#include "diridodur/platform/codecs/byte_reader.h"
+#include "diridodur/platform/system/files.h"
+#include "diridodur/platform/system/page_memory.h"
 
 namespace diridodur {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "diridodur/pictures/picture_rows.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/file_replace.h"
+#include "diridodur/platform/system/file_replace.h"
 
 namespace diridodur {
 namespace {

@@ -10,7 +10,7 @@
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/picture_file.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 #include "tests/support.h"
 
 namespace diridodur {

@@ -14,8 +14,8 @@
 #include "diridodur/pictures/offscreen_buffer.h"
 #include "diridodur/pictures/offscreen_buffer_internal.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/bitmap.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/raster/bitmap.h"
+#include "diridodur/platform/display/headless/headless.h"
 #include "tests/support.h"
 
 namespace diridodur::effects_test {

@@ -11,10 +11,10 @@
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/pictures/picture_file_internal.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/platform/files.h"
+#include "diridodur/platform/system/files.h"
 #include "diridodur/pictures/ixo_reader_internal.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system/system.h"
 
 namespace diridodur {
 namespace {

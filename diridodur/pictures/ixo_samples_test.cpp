@@ -11,9 +11,9 @@
 #include "diridodur/pictures/picture_store.h"
 #include "tests/sample_table.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/graphics/base_directory.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system/system.h"
 #include "tests/support.h"
 
 namespace diridodur {

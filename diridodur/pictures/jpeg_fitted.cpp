@@ -11,8 +11,8 @@
 #include "diridodur/pictures/picture_scaling.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/files.h"
-#include "diridodur/platform/jpeg_decoder.h"
+#include "diridodur/platform/system/files.h"
+#include "diridodur/platform/codecs/jpeg_decoder.h"
 
 namespace diridodur {
 namespace {

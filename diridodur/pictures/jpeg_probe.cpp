@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "diridodur/platform/files.h"
+#include "diridodur/platform/system/files.h"
 #include "diridodur/pictures/jpeg_probe_internal.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system/system.h"
 
 namespace diridodur {
 namespace {

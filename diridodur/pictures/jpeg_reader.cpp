@@ -17,8 +17,8 @@
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/device_context.h"
-#include "diridodur/platform/jpeg_decoder.h"
+#include "diridodur/platform/raster/device_context.h"
+#include "diridodur/platform/codecs/jpeg_decoder.h"
 
 namespace diridodur {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "diridodur/pictures/jpeg_probe_internal.h"
 #include "diridodur/pictures/jpeg_reader.h"
-#include "diridodur/platform/jpeg_decoder.h"
+#include "diridodur/platform/codecs/jpeg_decoder.h"
 
 namespace diridodur {
 

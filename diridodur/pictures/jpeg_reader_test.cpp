@@ -15,12 +15,12 @@
 #include "diridodur/pictures/jpeg_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/system.h"
 #include "tests/jpeg_fixture.h"
 #include "tests/support.h"
 #ifdef _WIN32
-#include "diridodur/platform/jpeg_decoder.h"
+#include "diridodur/platform/codecs/jpeg_decoder.h"
 #endif
 
 namespace diridodur {

@@ -15,11 +15,11 @@
 #include "diridodur/pictures/jpeg_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 #include "tests/sample_table.h"
 #ifdef _WIN32
-#include "diridodur/platform/files.h"
-#include "diridodur/platform/jpeg_decoder.h"
+#include "diridodur/platform/system/files.h"
+#include "diridodur/platform/codecs/jpeg_decoder.h"
 #endif
 
 namespace diridodur {

@@ -6,8 +6,8 @@
 #include "diridodur/pictures/picture_rows.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/backend.h"
-#include "diridodur/platform/device_context.h"
+#include "diridodur/platform/display/backend.h"
+#include "diridodur/platform/raster/device_context.h"
 
 namespace diridodur {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "diridodur/graphics/main_window.h"
-#include "diridodur/platform/bitmap.h"
+#include "diridodur/platform/raster/bitmap.h"
 #include "diridodur/platform/handles.h"
 
 namespace diridodur {

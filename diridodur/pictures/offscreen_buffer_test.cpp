@@ -8,8 +8,8 @@
 #include "diridodur/pictures/filters.h"
 #include "diridodur/pictures/offscreen_buffer_internal.h"
 #include "diridodur/pictures/picture_placement.h"
-#include "diridodur/platform/backend.h"
-#include "diridodur/platform/device_context.h"
+#include "diridodur/platform/display/backend.h"
+#include "diridodur/platform/raster/device_context.h"
 
 namespace diridodur {
 namespace {

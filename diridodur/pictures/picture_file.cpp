@@ -14,7 +14,7 @@
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/png_reader.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/files.h"
+#include "diridodur/platform/system/files.h"
 
 namespace diridodur {
 

@@ -14,8 +14,8 @@
 #include "diridodur/pictures/picture_path.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/system/system.h"
 #include "tests/support.h"
 
 namespace diridodur {

@@ -7,9 +7,9 @@
 #include "diridodur/pictures/jpeg_orientation.h"
 #include "diridodur/pictures/jpeg_probe_internal.h"
 #include "diridodur/pictures/picture_kind.h"
-#include "diridodur/platform/files.h"
-#include "diridodur/platform/jpeg_decoder.h"
-#include "diridodur/platform/png_file.h"
+#include "diridodur/platform/system/files.h"
+#include "diridodur/platform/codecs/jpeg_decoder.h"
+#include "diridodur/platform/codecs/png_file.h"
 
 namespace diridodur {
 namespace {

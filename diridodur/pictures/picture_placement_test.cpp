@@ -7,7 +7,7 @@
 
 #include "diridodur/graphics/line_style.h"
 #include "diridodur/pictures/effects_test_support.h"
-#include "diridodur/platform/bitmap_internal.h"  // the expected pictures are made here
+#include "diridodur/platform/raster/bitmap_internal.h"  // the expected pictures are made here
 #include "diridodur/graphics/line_style_internal.h"  // the pen width the trail must ignore
 
 namespace diridodur {

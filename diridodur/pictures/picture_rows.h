@@ -6,7 +6,7 @@
 
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/bitmap.h"
+#include "diridodur/platform/raster/bitmap.h"
 
 namespace diridodur {
 

@@ -14,7 +14,7 @@
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/page_memory.h"
+#include "diridodur/platform/system/page_memory.h"
 
 namespace diridodur {
 namespace {

@@ -8,7 +8,7 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 #include "tests/support.h"
 
 namespace diridodur {

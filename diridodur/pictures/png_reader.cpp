@@ -10,8 +10,8 @@
 #include "diridodur/pictures/picture_scaling_internal.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/picture_store_internal.h"
-#include "diridodur/platform/files.h"
-#include "diridodur/platform/png_file.h"
+#include "diridodur/platform/system/files.h"
+#include "diridodur/platform/codecs/png_file.h"
 
 namespace diridodur {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace diridodur::platform {
 
 using Hwnd = std::int32_t;
 using Hdc = std::int32_t;
 using HBitmap = std::int32_t;
 using HCursor = std::int32_t;
 
-}  // namespace platform
+}  // namespace diridodur::platform

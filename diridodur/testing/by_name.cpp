@@ -9,8 +9,8 @@
 #include "diridodur/objects/event_state.h"  // where the event pass last saw the pointer
 #include "diridodur/objects/object_table.h"
 #include "diridodur/objects/object_table_internal.h"  // the first object of a name, as the event pass takes it
-#include "diridodur/platform/headless/headless.h"
-#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/window/input_state.h"
 #include "diridodur/testing/scenario.h"
 
 namespace diridodur::testing {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "diridodur/platform/color.h"
+#include "diridodur/platform/raster/color.h"
 
 namespace diridodur::testing {
 

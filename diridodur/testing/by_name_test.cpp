@@ -8,7 +8,7 @@
 #include <diridodur/testing.h>
 
 #include "diridodur/objects/object_table_internal.h"  // whether an object exists yet
-#include "diridodur/platform/input_state.h"
+#include "diridodur/platform/window/input_state.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(ByName, ObjectsAreFoundWhereTheyAreWhenTheScriptReachesThem) {
     EXPECT_TRUE(r.ok()) << r.report();
     EXPECT_EQ(r.exit_code, 7);
     EXPECT_EQ(object_value("NAME"), "Ab1 x.");
-    EXPECT_EQ(platform::get_key_state(platform::VK_CAPITAL) & 1, 0);  // Caps Lock as it was
+    EXPECT_EQ(diridodur::platform::get_key_state(diridodur::platform::VK_CAPITAL) & 1, 0);  // Caps Lock as it was
 }
 
 TEST_F(ByName, ACapturedPictureShowsTheWindowAtThatPoint) {
@@ -87,7 +87,7 @@ TEST_F(ByName, ACapturedPictureShowsTheWindowAtThatPoint) {
     dt::click("EXIT");
     const dt::RunResult r = dt::run_app(small_app);
     ASSERT_TRUE(r.ok()) << r.report();
-    const auto& shots = platform::headless::captures();
+    const auto& shots = diridodur::platform::headless::captures();
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(before, 0u);
     EXPECT_EQ(after, 1u);

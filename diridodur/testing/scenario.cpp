@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "diridodur/objects/library_reset.h"
-#include "diridodur/platform/headless/headless.h"
+#include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/testing/by_name.h"
 #include "diridodur/testing/by_name_internal.h"
 

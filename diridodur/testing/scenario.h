@@ -32,7 +32,7 @@ void start_scenario(std::int32_t screen_width = 1024, std::int32_t screen_height
 RunResult run_app(const std::function<int()>& app_main);
 
 // A step of the script of one's own: `step` runs when the program reaches it, and may
-// script further actions (platform/headless/headless.h), which happen next, and call
+// script further actions (platform/display/headless/headless.h), which happen next, and call
 // fail(). `what` names the step in reports.
 void at_this_point(const std::string& what, std::function<void()> step);
 

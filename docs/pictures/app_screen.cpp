@@ -8,7 +8,7 @@ namespace docs {
 
 std::string source_path(const std::string& relative) { return std::string(DOCS_SOURCE_DIR) + "/" + relative; }
 
-platform::Bitmap app_screen(const std::function<int()>& app_main, const std::string& folder,
+diridodur::platform::Bitmap app_screen(const std::function<int()>& app_main, const std::string& folder,
                             const std::function<void()>& script) {
     namespace dt = diridodur::testing;
     const std::filesystem::path start = std::filesystem::current_path();
@@ -24,7 +24,7 @@ platform::Bitmap app_screen(const std::function<int()>& app_main, const std::str
     dt::close_window();
     const dt::RunResult result = dt::run_app(app_main);
     std::filesystem::current_path(start);
-    const auto& captures = platform::headless::captures();
+    const auto& captures = diridodur::platform::headless::captures();
     if (!result.ok() || shot >= captures.size()) throw RenderFailed("the program's run failed: " + result.report());
     return captures[shot];
 }

@@ -7,7 +7,7 @@
 #include "examples/gallery/gallery.h"
 #include "examples/viewer/viewer.h"
 #include "diridodur/testing.h"
-#include "diridodur/platform/process.h"
+#include "diridodur/platform/system/process.h"
 
 // The guide's code, from docs/snippets/.
 int docs_first_program_main();  // first_program.cpp, built with its main renamed
@@ -22,7 +22,7 @@ namespace {
 
 using namespace diridodur;
 namespace dt = diridodur::testing;
-namespace hl = platform::headless;
+namespace hl = diridodur::platform::headless;
 
 // The working directory for one render, put back afterwards.
 struct InFolder {
@@ -41,11 +41,11 @@ void open_window(std::int32_t width, std::int32_t height) {
     reset_objects(0);
 }
 
-platform::Bitmap window_picture() { return hl::window_pixels(); }
+diridodur::platform::Bitmap window_picture() { return hl::window_pixels(); }
 
-platform::Bitmap first_program() { return app_screen(docs_first_program_main, ""); }
+diridodur::platform::Bitmap first_program() { return app_screen(docs_first_program_main, ""); }
 
-platform::Bitmap objects() {
+diridodur::platform::Bitmap objects() {
     const InFolder in(source_path("resources"));
     open_window(440, 210);
     create_showcase();
@@ -53,7 +53,7 @@ platform::Bitmap objects() {
 }
 
 // Every pressable kind in each of its VALUE states, a row per kind.
-platform::Bitmap states() {
+diridodur::platform::Bitmap states() {
     const InFolder in(source_path("resources"));
     open_window(460, 200);
     load_skin("Slate");
@@ -78,7 +78,7 @@ platform::Bitmap states() {
 }
 
 // The greeter after a person typed a name, ticked Shout and clicked Greet.
-platform::Bitmap greeter() {
+diridodur::platform::Bitmap greeter() {
     return app_screen(form::run, "resources", [] {
         dt::type_into("name", "ada");
         dt::click("loud");
@@ -92,14 +92,14 @@ platform::Bitmap greeter() {
     });
 }
 
-platform::Bitmap pictures() {
+diridodur::platform::Bitmap pictures() {
     const InFolder in(source_path("resources"));
     open_window(250, 120);
     show_pictures();
     return window_picture();
 }
 
-platform::Bitmap effects() {
+diridodur::platform::Bitmap effects() {
     const InFolder in(source_path("resources"));
     open_window(360, 275);
     set_load_position(0, 0);
@@ -113,10 +113,10 @@ platform::Bitmap effects() {
 }
 
 // The same window and buttons in the default skin and in a skin made by write_flat_skin.
-platform::Bitmap skins() {
+diridodur::platform::Bitmap skins() {
     // One folder per process: ctest renders the table in two tests at once.
     const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("diridodur_docs_skin_" + std::to_string(platform::current_process_id()));
+        std::filesystem::temp_directory_path() / ("diridodur_docs_skin_" + std::to_string(diridodur::platform::current_process_id()));
     std::filesystem::create_directories(scratch);
     const InFolder in(source_path("resources"));
     open_window(420, 150);

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "diridodur/platform/bitmap.h"
+#include "diridodur/platform/raster/bitmap.h"
 
 namespace docs {
 
 struct DocPicture {
     const char* file;  // under docs/images/
-    std::function<platform::Bitmap()> render;
+    std::function<diridodur::platform::Bitmap()> render;
 };
 
 // Every picture of the guide and the README, in a fixed order.
@@ -31,7 +31,7 @@ struct RenderFailed : std::runtime_error {
 // pointer moves to the screen's bottom-right corner and rests there 200 ms), then the
 // picture is taken and the window closed. Throws RenderFailed when the run does not
 // go through.
-platform::Bitmap app_screen(const std::function<int()>& app_main, const std::string& folder,
+diridodur::platform::Bitmap app_screen(const std::function<int()>& app_main, const std::string& folder,
                             const std::function<void()>& script = {});
 
 // Path of a file under the source tree.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "docs/pictures/doc_pictures.h"
-#include "diridodur/platform/png_file.h"  // pictures as PNG files
+#include "diridodur/platform/codecs/png_file.h"  // pictures as PNG files
 
 namespace {
 
@@ -17,7 +17,7 @@ const char* const REGENERATE =
 
 // Compares the rendered picture with the committed one; on a difference writes the
 // rendered one beside the build as docs_<file> and says where the first one is.
-::testing::AssertionResult matches_committed(const platform::Bitmap& actual, const std::string& file) {
+::testing::AssertionResult matches_committed(const diridodur::platform::Bitmap& actual, const std::string& file) {
     std::string committed_path = docs::source_path("docs/images/" + file);
 #ifdef _WIN32
     // Photographs decoded by WIC differ from libjpeg-turbo's by a shade: those pictures
@@ -26,9 +26,9 @@ const char* const REGENERATE =
     if (std::filesystem::exists(windows_path)) committed_path = windows_path;
 #endif
     const std::string actual_path = std::string(DIRIDODUR_BINARY_DIR) + "/docs_" + file;
-    platform::Bitmap committed;
+    diridodur::platform::Bitmap committed;
     std::ostringstream why;
-    if (!platform::read_png(committed_path, committed)) {
+    if (!diridodur::platform::read_png(committed_path, committed)) {
         why << "docs/images/" << file << " is missing or unreadable";
     } else if (committed.width != actual.width || committed.height != actual.height) {
         why << "docs/images/" << file << " is stale: it is " << committed.width << "x" << committed.height
@@ -41,7 +41,7 @@ const char* const REGENERATE =
                     << committed.pixels[i] << std::dec;
     }
     if (why.tellp() == 0) return ::testing::AssertionSuccess();
-    platform::write_png(actual_path, actual);
+    diridodur::platform::write_png(actual_path, actual);
     return ::testing::AssertionFailure() << why.str() << " (rendered picture written to " << actual_path << "); "
                                          << REGENERATE;
 }
@@ -63,7 +63,7 @@ TEST(DocPictures, CommittedPicturesAreWhatTheLibraryRenders) {
 TEST(DocPictures, RenderingTwiceGivesTheSamePixels) {
     for (const docs::DocPicture& picture : docs::doc_pictures()) {
         SCOPED_TRACE(picture.file);
-        const platform::Bitmap first = picture.render(), second = picture.render();
+        const diridodur::platform::Bitmap first = picture.render(), second = picture.render();
         EXPECT_EQ(first.width, second.width);
         EXPECT_TRUE(first.pixels == second.pixels);
     }

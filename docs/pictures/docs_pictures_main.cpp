@@ -6,7 +6,7 @@
 #include <string>
 
 #include "docs/pictures/doc_pictures.h"
-#include "diridodur/platform/png_file.h"  // pictures as PNG files
+#include "diridodur/platform/codecs/png_file.h"  // pictures as PNG files
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     for (const docs::DocPicture& picture : docs::doc_pictures()) {
         const std::string path = std::string(argv[1]) + "/" + picture.file;
         try {
-            if (platform::write_png(path, picture.render())) {
+            if (diridodur::platform::write_png(path, picture.render())) {
                 std::printf("wrote %s\n", path.c_str());
                 continue;
             }

@@ -1,5 +1,5 @@
 #include <diridodur/diridodur.h>
-#include <diridodur/platform/desktop_display.h>
+#include <diridodur/platform/display/desktop_display.h>
 
 #include <cstdio>
 #include <string>

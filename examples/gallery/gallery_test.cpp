@@ -22,14 +22,14 @@
 
 #include "examples/gallery/gallery.h"
 #include "diridodur/objects/object_table_internal.h"  // the active window's EXTRA2, by slot
-#include "diridodur/platform/cursor_file.h"  // pointer files as the platform reads them
-#include "diridodur/platform/file_dialog.h"  // the chooser's failure codes
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/codecs/cursor_file.h"  // pointer files as the platform reads them
+#include "diridodur/platform/system/file_dialog.h"  // the chooser's failure codes
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 #include "tests/support.h"
 
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = diridodur::platform::headless;
 namespace dt = diridodur::testing;
 using namespace diridodur;
 
@@ -49,7 +49,7 @@ protected:
     // skin and the pointer files.
     static void start() {
         dt::start_scenario();
-        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("resources")));
+        ASSERT_TRUE(diridodur::platform::set_current_directory(test_support::source_path("resources")));
     }
     // Runs the gallery on the script; every check the script makes must hold.
     static void run_gallery() {
@@ -69,14 +69,14 @@ protected:
     }
     // How many pixels of a capture inside the object's rectangle (grown by `grow` on
     // every side) have the colour.
-    static int count_in(const platform::Bitmap& b, const std::string& name, Color c, int grow = 0) {
+    static int count_in(const diridodur::platform::Bitmap& b, const std::string& name, Color c, int grow = 0) {
         int n = 0;
         for (int y = object_geometry(name, "Y1") - grow; y <= object_geometry(name, "Y2") + grow; ++y)
             for (int x = object_geometry(name, "X1") - grow; x <= object_geometry(name, "X2") + grow; ++x)
-                if (platform::contains(b, x, y) && b.pixels[static_cast<std::size_t>(y) * b.width + x] == c) ++n;
+                if (diridodur::platform::contains(b, x, y) && b.pixels[static_cast<std::size_t>(y) * b.width + x] == c) ++n;
         return n;
     }
-    static Color at(const platform::Bitmap& b, int x, int y) { return b.pixels[static_cast<std::size_t>(y) * b.width + x]; }
+    static Color at(const diridodur::platform::Bitmap& b, int x, int y) { return b.pixels[static_cast<std::size_t>(y) * b.width + x]; }
 };
 
 TEST_F(Gallery, FirstFrameMatchesTheReferenceAndExitEndsIt) {
@@ -111,7 +111,7 @@ TEST_F(Gallery, TheSliderPairMovesTheBarByTensWithinItsEnds) {
     // The bar (100..340) fills from x 104 to 100 + 240 * 50 / 100 - 4 = 216; its top
     // row lies above the label.
     const int top = object_geometry("PROGRESS", "Y1") + 3;
-    const platform::Bitmap& half = hl::captures()[at_50];
+    const diridodur::platform::Bitmap& half = hl::captures()[at_50];
     EXPECT_EQ(at(half, 105, top), RED);
     EXPECT_EQ(at(half, 214, top), RED);
     EXPECT_NE(at(half, 220, top), RED);
@@ -172,7 +172,7 @@ TEST_F(Gallery, TypingCompletesFromTheTextMemoryAndEscapeKeepsTheText) {
     const std::size_t shown = dt::capture();
     dt::click("EXIT");
     run_gallery();
-    const platform::Bitmap& b = hl::captures()[shown];
+    const diridodur::platform::Bitmap& b = hl::captures()[shown];
     EXPECT_GT(count_in(b, "TEXT1", WHITE), 50) << "Hello world is shown";
     EXPECT_GT(count_in(b, "TEXT2", WHITE), 50) << "Good morning is shown";
     EXPECT_EQ(count_in(b, "TEXT3", WHITE), 0) << "the text Escape took back is wiped";
@@ -245,12 +245,12 @@ TEST_F(Gallery, EveryMessageBoxShowsAndItsAnswerIsShown) {
         std::uint32_t buttons;
     };
     const Case cases[] = {
-        {"BOX_OK", "OK", platform::IDOK, "ok", 0},
-        {"BOX_OK_CANCEL", "OK/CANCEL", platform::IDCANCEL, "cancel", 1},
-        {"BOX_YES_NO", "YES/NO", platform::IDNO, "no", 4},
-        {"BOX_YES_NO_CANCEL", "YES/NO/CANCEL", platform::IDYES, "yes", 3},
-        {"BOX_ABORT_RETRY_IGNORE", "ABORT/RETRY/IGNORE", platform::IDIGNORE, "ignore", 2},
-        {"BOX_RETRY_CANCEL", "RETRY/CANCEL", platform::IDRETRY, "retry", 5},
+        {"BOX_OK", "OK", diridodur::platform::IDOK, "ok", 0},
+        {"BOX_OK_CANCEL", "OK/CANCEL", diridodur::platform::IDCANCEL, "cancel", 1},
+        {"BOX_YES_NO", "YES/NO", diridodur::platform::IDNO, "no", 4},
+        {"BOX_YES_NO_CANCEL", "YES/NO/CANCEL", diridodur::platform::IDYES, "yes", 3},
+        {"BOX_ABORT_RETRY_IGNORE", "ABORT/RETRY/IGNORE", diridodur::platform::IDIGNORE, "ignore", 2},
+        {"BOX_RETRY_CANCEL", "RETRY/CANCEL", diridodur::platform::IDRETRY, "retry", 5},
     };
     for (const Case& c : cases) {
         hl::answer_message_box(c.answer);
@@ -265,7 +265,7 @@ TEST_F(Gallery, EveryMessageBoxShowsAndItsAnswerIsShown) {
         SCOPED_TRACE(cases[i].set);
         EXPECT_EQ(hl::message_boxes()[i].caption, "Gallery");
         EXPECT_EQ(hl::message_boxes()[i].style & 0xF, cases[i].buttons);
-        EXPECT_EQ(hl::message_boxes()[i].style & platform::MB_TASKMODAL, platform::MB_TASKMODAL);
+        EXPECT_EQ(hl::message_boxes()[i].style & diridodur::platform::MB_TASKMODAL, diridodur::platform::MB_TASKMODAL);
         EXPECT_EQ(hl::message_boxes()[i].answer, cases[i].answer);
     }
 }
@@ -292,8 +292,8 @@ TEST_F(Gallery, AChosenNameIsWrittenInItsOwnLetters) {
         draw_text(x, y, text);
         return hl::window_pixels();
     };
-    const platform::Bitmap western = drawn("ANSI"), greek = drawn("GREEK");
-    const platform::Bitmap& b = hl::captures()[shown];
+    const diridodur::platform::Bitmap western = drawn("ANSI"), greek = drawn("GREEK");
+    const diridodur::platform::Bitmap& b = hl::captures()[shown];
     int differ_western = 0, differ_greek = 0;
     for (int row = y; row < y + 20; ++row)
         for (int col = x; col < x + 400; ++col) {
@@ -311,7 +311,7 @@ TEST_F(Gallery, OpenFileShowsThePathTheChooserGave) {
     hl::answer_open_file(std::nullopt);
     dt::click("OPEN");
     dt::expect_value("CHOSEN_FILE", "Chosen file: none (cancelled)");
-    hl::answer_open_file(std::nullopt, platform::CDERR_INITIALIZATION);
+    hl::answer_open_file(std::nullopt, diridodur::platform::CDERR_INITIALIZATION);
     dt::click("OPEN");
     dt::expect_value("CHOSEN_FILE", "Chosen file: none (the chooser failed: INIT)");
     dt::click("EXIT");
@@ -343,7 +343,7 @@ TEST_F(Gallery, AboutBoxAndTheLibrarysTestDialog) {
     EXPECT_EQ(hl::file_choosers()[0].title, "Open File");
     EXPECT_EQ(object_value("CHOSEN_FILE"), "Chosen file: none yet");
     // Everything outside the window that holds the button is as it was.
-    const platform::Bitmap &a = hl::captures()[before], &b = hl::captures()[after];
+    const diridodur::platform::Bitmap &a = hl::captures()[before], &b = hl::captures()[after];
     int changed = 0;
     for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x)
@@ -371,7 +371,7 @@ TEST_F(Gallery, IconsAndTheLayerTurnOnAndOff) {
     run_gallery();
     // An icon that is on has a yellow frame; the program paints the layer's box in the
     // colour of its VALUE.
-    const platform::Bitmap& b = hl::captures()[shown];
+    const diridodur::platform::Bitmap& b = hl::captures()[shown];
     EXPECT_GT(count_in(b, "ICON_CLOSE", LIT, 30), 20);
     EXPECT_EQ(count_in(b, "ICON_TICK", LIT, 20), 0);
     const int x = object_geometry("SWATCH", "X1") + 2, y = object_geometry("SWATCH", "Y1") + 2;
@@ -402,8 +402,8 @@ TEST_F(Gallery, PointerPadsShowTheirShapesAndTheLabelLightsUp) {
     const char* files[] = {"Wait.cur", "Magnify.cur"};
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         SCOPED_TRACE(files[i]);
-        platform::CursorImage want;
-        ASSERT_TRUE(platform::load_cursor_file(test_support::source_path("resources/Resources/Pointers/") + files[i], want));
+        diridodur::platform::CursorImage want;
+        ASSERT_TRUE(diridodur::platform::load_cursor_file(test_support::source_path("resources/Resources/Pointers/") + files[i], want));
         EXPECT_TRUE(shapes[i].visible);
         EXPECT_FALSE(shapes[i].arrow);
         EXPECT_EQ(shapes[i].hot_x, want.hot_x);
@@ -416,7 +416,7 @@ TEST_F(Gallery, PointerPadsShowTheirShapesAndTheLabelLightsUp) {
 
 TEST_F(Gallery, WithoutItsSkinTheGalleryTellsSoAndStillRuns) {
     const std::string elsewhere = test_support::source_path("tests");
-    ASSERT_TRUE(platform::set_current_directory(elsewhere));
+    ASSERT_TRUE(diridodur::platform::set_current_directory(elsewhere));
     dt::wait(20);
     dt::click("FASTER");  // drawn buttons need no skin
     dt::expect_value("PROGRESS", "40");
@@ -519,7 +519,7 @@ const Color DESK = make_color(240, 242, 246);
 const Color FACE = make_color(192, 192, 192);
 
 TEST_F(Gallery, TitleBarButtonsMinimiseMaximiseAndClose) {
-    hl::answer_message_box(platform::IDOK);
+    hl::answer_message_box(diridodur::platform::IDOK);
     std::vector<std::pair<std::string, std::size_t>> shots;
     auto shot = [&shots](const std::string& what) {
         dt::move_to(450, 690);
@@ -578,7 +578,7 @@ TEST_F(Gallery, TitleBarButtonsMinimiseMaximiseAndClose) {
 }
 
 TEST_F(Gallery, AWindowIsDraggedByItsTitleBarWithItsObjects) {
-    hl::answer_message_box(platform::IDOK);
+    hl::answer_message_box(diridodur::platform::IDOK);
     dt::move_to(450, 690);
     dt::wait(60);
     const std::size_t first = dt::capture();
@@ -602,13 +602,13 @@ TEST_F(Gallery, AWindowIsDraggedByItsTitleBarWithItsObjects) {
     run_gallery();
     EXPECT_EQ(object_geometry("BOX_OK", "X1"), 555 - 400);
     EXPECT_EQ(object_geometry("BOX_OK", "Y1"), 265 + 50);
-    const platform::Bitmap &a = hl::captures()[first], &b = hl::captures()[second_moved];
+    const diridodur::platform::Bitmap &a = hl::captures()[first], &b = hl::captures()[second_moved];
     EXPECT_EQ(at(b, 715, 500), DESK) << "the second window left its place";
     EXPECT_EQ(at(b, 300, 560), PANEL) << "and is 400 to the left, 50 down";
     EXPECT_EQ(at(b, 160, 321), FACE) << "its OK button went with it";
     EXPECT_EQ(at(a, 560, 271), FACE);
     // The first window's large button moved by (50, 300), pixel for pixel.
-    const platform::Bitmap& c = hl::captures()[first_moved];
+    const diridodur::platform::Bitmap& c = hl::captures()[first_moved];
     int differ = 0;
     for (int y = 50; y < 50 + object_geometry("BUTTON_LARGE", "Y"); ++y)
         for (int x = 480; x < 480 + object_geometry("BUTTON_LARGE", "X"); ++x)
@@ -666,7 +666,7 @@ struct Reading {
     Color text = 0;
     double worst = 0;  // the lowest contrast of the text against a row's background
 };
-Reading read_text(const platform::Bitmap& b, int x1, int y1, int x2, int y2) {
+Reading read_text(const diridodur::platform::Bitmap& b, int x1, int y1, int x2, int y2) {
     auto commonest = [](const std::map<Color, int>& m) {
         return std::max_element(m.begin(), m.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
     };

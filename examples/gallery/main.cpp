@@ -4,13 +4,13 @@
 #include <string>
 
 #include <diridodur/diridodur.h>
-#include <diridodur/platform/desktop_display.h>
+#include <diridodur/platform/display/desktop_display.h>
 
 #include "gallery.h"
 
 int main() {
     std::string error;
-    if (!platform::install_desktop_display(error)) {
+    if (!diridodur::platform::install_desktop_display(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

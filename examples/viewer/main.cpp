@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <diridodur/diridodur.h>
-#include <diridodur/platform/desktop_display.h>
+#include <diridodur/platform/display/desktop_display.h>
 
 #include "viewer.h"
 
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         file = ec ? args[0] : std::string(absolute.begin(), absolute.end());
     }
     std::string error;
-    if (!platform::install_desktop_display(error)) {
+    if (!diridodur::platform::install_desktop_display(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

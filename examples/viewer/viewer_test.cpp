@@ -14,18 +14,18 @@
 #include <diridodur/testing.h>
 
 #include "examples/viewer/viewer.h"
-#include "diridodur/platform/file_dialog.h"
-#include "diridodur/platform/input_state.h"
-#include "diridodur/platform/png_file.h"
-#include "diridodur/platform/window.h"
-#include "diridodur/platform/system.h"
+#include "diridodur/platform/system/file_dialog.h"
+#include "diridodur/platform/window/input_state.h"
+#include "diridodur/platform/codecs/png_file.h"
+#include "diridodur/platform/window/window.h"
+#include "diridodur/platform/system/system.h"
 #include "tests/jpeg_fixture.h"
 #include "tests/support.h"
 #include "diridodur/pictures/picture_store_internal.h"  // where the shown picture sits on the canvas
 
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = diridodur::platform::headless;
 namespace dt = diridodur::testing;
 using namespace diridodur;
 
@@ -211,7 +211,7 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         dt::start_scenario();
-        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("resources")));
+        ASSERT_TRUE(diridodur::platform::set_current_directory(test_support::source_path("resources")));
         dir = test_support::scratch_dir("viewer");
     }
     // Runs the viewer (with a file on its command line) on the script; every check the
@@ -383,7 +383,7 @@ TEST_F(Viewer, CancelledOrFailedChooserKeepsThePicture) {
     dt::move_to(700, 100);  // off the button, so that the checks come after the key's work
     expect_shown(src);
     dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   as loaded");
-    hl::answer_open_file(std::nullopt, platform::CDERR_INITIALIZATION);
+    hl::answer_open_file(std::nullopt, diridodur::platform::CDERR_INITIALIZATION);
     dt::tap_key('O');
     dt::expect_message_box("The file chooser did not open (INIT).");
     expect_shown(src);
@@ -425,7 +425,7 @@ TEST_F(Viewer, NamesInAnyScriptOpenWalkAndSave) {
     const std::string status = "???? \xE9t\xE9 2024.bmp   6 x 5  100 %   as loaded";
     auto expect_title = [](const std::string& utf8) {
         dt::at_this_point("title", [utf8] {
-            const std::string t = platform::window_desktop_text(main_window_handle());
+            const std::string t = diridodur::platform::window_desktop_text(main_window_handle());
             if (t != utf8 + " - Diridodur viewer") dt::fail("title " + t);
         });
     };
@@ -674,7 +674,7 @@ TEST_F(Viewer, APhotoLargerThanTheCanvasIsShownWholeBesideTheControls) {
     // The next photo opens at actual size still, so it is held at the room's size too.
     dt::tap_key(VK_NEXT);
     dt::at_this_point("the next photo at actual size", held_at_room_size("wall2.jpg"));
-    dt::tap_key(platform::VK_ESCAPE);
+    dt::tap_key(diridodur::platform::VK_ESCAPE);
     run_viewer((dir / "wall.jpg").string());
 }
 
@@ -708,13 +708,13 @@ TEST_F(Viewer, PageDownAndUpWalkTheFolderInNameOrderAndTheTitleFollows) {
     write_bmp24(dir / "walk" / "a one.bmp", src);
     write_bmp24(dir / "walk" / "Z.bmp", negative(src));
     test_support::write_file(dir / "walk" / "notes.txt", {'x'});
-    platform::Bitmap png{3, 2, std::vector<Color>(6, 0x3366CC)};
-    ASSERT_TRUE(platform::write_png((dir / "walk" / "c.png").string(), png));
+    diridodur::platform::Bitmap png{3, 2, std::vector<Color>(6, 0x3366CC)};
+    ASSERT_TRUE(diridodur::platform::write_png((dir / "walk" / "c.png").string(), png));
     auto expect_file = [](const std::string& name) {
         dt::at_this_point("showing " + name, [name] {
             if (object_value("STATUS").rfind(name + "   ", 0) != 0) dt::fail("status " + object_value("STATUS"));
-            if (platform::get_window_text(main_window_handle()) != name + " - Diridodur viewer")
-                dt::fail("title " + platform::get_window_text(main_window_handle()));
+            if (diridodur::platform::get_window_text(main_window_handle()) != name + " - Diridodur viewer")
+                dt::fail("title " + diridodur::platform::get_window_text(main_window_handle()));
         });
     };
     expect_file("a one.bmp");
@@ -738,14 +738,14 @@ TEST_F(Viewer, PageDownAndUpWalkTheFolderInNameOrderAndTheTitleFollows) {
 }
 
 TEST_F(Viewer, QAndEscapeEndTheViewer) {
-    for (int key : {int('Q'), int('q'), platform::VK_ESCAPE}) {
+    for (int key : {int('Q'), int('q'), diridodur::platform::VK_ESCAPE}) {
         SCOPED_TRACE(key);
         dt::start_scenario();
-        ASSERT_TRUE(platform::set_current_directory(test_support::source_path("resources")));
+        ASSERT_TRUE(diridodur::platform::set_current_directory(test_support::source_path("resources")));
         dt::wait(50);
         if (key == 'q') {
-            dt::tap_key(platform::VK_CAPITAL);  // lower case through Caps Lock off and on
-            dt::tap_key(platform::VK_CAPITAL);
+            dt::tap_key(diridodur::platform::VK_CAPITAL);  // lower case through Caps Lock off and on
+            dt::tap_key(diridodur::platform::VK_CAPITAL);
         }
         dt::tap_key(key == 'q' ? 'Q' : key);
         run_viewer();
@@ -810,10 +810,10 @@ TEST_F(Viewer, SavesTheShownPictureAsABmpAndTheChoosersStartInItsFolder) {
 // was saved opens again, fitted, however large.
 TEST_F(Viewer, SavesAtTheFilesOwnSizeUntilEditedAndOpensWhatItSaved) {
     const int W0 = 1600, H0 = 1200;
-    platform::Bitmap png{W0, H0, std::vector<Color>(static_cast<std::size_t>(W0) * H0)};
+    diridodur::platform::Bitmap png{W0, H0, std::vector<Color>(static_cast<std::size_t>(W0) * H0)};
     for (int y = 0; y < H0; ++y)
         for (int x = 0; x < W0; ++x) png.pixels[static_cast<std::size_t>(y) * W0 + x] = rgb(x % 251, y % 241, (x + y) % 239);
-    ASSERT_TRUE(platform::write_png(utf8_text(dir / "big.png"), png));
+    ASSERT_TRUE(diridodur::platform::write_png(utf8_text(dir / "big.png"), png));
     auto status_ends = [](const std::string& what, const std::string& end) {
         dt::at_this_point(what, [end] {
             const std::string st = object_value("STATUS");
@@ -868,10 +868,10 @@ TEST_F(Viewer, SavesAtTheFilesOwnSizeUntilEditedAndOpensWhatItSaved) {
 // the picture as loaded (read again from its file), as the status line says.
 TEST_F(Viewer, UndoingMoreStepsThanTheMemoryKeepsEndsAsLoaded) {
     const int W0 = 2000, H0 = 1100;  // some 8.8 MB a step: 64 MB keep seven
-    platform::Bitmap png{W0, H0, std::vector<Color>(static_cast<std::size_t>(W0) * H0)};
+    diridodur::platform::Bitmap png{W0, H0, std::vector<Color>(static_cast<std::size_t>(W0) * H0)};
     for (int y = 0; y < H0; ++y)
         for (int x = 0; x < W0; ++x) png.pixels[static_cast<std::size_t>(y) * W0 + x] = rgb(x % 253, y % 247, (x * y) % 251);
-    ASSERT_TRUE(platform::write_png(utf8_text(dir / "wide.png"), png));
+    ASSERT_TRUE(diridodur::platform::write_png(utf8_text(dir / "wide.png"), png));
     auto held_sum = [] {
         find_picture("SHOWN");
         const PictureRect r = current_picture_rect();

@@ -1,12 +1,12 @@
 // Opens a window on the headless display, creates a caption button, lets a scripted
 // user click it and checks that the button's VALUE says it was clicked.
 #include <diridodur/diridodur.h>
-#include <diridodur/platform/headless/headless.h>
+#include <diridodur/platform/display/headless/headless.h>
 
 #include <cstdio>
 
 int main() {
-    namespace hl = platform::headless;
+    namespace hl = diridodur::platform::headless;
     using namespace diridodur;
     hl::install(320, 200);
     if (!open_main_window("consumer", 320, 200, 0)) {

@@ -12,9 +12,9 @@
 #include "diridodur/diridodur.h"
 #include "diridodur/pictures/picture_path.h"  // the name the loader gives a picture
 #include "diridodur/pictures/picture_store_internal.h"  // where the picture landed in the canvas
-#include "diridodur/platform/file_dialog.h"  // the chooser's own answers
-#include "diridodur/platform/sdl/sdl_backend.h"
-#include "diridodur/platform/window.h"  // windows and their pixels
+#include "diridodur/platform/system/file_dialog.h"  // the chooser's own answers
+#include "diridodur/platform/display/sdl/sdl_backend.h"
+#include "diridodur/platform/window/window.h"  // windows and their pixels
 
 namespace {
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::string error;
-    if (!platform::sdl::install(error)) {
+    if (!diridodur::platform::sdl::install(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
 
     char buffer[1024] = {};
     std::uint32_t chooser_error = 0;
-    if (!platform::open_file_chooser(main_window_handle(), "Choose a picture", buffer, sizeof buffer, chooser_error)) {
+    if (!diridodur::platform::open_file_chooser(main_window_handle(), "Choose a picture", buffer, sizeof buffer, chooser_error)) {
         std::printf("nothing chosen, error %u\n", chooser_error);
         return 0;
     }

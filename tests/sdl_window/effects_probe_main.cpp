@@ -14,7 +14,7 @@
 #include <string>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/sdl/sdl_backend.h"
+#include "diridodur/platform/display/sdl/sdl_backend.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void solid_picture(const std::string& name, std::int32_t x0, std::int32_t w, std
 int main() {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::string error;
-    if (!platform::sdl::install(error)) {
+    if (!diridodur::platform::sdl::install(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }

@@ -14,8 +14,8 @@
 
 #include "diridodur/diridodur.h"
 #include "diridodur/graphics/text_internal.h"  // the description of the font the dialog chose
-#include "diridodur/platform/sdl/sdl_backend.h"
-#include "diridodur/platform/window.h"  // windows and their pixels
+#include "diridodur/platform/display/sdl/sdl_backend.h"
+#include "diridodur/platform/window/window.h"  // windows and their pixels
 
 namespace {
 
@@ -25,24 +25,24 @@ constexpr const char* SAMPLE = "Hueprobe Aa 0123";
 constexpr int SAMPLE_X = 10, SAMPLE_Y = 100;
 
 void print_record() {
-    const platform::LogFont& lf = font_record();
+    const diridodur::platform::LogFont& lf = font_record();
     std::printf("font %s|%d|%d|%d\n", std::string(lf.face_name, strnlen(lf.face_name, sizeof lf.face_name)).c_str(),
                 lf.height, lf.weight, lf.italic);
     std::fflush(stdout);
 }
 
 // The sample as `font` draws it, in the window's colours, at the sample's place.
-platform::Bitmap rendered(platform::FontHandle font, const platform::Bitmap& like) {
-    platform::Bitmap b = like;
-    for (platform::Color& c : b.pixels) c = 0;
-    platform::render_text(b, font, SAMPLE_X, SAMPLE_Y, SAMPLE, get_text_color(), false, 0);
+diridodur::platform::Bitmap rendered(diridodur::platform::FontHandle font, const diridodur::platform::Bitmap& like) {
+    diridodur::platform::Bitmap b = like;
+    for (diridodur::platform::Color& c : b.pixels) c = 0;
+    diridodur::platform::render_text(b, font, SAMPLE_X, SAMPLE_Y, SAMPLE, get_text_color(), false, 0);
     return b;
 }
 
 // Whether the window's pixels in the sample's box equal those of `font`'s rendering.
-bool sample_matches(platform::FontHandle font, const platform::Bitmap& window) {
-    const platform::Bitmap expected = rendered(font, window);
-    const platform::TextExtent e = platform::text_extent(font, SAMPLE);
+bool sample_matches(diridodur::platform::FontHandle font, const diridodur::platform::Bitmap& window) {
+    const diridodur::platform::Bitmap expected = rendered(font, window);
+    const diridodur::platform::TextExtent e = diridodur::platform::text_extent(font, SAMPLE);
     int ink = 0;
     for (int y = SAMPLE_Y; y < SAMPLE_Y + e.cy && y < window.height; ++y)
         for (int x = SAMPLE_X; x < SAMPLE_X + e.cx && x < window.width; ++x) {
@@ -57,7 +57,7 @@ bool sample_matches(platform::FontHandle font, const platform::Bitmap& window) {
 
 int main(int argc, char** argv) {
     std::string error;
-    if (!platform::sdl::install(error)) {
+    if (!diridodur::platform::sdl::install(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
@@ -71,17 +71,17 @@ int main(int argc, char** argv) {
         draw_text(SAMPLE_X, SAMPLE_Y, SAMPLE);
     }
     if (argc > 5) {
-        platform::LogFont want;
+        diridodur::platform::LogFont want;
         std::strncpy(want.face_name, argv[2], sizeof want.face_name - 1);
         want.height = std::atoi(argv[3]);
         want.weight = std::atoi(argv[4]);
         want.italic = static_cast<std::uint8_t>(std::atoi(argv[5]));
-        const platform::Bitmap* window = platform::window_framebuffer(main_window_handle());
-        const platform::FontHandle font = platform::create_font_indirect(want);
+        const diridodur::platform::Bitmap* window = diridodur::platform::window_framebuffer(main_window_handle());
+        const diridodur::platform::FontHandle font = diridodur::platform::create_font_indirect(want);
         std::printf("sample drawn in %s: %s\n", argv[2], window && sample_matches(font, *window) ? "yes" : "no");
         std::printf("default font looks the same: %s\n",
-                    window && sample_matches(platform::system_font(), *window) ? "yes" : "no");
-        platform::delete_font(font);
+                    window && sample_matches(diridodur::platform::system_font(), *window) ? "yes" : "no");
+        diridodur::platform::delete_font(font);
     }
     sleep_ms(1000);  // the last frame stays on the screen a moment, for a picture
     close_main_window();

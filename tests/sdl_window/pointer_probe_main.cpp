@@ -9,13 +9,13 @@
 #include <string>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/sdl/sdl_backend.h"
+#include "diridodur/platform/display/sdl/sdl_backend.h"
 
 int main() {
     using namespace diridodur;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::string error;
-    if (!platform::sdl::install(error)) {
+    if (!diridodur::platform::sdl::install(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }

@@ -19,10 +19,10 @@
 #include <string>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/input_state.h"  // virtual-key codes and input state
-#include "diridodur/platform/messages.h"  // the message queue itself
-#include "diridodur/platform/sdl/sdl_backend.h"
-#include "diridodur/platform/system.h"  // the platform's directory, time and dialogs
+#include "diridodur/platform/window/input_state.h"  // virtual-key codes and input state
+#include "diridodur/platform/window/messages.h"  // the message queue itself
+#include "diridodur/platform/display/sdl/sdl_backend.h"
+#include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs
 
 namespace {
 
@@ -44,16 +44,16 @@ void act_on_key(std::uintptr_t vk, const std::string& cursor_file) {
         case 'G': set_pointer_shape("/nonexistent/no such pointer.cur"); break;
         case 'H': set_pointer_shape("ARROW"); break;
         case 'M':
-            std::printf("answer %d\n", platform::message_box(0, "Keep going? \xE9t\xE9", "probe question",
-                                                             platform::MB_OKCANCEL | platform::MB_ICONQUESTION));
+            std::printf("answer %d\n", diridodur::platform::message_box(0, "Keep going? \xE9t\xE9", "probe question",
+                                                             diridodur::platform::MB_OKCANCEL | diridodur::platform::MB_ICONQUESTION));
             break;
         case 'Y':
-            std::printf("answer %d\n", platform::message_box(0, "Really?", "probe question",
-                                                             platform::MB_YESNO | platform::MB_ICONEXCLAMATION));
+            std::printf("answer %d\n", diridodur::platform::message_box(0, "Really?", "probe question",
+                                                             diridodur::platform::MB_YESNO | diridodur::platform::MB_ICONEXCLAMATION));
             break;
         case 'W': move_main_window(-30000, 40000); break;
         case 'Q': move_main_window(0, 0); break;
-        case 0x71: std::printf("layout %s\n", platform::keyboard_layout_name().c_str()); break;
+        case 0x71: std::printf("layout %s\n", diridodur::platform::keyboard_layout_name().c_str()); break;
         default: break;
     }
 }
@@ -69,7 +69,7 @@ const char* slot_name(std::int32_t v) {
 }
 
 const char* message_name(std::uint32_t m) {
-    using namespace platform;
+    using namespace diridodur::platform;
     switch (m) {
         case WM_MOUSEMOVE: return "WM_MOUSEMOVE";
         case WM_LBUTTONDOWN: return "WM_LBUTTONDOWN";
@@ -87,9 +87,9 @@ const char* message_name(std::uint32_t m) {
     }
 }
 
-bool mouse_message(std::uint32_t m) { return m >= platform::WM_MOUSEMOVE && m <= platform::WM_MBUTTONUP; }
+bool mouse_message(std::uint32_t m) { return m >= diridodur::platform::WM_MOUSEMOVE && m <= diridodur::platform::WM_MBUTTONUP; }
 
-void report(const platform::Msg& msg) {
+void report(const diridodur::platform::Msg& msg) {
     const char* name = message_name(msg.message);
     if (!name) {
         std::printf("message 0x%04X\n", msg.message);
@@ -100,12 +100,12 @@ void report(const platform::Msg& msg) {
         const int y = static_cast<std::int16_t>((msg.lparam >> 16) & 0xFFFF);
         // WM_SETCURSOR filled every slot before this message, so this never waits.
         std::printf("%s x=%d y=%d left=%s\n", name, x, y, slot_name(mouse_button_event(1)));
-    } else if (msg.message == platform::WM_CLOSE) {
+    } else if (msg.message == diridodur::platform::WM_CLOSE) {
         std::printf("%s\n", name);
     } else {
-        const bool down = msg.message == platform::WM_KEYDOWN || msg.message == platform::WM_SYSKEYDOWN;
+        const bool down = msg.message == diridodur::platform::WM_KEYDOWN || msg.message == diridodur::platform::WM_SYSKEYDOWN;
         std::printf("%s vk=0x%02X last_key=0x%02X caps=%d pointer=%d,%d\n", name, static_cast<unsigned>(msg.wparam),
-                    static_cast<unsigned>(last_key_code()), platform::get_key_state(platform::VK_CAPITAL) & 1,
+                    static_cast<unsigned>(last_key_code()), diridodur::platform::get_key_state(diridodur::platform::VK_CAPITAL) & 1,
                     pointer_x(), pointer_y());
         if (down) set_last_key_code(0);
     }
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     const std::string cursor_file = argc > 1 ? argv[1] : "";
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::string error;
-    if (!platform::sdl::install(error)) {
+    if (!diridodur::platform::sdl::install(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
@@ -144,16 +144,16 @@ int main(int argc, char** argv) {
         std::printf("surface %d %d\n", screen_width(), screen_height());
     }
 
-    platform::Msg msg;
-    while (platform::get_message(msg)) {
-        platform::translate_message(msg);
-        platform::dispatch_message(msg);
+    diridodur::platform::Msg msg;
+    while (diridodur::platform::get_message(msg)) {
+        diridodur::platform::translate_message(msg);
+        diridodur::platform::dispatch_message(msg);
         report(msg);
-        if (msg.message == platform::WM_KEYDOWN) act_on_key(msg.wparam, cursor_file);
+        if (msg.message == diridodur::platform::WM_KEYDOWN) act_on_key(msg.wparam, cursor_file);
     }
     std::printf("WM_QUIT\n");
     // The window is gone: the next wait must end the program (exit code 0), not hang.
-    platform::get_message(msg);
+    diridodur::platform::get_message(msg);
     std::printf("error: waiting went on after the window was closed\n");
     return 4;
 }

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/sdl/sdl_backend.h"
+#include "diridodur/platform/display/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
     using namespace diridodur;
     if (argc < 4) return 2;
     std::string error;
-    if (!platform::sdl::install(error)) {
+    if (!diridodur::platform::sdl::install(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
