@@ -9,8 +9,12 @@ include(CMakePackageConfigHelpers)
 
 set(DIRIDODUR_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/diridodur)
 
+set(display_targets diridodur_headless ${DIRIDODUR_DESKTOP_DISPLAY})
+if(TARGET diridodur_wayland)
+  list(APPEND display_targets diridodur_wayland)  # the desktop display's on Wayland sessions
+endif()
 install(TARGETS diridodur diridodur_objects diridodur_pictures diridodur_graphics diridodur_platform
-                diridodur_headless ${DIRIDODUR_DESKTOP_DISPLAY} diridodur_testing
+                ${display_targets} diridodur_testing
         EXPORT diridodurTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
         FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)

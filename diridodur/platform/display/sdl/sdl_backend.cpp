@@ -649,4 +649,33 @@ bool install(std::string& error) {
 
 }  // namespace diridodur::platform::sdl
 
-bool diridodur::platform::install_desktop_display(std::string& error) { return diridodur::platform::sdl::install(error); }
+#ifdef DIRIDODUR_WAYLAND
+#include "diridodur/platform/display/wayland/wayland_display.h"
+#endif
+
+namespace diridodur::platform {
+namespace {
+
+// A Wayland session gets the Wayland display, as does DIRIDODUR_DISPLAY=wayland;
+// DIRIDODUR_DISPLAY=x11 keeps SDL on X11 (Xwayland) there.
+bool wayland_session() {
+    const char* chosen = std::getenv("DIRIDODUR_DISPLAY");
+    if (chosen && std::string(chosen) == "x11") return false;
+    if (chosen && std::string(chosen) == "wayland") return true;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    return (wayland && *wayland) || (session && std::string(session) == "wayland");
+}
+
+}  // namespace
+
+bool install_desktop_display(std::string& error) {
+#ifdef DIRIDODUR_WAYLAND
+    if (wayland_session()) return wayland::install(error);
+#else
+    (void)wayland_session;
+#endif
+    return sdl::install(error);
+}
+
+}  // namespace diridodur::platform

@@ -1,0 +1,138 @@
+// The connection to the compositor: the globals the display needs, the output's size
+// and scale, and the one loop that reads what the compositor sends.
+
+#include <poll.h>
+
+#include <cerrno>  // program_invocation_short_name
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "diridodur/platform/display/wayland/wayland_parts.h"
+#include "xdg-decoration-unstable-v1-client-protocol.h"
+#include "xdg-shell-client-protocol.h"
+
+namespace diridodur::platform::wayland {
+namespace {
+
+WaylandState st;
+
+// ---- the output -----------------------------------------------------------------------
+
+void output_geometry(void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                     const char*, const char*, std::int32_t) {}
+
+void output_mode(void*, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height, std::int32_t) {
+    if (!(flags & WL_OUTPUT_MODE_CURRENT)) return;
+    st.output_width = width;
+    st.output_height = height;
+}
+
+void output_done(void*, wl_output*) {}
+
+void output_scale(void*, wl_output*, std::int32_t factor) { st.scale = factor < 1 ? 1 : factor; }
+
+// Names and descriptions come with version 4, which is not asked for.
+const wl_output_listener OUTPUT_LISTENER = {output_geometry, output_mode, output_done, output_scale, nullptr, nullptr};
+
+// ---- the shell ------------------------------------------------------------------------
+
+// A client that does not answer is shown as hung; the answer costs nothing.
+void wm_base_ping(void*, xdg_wm_base* base, std::uint32_t serial) { xdg_wm_base_pong(base, serial); }
+
+const xdg_wm_base_listener WM_BASE_LISTENER = {wm_base_ping};
+
+// ---- the registry ---------------------------------------------------------------------
+
+template <typename T>
+T* bind(wl_registry* registry, std::uint32_t name, const wl_interface* iface, std::uint32_t offered,
+        std::uint32_t wanted) {
+    const std::uint32_t version = offered < wanted ? offered : wanted;
+    return static_cast<T*>(wl_registry_bind(registry, name, iface, version));
+}
+
+void registry_global(void*, wl_registry* registry, std::uint32_t name, const char* iface, std::uint32_t version) {
+    if (std::strcmp(iface, wl_compositor_interface.name) == 0) {
+        st.compositor = bind<wl_compositor>(registry, name, &wl_compositor_interface, version, 4);
+    } else if (std::strcmp(iface, wl_shm_interface.name) == 0) {
+        st.shm = bind<wl_shm>(registry, name, &wl_shm_interface, version, 1);
+    } else if (std::strcmp(iface, xdg_wm_base_interface.name) == 0) {
+        st.wm_base = bind<xdg_wm_base>(registry, name, &xdg_wm_base_interface, version, 2);
+        xdg_wm_base_add_listener(st.wm_base, &WM_BASE_LISTENER, nullptr);
+    } else if (std::strcmp(iface, wl_seat_interface.name) == 0 && !st.seat) {
+        st.seat = bind<wl_seat>(registry, name, &wl_seat_interface, version, 5);
+    } else if (std::strcmp(iface, wl_output_interface.name) == 0 && !st.output) {
+        // The first output is the screen: Wayland gives a client no place among several.
+        st.output = bind<wl_output>(registry, name, &wl_output_interface, version, 2);
+        wl_output_add_listener(st.output, &OUTPUT_LISTENER, nullptr);
+    } else if (std::strcmp(iface, wl_data_device_manager_interface.name) == 0) {
+        st.data_device_manager =
+            bind<wl_data_device_manager>(registry, name, &wl_data_device_manager_interface, version, 3);
+    } else if (std::strcmp(iface, zxdg_decoration_manager_v1_interface.name) == 0) {
+        st.decorations =
+            bind<zxdg_decoration_manager_v1>(registry, name, &zxdg_decoration_manager_v1_interface, version, 1);
+    }
+}
+
+void registry_global_remove(void*, wl_registry*, std::uint32_t) {}
+
+const wl_registry_listener REGISTRY_LISTENER = {registry_global, registry_global_remove};
+
+}  // namespace
+
+WaylandState& state() { return st; }
+
+bool connect_display(std::string& why) {
+    st = WaylandState{};
+    st.display = wl_display_connect(nullptr);
+    if (!st.display) {
+        why = std::string("cannot connect to the compositor: ") + std::strerror(errno);
+        return false;
+    }
+    st.registry = wl_display_get_registry(st.display);
+    wl_registry_add_listener(st.registry, &REGISTRY_LISTENER, nullptr);
+    // The globals, then what binding them sent (the output's mode and scale, the
+    // seat's capabilities).
+    if (wl_display_roundtrip(st.display) < 0 || wl_display_roundtrip(st.display) < 0) {
+        why = "the compositor closed the connection";
+        return false;
+    }
+    const char* missing = !st.compositor ? "wl_compositor" : !st.shm ? "wl_shm" : !st.wm_base ? "xdg_wm_base" : nullptr;
+    if (missing) {
+        why = std::string("the compositor offers no ") + missing;
+        wl_display_disconnect(st.display);
+        st.display = nullptr;
+        return false;
+    }
+    bind_seat_input();
+    wl_display_roundtrip(st.display);
+    return true;
+}
+
+bool dispatch_events(int timeout_ms) {
+    wl_display* d = st.display;
+    while (wl_display_prepare_read(d) != 0)
+        if (wl_display_dispatch_pending(d) < 0) return false;
+    // What we asked for must reach the compositor before we wait for its answer.
+    while (wl_display_flush(d) < 0 && errno == EAGAIN) {
+        pollfd out{wl_display_get_fd(d), POLLOUT, 0};
+        poll(&out, 1, -1);
+    }
+    pollfd in{wl_display_get_fd(d), POLLIN, 0};
+    const int ready = poll(&in, 1, timeout_ms);
+    if (ready > 0) {
+        if (wl_display_read_events(d) < 0) return false;
+    } else {
+        wl_display_cancel_read(d);
+        if (ready < 0 && errno != EINTR) return false;
+    }
+    return wl_display_dispatch_pending(d) >= 0;
+}
+
+void connection_lost() {
+    std::fprintf(stderr, "%s: the connection to the display was closed\n", program_invocation_short_name);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+}  // namespace diridodur::platform::wayland

@@ -1,0 +1,138 @@
+#pragma once
+// What the files of the Wayland display share among themselves: the connection and
+// the globals it found, the toplevel of each library window, and the seat's input.
+
+#include <wayland-client.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "diridodur/platform/codecs/cursor_file.h"
+#include "diridodur/platform/handles.h"
+#include "diridodur/platform/window/window.h"
+
+struct xdg_wm_base;
+struct xdg_surface;
+struct xdg_toplevel;
+struct zxdg_decoration_manager_v1;
+struct xkb_context;
+struct xkb_keymap;
+struct xkb_state;
+struct wl_cursor_theme;
+
+namespace diridodur::platform::wayland {
+
+// One shared-memory buffer of a window: the compositor may read it until it releases
+// it, so each window has two and draws into the one it holds.
+struct ShmBuffer {
+    wl_buffer* buffer = nullptr;
+    std::uint32_t* pixels = nullptr;
+    std::size_t bytes = 0;
+    std::int32_t width = 0, height = 0;  // in buffer pixels (the library's times the scale)
+    bool busy = false;                   // attached and not yet released
+    // Rows of the library's framebuffer this buffer does not show yet, [stale_top,
+    // stale_bottom); empty when top >= bottom.
+    std::int32_t stale_top = 0, stale_bottom = 0;
+};
+
+struct Toplevel {
+    wl_surface* surface = nullptr;
+    xdg_surface* xdg = nullptr;
+    xdg_toplevel* toplevel = nullptr;
+    std::array<ShmBuffer, 2> buffers{};
+    bool configured = false;  // the compositor sent the first configure: we may attach
+    bool frame_pending = false;  // a frame callback is out: the next present waits for it
+    wl_callback* frame = nullptr;
+    // The framebuffer changed (or was never shown) since the last commit.
+    bool changed = true;
+    std::int32_t changed_top = 0, changed_bottom = 0x7fffffff;
+};
+
+struct WaylandState {
+    wl_display* display = nullptr;
+    wl_registry* registry = nullptr;
+    wl_compositor* compositor = nullptr;
+    wl_shm* shm = nullptr;
+    xdg_wm_base* wm_base = nullptr;
+    wl_seat* seat = nullptr;
+    wl_output* output = nullptr;
+    wl_data_device_manager* data_device_manager = nullptr;
+    zxdg_decoration_manager_v1* decorations = nullptr;
+
+    std::array<Toplevel, MAX_WINDOWS + 1> windows{};  // by window handle, slot 0 unused
+
+    // The output, in its own pixels, and its whole-number scale.
+    std::int32_t output_width = 0, output_height = 0;
+    std::int32_t scale = 1;
+
+    // Input.
+    wl_pointer* pointer = nullptr;
+    wl_keyboard* keyboard = nullptr;
+    Hwnd pointer_window = 0;   // the window the pointer is over, 0 outside ours
+    Hwnd keyboard_window = 0;  // the window with the keyboard
+    std::uint32_t pointer_enter_serial = 0;
+    std::uint32_t last_input_serial = 0;  // of the last key or button: the clipboard needs one
+    xkb_context* xkb = nullptr;
+    xkb_keymap* keymap = nullptr;
+    xkb_state* xkb_state_now = nullptr;
+    std::int32_t repeat_rate = 25, repeat_delay_ms = 600;  // the compositor's, once told
+    std::uint32_t repeat_key = 0;                           // evdev code being repeated, 0: none
+    std::uint64_t repeat_next_ms = 0;
+    // Left (bit 0) and right (bit 1) key of Shift, Ctrl and Alt.
+    std::array<std::uint8_t, 3> modifier_sides{};
+
+    // Pointer shapes.
+    wl_surface* cursor_surface = nullptr;
+    wl_cursor_theme* cursor_theme = nullptr;
+    ShmBuffer cursor_buffer{};
+    const CursorImage* cursor_image = nullptr;  // nullptr: none shown over our windows
+    bool cursor_arrow = true;
+
+    // The clipboard's offer, while it is ours.
+    wl_data_device* data_device = nullptr;
+    wl_data_source* clipboard_source = nullptr;
+    std::string clipboard_text;  // UTF-8
+
+    bool input_reported = false;  // an event of this dispatch became user input
+    bool end_requested = false;
+};
+
+WaylandState& state();
+
+// Connection: true when a compositor with what we need (compositor, shm, xdg_wm_base)
+// answered; `why` says what is missing otherwise.
+bool connect_display(std::string& why);
+// Reads and dispatches what the compositor sent, waiting up to `timeout_ms` (-1: no
+// limit, 0: not at all) for something to arrive. False when the connection is gone.
+bool dispatch_events(int timeout_ms);
+// The connection was lost: one line on stderr and the program ends with 0.
+[[noreturn]] void connection_lost();
+
+// Shared memory: a buffer of w x h XRGB pixels; false when the system refused one.
+bool make_shm_buffer(ShmBuffer& b, std::int32_t w, std::int32_t h, std::uint32_t format);
+void free_shm_buffer(ShmBuffer& b);
+
+// Toplevels.
+Hwnd hwnd_of_surface(const wl_surface* surface);
+void create_toplevel(Hwnd hwnd);
+void destroy_toplevel(Hwnd hwnd);
+void set_toplevel_title(Hwnd hwnd);
+// Puts the window's changed rows on screen when the compositor is ready for a frame;
+// `always`: the whole window, changed or not.
+void present_toplevel(Hwnd hwnd, bool always);
+
+// Input from the seat.
+void bind_seat_input();
+// Key repeat: reports the held key again when its time has come; the time until the
+// next repeat in ms (-1 when no key repeats).
+int repeat_keys();
+
+// Pointer shapes on the cursor surface.
+void show_cursor(const CursorImage* image, bool arrow);
+void apply_cursor();
+
+// The clipboard.
+bool set_clipboard_text(const std::string& text);
+
+}  // namespace diridodur::platform::wayland

@@ -1,0 +1,181 @@
+// The library's windows as xdg-shell toplevels, each drawn through two shared-memory
+// buffers: only the rows that changed are copied and reported as damage, and a window
+// is never drawn faster than the compositor shows it (one frame callback at a time).
+
+#include <algorithm>
+#include <cerrno>  // program_invocation_short_name
+
+#include "diridodur/platform/display/wayland/wayland_parts.h"
+#include "diridodur/platform/raster/bitmap.h"
+#include "diridodur/platform/window/desktop_input.h"
+#include "diridodur/platform/text/desktop_text.h"
+#include "xdg-decoration-unstable-v1-client-protocol.h"
+#include "xdg-shell-client-protocol.h"
+
+namespace diridodur::platform::wayland {
+namespace {
+
+Toplevel* toplevel(Hwnd hwnd) { return hwnd > 0 && hwnd <= MAX_WINDOWS ? &state().windows[hwnd] : nullptr; }
+
+Hwnd hwnd_of(const void* data) {
+    return static_cast<Hwnd>(reinterpret_cast<std::intptr_t>(data));
+}
+
+void* data_of(Hwnd hwnd) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(hwnd)); }
+
+void xdg_surface_configure(void* data, xdg_surface* surface, std::uint32_t serial) {
+    xdg_surface_ack_configure(surface, serial);
+    Toplevel* t = toplevel(hwnd_of(data));
+    if (!t || t->configured) return;
+    t->configured = true;
+    present_toplevel(hwnd_of(data), true);
+}
+
+const xdg_surface_listener XDG_SURFACE_LISTENER = {xdg_surface_configure};
+
+// The library sizes its own windows; a size the compositor suggests is not taken.
+void toplevel_configure(void*, xdg_toplevel*, std::int32_t, std::int32_t, wl_array*) {}
+
+void toplevel_close(void* data, xdg_toplevel*) {
+    report_close(hwnd_of(data));
+    state().input_reported = true;
+}
+
+// Bounds and capabilities come with versions 4 and 5, which are not asked for.
+const xdg_toplevel_listener TOPLEVEL_LISTENER = {toplevel_configure, toplevel_close, nullptr, nullptr};
+
+void frame_done(void* data, wl_callback* callback, std::uint32_t) {
+    wl_callback_destroy(callback);
+    Toplevel* t = toplevel(hwnd_of(data));
+    if (!t) return;
+    t->frame = nullptr;
+    t->frame_pending = false;
+    if (t->changed) present_toplevel(hwnd_of(data), false);
+}
+
+const wl_callback_listener FRAME_LISTENER = {frame_done};
+
+std::uint32_t to_xrgb(std::uint32_t bgr) {
+    return 0xFF000000u | ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);
+}
+
+// Rows [top, bottom) of the framebuffer into the buffer, each pixel an n x n block.
+void copy_rows(const Bitmap& fb, ShmBuffer& b, int n, std::int32_t top, std::int32_t bottom) {
+    const std::int32_t w = std::min(fb.width, b.width / n);
+    for (std::int32_t y = top; y < bottom; ++y) {
+        const std::uint32_t* src = fb.pixels.data() + static_cast<std::size_t>(y) * fb.width;
+        std::uint32_t* dst = b.pixels + static_cast<std::size_t>(y) * n * b.width;
+        if (n == 1) {
+            for (std::int32_t x = 0; x < w; ++x) dst[x] = to_xrgb(src[x]);
+            continue;
+        }
+        for (std::int32_t x = 0; x < w; ++x) std::fill_n(dst + static_cast<std::ptrdiff_t>(x) * n, n, to_xrgb(src[x]));
+        for (int k = 1; k < n; ++k) std::copy_n(dst, b.width, dst + static_cast<std::ptrdiff_t>(k) * b.width);
+    }
+}
+
+ShmBuffer* free_buffer(Toplevel& t, std::int32_t w, std::int32_t h) {
+    for (ShmBuffer& b : t.buffers) {
+        if (b.busy) continue;
+        if (b.width != w || b.height != h) {
+            if (!make_shm_buffer(b, w, h, WL_SHM_FORMAT_XRGB8888)) return nullptr;
+        }
+        return &b;
+    }
+    return nullptr;  // both still on screen: the release will bring us back
+}
+
+}  // namespace
+
+Hwnd hwnd_of_surface(const wl_surface* surface) {
+    if (!surface) return 0;
+    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
+        if (state().windows[h].surface == surface) return h;
+    return 0;
+}
+
+void create_toplevel(Hwnd hwnd) {
+    Toplevel* t = toplevel(hwnd);
+    WaylandState& s = state();
+    if (!t || t->surface) return;
+    *t = Toplevel{};
+    t->surface = wl_compositor_create_surface(s.compositor);
+    wl_surface_set_user_data(t->surface, data_of(hwnd));
+    t->xdg = xdg_wm_base_get_xdg_surface(s.wm_base, t->surface);
+    xdg_surface_add_listener(t->xdg, &XDG_SURFACE_LISTENER, data_of(hwnd));
+    t->toplevel = xdg_surface_get_toplevel(t->xdg);
+    xdg_toplevel_add_listener(t->toplevel, &TOPLEVEL_LISTENER, data_of(hwnd));
+    xdg_toplevel_set_app_id(t->toplevel, program_invocation_short_name);
+    set_toplevel_title(hwnd);
+    // A window of fixed size: the compositor floats it rather than tiling it.
+    const Rect client = get_client_rect(hwnd);
+    if (!(window_style(hwnd) & WS_THICKFRAME)) {
+        xdg_toplevel_set_min_size(t->toplevel, client.right, client.bottom);
+        xdg_toplevel_set_max_size(t->toplevel, client.right, client.bottom);
+    }
+    // The library draws its own frames.
+    if (s.decorations) {
+        auto* d = zxdg_decoration_manager_v1_get_toplevel_decoration(s.decorations, t->toplevel);
+        zxdg_toplevel_decoration_v1_set_mode(d, ZXDG_TOPLEVEL_DECORATION_V1_MODE_CLIENT_SIDE);
+    }
+    wl_surface_set_buffer_scale(t->surface, s.scale);
+    // The first commit, with no buffer, asks for the first configure.
+    wl_surface_commit(t->surface);
+}
+
+void destroy_toplevel(Hwnd hwnd) {
+    Toplevel* t = toplevel(hwnd);
+    if (!t || !t->surface) return;
+    if (t->frame) wl_callback_destroy(t->frame);
+    if (t->toplevel) xdg_toplevel_destroy(t->toplevel);
+    if (t->xdg) xdg_surface_destroy(t->xdg);
+    wl_surface_destroy(t->surface);
+    for (ShmBuffer& b : t->buffers) free_shm_buffer(b);
+    if (state().pointer_window == hwnd) state().pointer_window = 0;
+    if (state().keyboard_window == hwnd) state().keyboard_window = 0;
+    *t = Toplevel{};
+}
+
+void set_toplevel_title(Hwnd hwnd) {
+    Toplevel* t = toplevel(hwnd);
+    if (t && t->toplevel) xdg_toplevel_set_title(t->toplevel, window_desktop_text(hwnd).c_str());
+}
+
+void present_toplevel(Hwnd hwnd, bool always) {
+    Toplevel* t = toplevel(hwnd);
+    const Bitmap* fb = window_framebuffer(hwnd);
+    if (!t || !t->surface || !fb || fb->width < 1 || fb->height < 1) return;
+    if (always) {
+        t->changed = true;
+        t->changed_top = 0;
+        t->changed_bottom = fb->height;
+    }
+    if (!t->changed || !t->configured || t->frame_pending) return;
+    const int n = state().scale;
+    ShmBuffer* b = free_buffer(*t, fb->width * n, fb->height * n);
+    if (!b) return;
+    const std::int32_t top = std::max(0, t->changed_top), bottom = std::min(fb->height, t->changed_bottom);
+    // The other buffer lacks these rows too; this one may lack older ones.
+    for (ShmBuffer& other : t->buffers) {
+        if (&other == b) continue;
+        other.stale_top = std::min(other.stale_top, top);
+        other.stale_bottom = std::max(other.stale_bottom, bottom);
+    }
+    const std::int32_t copy_top = std::max(0, std::min(top, b->stale_top));
+    const std::int32_t copy_bottom = std::min(fb->height, std::max(bottom, b->stale_bottom));
+    copy_rows(*fb, *b, n, copy_top, copy_bottom);
+    b->stale_top = fb->height;
+    b->stale_bottom = 0;
+    wl_surface_attach(t->surface, b->buffer, 0, 0);
+    wl_surface_damage_buffer(t->surface, 0, top * n, b->width, (bottom - top) * n);
+    t->frame = wl_surface_frame(t->surface);
+    wl_callback_add_listener(t->frame, &FRAME_LISTENER, data_of(hwnd));
+    t->frame_pending = true;
+    wl_surface_commit(t->surface);
+    b->busy = true;
+    t->changed = false;
+    t->changed_top = fb->height;
+    t->changed_bottom = 0;
+}
+
+}  // namespace diridodur::platform::wayland
