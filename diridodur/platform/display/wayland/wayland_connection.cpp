@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <xkbcommon/xkbcommon.h>
+
 #include "diridodur/platform/display/wayland/wayland_parts.h"
 #include "xdg-decoration-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
@@ -61,6 +63,8 @@ void registry_global(void*, wl_registry* registry, std::uint32_t name, const cha
         xdg_wm_base_add_listener(st.wm_base, &WM_BASE_LISTENER, nullptr);
     } else if (std::strcmp(iface, wl_seat_interface.name) == 0 && !st.seat) {
         st.seat = bind<wl_seat>(registry, name, &wl_seat_interface, version, 5);
+        // Its capabilities come with the next roundtrip: listened for from the start.
+        watch_seat(st.seat);
     } else if (std::strcmp(iface, wl_output_interface.name) == 0 && !st.output) {
         // The first output is the screen: Wayland gives a client no place among several.
         st.output = bind<wl_output>(registry, name, &wl_output_interface, version, 2);
@@ -84,6 +88,7 @@ WaylandState& state() { return st; }
 
 bool connect_display(std::string& why) {
     st = WaylandState{};
+    st.xkb = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     st.display = wl_display_connect(nullptr);
     if (!st.display) {
         why = std::string("cannot connect to the compositor: ") + std::strerror(errno);
@@ -104,8 +109,8 @@ bool connect_display(std::string& why) {
         st.display = nullptr;
         return false;
     }
-    bind_seat_input();
-    wl_display_roundtrip(st.display);
+    if (st.seat && st.data_device_manager)
+        st.data_device = wl_data_device_manager_get_data_device(st.data_device_manager, st.seat);
     return true;
 }
 

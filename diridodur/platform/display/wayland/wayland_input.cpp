@@ -174,12 +174,38 @@ void keyboard_key(void*, wl_keyboard*, std::uint32_t serial, std::uint32_t, std:
     s.input_reported = true;
 }
 
-void keyboard_modifiers(void*, wl_keyboard*, std::uint32_t, std::uint32_t depressed, std::uint32_t latched,
+// A modifier the compositor says is held without a key of ours down (held when our
+// window got the keyboard, or pressed by a program that types) goes down as if its key
+// had; one it says is no longer held goes up.
+void follow_modifiers() {
+    WaylandState& s = state();
+    struct Modifier {
+        const char* name;
+        int vk;
+    };
+    constexpr Modifier MODIFIERS[] = {{XKB_MOD_NAME_SHIFT, VK_SHIFT}, {XKB_MOD_NAME_CTRL, VK_CONTROL},
+                                      {XKB_MOD_NAME_ALT, VK_MENU}};
+    constexpr std::uint8_t BY_STATE = 4;
+    for (std::size_t i = 0; i < std::size(MODIFIERS); ++i) {
+        const bool active =
+            xkb_state_mod_name_is_active(s.xkb_state_now, MODIFIERS[i].name, XKB_STATE_MODS_DEPRESSED) > 0;
+        std::uint8_t& sides = s.modifier_sides[i];
+        if (active == (sides != 0)) continue;
+        sides = active ? BY_STATE : 0;
+        if (!s.keyboard_window) continue;
+        report_key(MODIFIERS[i].vk, active, active);
+        s.input_reported = true;
+    }
+}
+
+void keyboard_modifiers(void*, wl_keyboard*, std::uint32_t serial, std::uint32_t depressed, std::uint32_t latched,
                         std::uint32_t locked, std::uint32_t group) {
     WaylandState& s = state();
     if (!s.xkb_state_now) return;
+    s.last_input_serial = serial;
     xkb_state_update_mask(s.xkb_state_now, depressed, latched, locked, 0, 0, group);
     input_caps_lock(mod_locked(XKB_MOD_NAME_CAPS));
+    follow_modifiers();
 }
 
 void keyboard_repeat_info(void*, wl_keyboard*, std::int32_t rate, std::int32_t delay) {
@@ -218,13 +244,7 @@ const wl_seat_listener SEAT_LISTENER = {seat_capabilities, seat_name};
 
 }  // namespace
 
-void bind_seat_input() {
-    WaylandState& s = state();
-    s.xkb = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-    if (!s.seat) return;
-    wl_seat_add_listener(s.seat, &SEAT_LISTENER, nullptr);
-    if (s.data_device_manager) s.data_device = wl_data_device_manager_get_data_device(s.data_device_manager, s.seat);
-}
+void watch_seat(wl_seat* seat) { wl_seat_add_listener(seat, &SEAT_LISTENER, nullptr); }
 
 int repeat_keys() {
     WaylandState& s = state();

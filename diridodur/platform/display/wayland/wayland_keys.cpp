@@ -1,6 +1,7 @@
 #include "diridodur/platform/display/wayland/wayland_keys.h"
 
 #include <linux/input-event-codes.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <array>
 
@@ -47,6 +48,40 @@ constexpr KeypadKey KEYPAD[] = {
     {KEY_KP8, 0x68, 0x26}, {KEY_KP9, 0x69, 0x21}, {KEY_KPDOT, 0x6E, 0x2E},
 };
 
+// Symbols whose key is the same virtual key on every layout. A keyboard made by a
+// program (a virtual keyboard types with a keymap of its own, its codes in any order)
+// is read by its symbols; a symbol not here is read by the key's place.
+struct SymbolKey {
+    std::uint32_t keysym;
+    std::uint8_t vk;
+};
+constexpr SymbolKey SYMBOL_KEYS[] = {
+    {XKB_KEY_Return, 0x0D},      {XKB_KEY_Escape, 0x1B},       {XKB_KEY_BackSpace, 0x08},
+    {XKB_KEY_Tab, 0x09},         {XKB_KEY_ISO_Left_Tab, 0x09}, {XKB_KEY_space, 0x20},
+    {XKB_KEY_minus, 0xBD},       {XKB_KEY_equal, 0xBB},        {XKB_KEY_bracketleft, 0xDB},
+    {XKB_KEY_bracketright, 0xDD}, {XKB_KEY_backslash, 0xDC},   {XKB_KEY_semicolon, 0xBA},
+    {XKB_KEY_apostrophe, 0xDE},  {XKB_KEY_grave, 0xC0},        {XKB_KEY_comma, 0xBC},
+    {XKB_KEY_period, 0xBE},      {XKB_KEY_slash, 0xBF},        {XKB_KEY_Caps_Lock, 0x14},
+    {XKB_KEY_Print, 0x2C},       {XKB_KEY_Scroll_Lock, 0x91},  {XKB_KEY_Pause, 0x13},
+    {XKB_KEY_Insert, 0x2D},      {XKB_KEY_Home, 0x24},         {XKB_KEY_Prior, 0x21},
+    {XKB_KEY_Delete, 0x2E},      {XKB_KEY_End, 0x23},          {XKB_KEY_Next, 0x22},
+    {XKB_KEY_Right, 0x27},       {XKB_KEY_Left, 0x25},         {XKB_KEY_Down, 0x28},
+    {XKB_KEY_Up, 0x26},          {XKB_KEY_Num_Lock, 0x90},     {XKB_KEY_Menu, 0x5D},
+    {XKB_KEY_Control_L, 0x11},   {XKB_KEY_Control_R, 0x11},    {XKB_KEY_Shift_L, 0x10},
+    {XKB_KEY_Shift_R, 0x10},     {XKB_KEY_Alt_L, 0x12},        {XKB_KEY_Alt_R, 0x12},
+    {XKB_KEY_Super_L, 0x5B},     {XKB_KEY_Super_R, 0x5C},
+};
+
+int symbol_key(std::uint32_t keysym) {
+    // xkb's symbols for the Latin letters and the digits are their ASCII codes.
+    if (keysym >= 'a' && keysym <= 'z') return 'A' + static_cast<int>(keysym - 'a');
+    if ((keysym >= 'A' && keysym <= 'Z') || (keysym >= '0' && keysym <= '9')) return static_cast<int>(keysym);
+    if (keysym >= XKB_KEY_F1 && keysym <= XKB_KEY_F24) return 0x70 + static_cast<int>(keysym - XKB_KEY_F1);
+    for (const SymbolKey& k : SYMBOL_KEYS)
+        if (k.keysym == keysym) return k.vk;
+    return 0;
+}
+
 constexpr int CODES = 256;
 using Table = std::array<std::uint8_t, CODES>;
 
@@ -64,25 +99,13 @@ constexpr Table make_table() {
 }
 constexpr Table TABLE = make_table();
 
-// The keys that type characters, where the layout decides which letter a key is.
-bool character_key(std::uint32_t code) {
-    return (code >= KEY_1 && code <= KEY_EQUAL) || (code >= KEY_Q && code <= KEY_RIGHTBRACE) ||
-           (code >= KEY_A && code <= KEY_GRAVE) || (code >= KEY_BACKSLASH && code <= KEY_SLASH) ||
-           code == KEY_102ND;
-}
-
 }  // namespace
 
 int virtual_key(std::uint32_t code, std::uint32_t keysym, bool num_lock) {
-    if (code >= CODES) return 0;
-    // xkb's keysyms for the Latin letters are their ASCII codes.
-    if (character_key(code)) {
-        if (keysym >= 'a' && keysym <= 'z') return 'A' + static_cast<int>(keysym - 'a');
-        if (keysym >= 'A' && keysym <= 'Z') return static_cast<int>(keysym);
-    }
     for (const KeypadKey& k : KEYPAD)
         if (k.code == code) return num_lock ? k.with_num_lock : k.without;
-    return TABLE[code];
+    if (const int vk = symbol_key(keysym)) return vk;
+    return code < CODES ? TABLE[code] : 0;
 }
 
 }  // namespace diridodur::platform::wayland

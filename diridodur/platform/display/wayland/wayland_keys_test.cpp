@@ -37,6 +37,13 @@ TEST(WaylandKeys, KeysBecomeTheLibrarysVirtualKeys) {
         {KEY_KP7, XKB_KEY_KP_Home, false, 0x24},
         {KEY_KPENTER, XKB_KEY_KP_Enter, false, 0x0D},
         {KEY_102ND, XKB_KEY_less, false, 0xE2},
+        // A keymap made by a program puts its symbols on any code.
+        {KEY_1, XKB_KEY_2, false, '2'},
+        {KEY_ESC, XKB_KEY_5, false, '5'},
+        {KEY_2, XKB_KEY_Return, false, 0x0D},
+        {KEY_3, XKB_KEY_c, false, 'C'},
+        // On AZERTY the digit row's own symbols are accented letters: its place counts.
+        {KEY_2, XKB_KEY_eacute, false, '2'},
         {KEY_MUTE, XKB_KEY_XF86AudioMute, false, 0},
         {300, 0, false, 0},
     };

@@ -122,8 +122,8 @@ void set_toplevel_title(Hwnd hwnd);
 // `always`: the whole window, changed or not.
 void present_toplevel(Hwnd hwnd, bool always);
 
-// Input from the seat.
-void bind_seat_input();
+// Input from the seat: its pointer and keyboard as it gains them.
+void watch_seat(wl_seat* seat);
 // Key repeat: reports the held key again when its time has come; the time until the
 // next repeat in ms (-1 when no key repeats).
 int repeat_keys();
