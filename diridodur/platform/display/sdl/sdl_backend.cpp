@@ -671,7 +671,12 @@ bool wayland_session() {
 
 bool install_desktop_display(std::string& error) {
 #ifdef DIRIDODUR_WAYLAND
-    if (wayland_session()) return wayland::install(error);
+    if (wayland_session()) {
+        if (!wayland::install(error)) return false;
+        // A program stuck where its loop cannot see the request still ends.
+        sdl::backstop_end_signals();
+        return true;
+    }
 #else
     (void)wayland_session;
 #endif

@@ -1,7 +1,10 @@
 // The connection to the compositor: the globals the display needs, the output's size
 // and scale, and the one loop that reads what the compositor sends.
 
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>  // program_invocation_short_name
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include "diridodur/platform/display/wayland/wayland_parts.h"
+#include "diridodur/platform/window/desktop_input.h"
 #include "xdg-decoration-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -18,6 +22,46 @@ namespace diridodur::platform::wayland {
 namespace {
 
 WaylandState st;
+
+// SIGTERM and SIGINT reach the loop through a pipe: the wait for the compositor wakes,
+// and the program sees its windows asked to close, as on the other displays.
+struct EndPipe {
+    int read_end = -1, write_end = -1;
+};
+EndPipe end_pipe;
+
+void on_end_signal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = write(end_pipe.write_end, &byte, 1);
+    errno = saved;
+}
+
+void watch_end_signals() {
+    if (end_pipe.read_end >= 0) return;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    end_pipe = EndPipe{fds[0], fds[1]};
+    for (const int sig : {SIGTERM, SIGINT}) {
+        struct sigaction previous{};
+        sigaction(sig, nullptr, &previous);
+        // A signal the user's shell told us to ignore stays ignored.
+        if (previous.sa_handler == SIG_IGN) continue;
+        struct sigaction action{};
+        action.sa_handler = on_end_signal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(sig, &action, nullptr);
+    }
+}
+
+void end_signal_arrived() {
+    char bytes[16];
+    while (read(end_pipe.read_end, bytes, sizeof bytes) > 0) {
+    }
+    st.end_requested = true;
+    if (report_close_all()) st.input_reported = true;
+}
 
 // ---- the output -----------------------------------------------------------------------
 
@@ -109,6 +153,7 @@ bool connect_display(std::string& why) {
         st.display = nullptr;
         return false;
     }
+    watch_end_signals();
     if (st.seat && st.data_device_manager)
         st.data_device = wl_data_device_manager_get_data_device(st.data_device_manager, st.seat);
     return true;
@@ -123,14 +168,15 @@ bool dispatch_events(int timeout_ms) {
         pollfd out{wl_display_get_fd(d), POLLOUT, 0};
         poll(&out, 1, -1);
     }
-    pollfd in{wl_display_get_fd(d), POLLIN, 0};
-    const int ready = poll(&in, 1, timeout_ms);
-    if (ready > 0) {
+    pollfd in[2] = {{wl_display_get_fd(d), POLLIN, 0}, {end_pipe.read_end, POLLIN, 0}};
+    const int ready = poll(in, end_pipe.read_end >= 0 ? 2 : 1, timeout_ms);
+    if (ready > 0 && in[0].revents) {
         if (wl_display_read_events(d) < 0) return false;
     } else {
         wl_display_cancel_read(d);
         if (ready < 0 && errno != EINTR) return false;
     }
+    if (ready > 0 && (in[1].revents & POLLIN)) end_signal_arrived();
     return wl_display_dispatch_pending(d) >= 0;
 }
 

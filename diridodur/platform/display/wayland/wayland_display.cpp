@@ -126,6 +126,15 @@ void screen_size(std::int32_t& w, std::int32_t& h) {
     }
 }
 
+// Known while the pointer is over the window: the compositor tells where in it.
+bool window_pointer_position(Hwnd hwnd, std::int32_t& x, std::int32_t& y) {
+    const WaylandState& s = state();
+    if (hwnd == 0 || s.pointer_window != hwnd) return false;
+    x = s.pointer_x;
+    y = s.pointer_y;
+    return true;
+}
+
 void window_changed(Hwnd hwnd, WindowChange change) {
     switch (change) {
         case WindowChange::shown: create_toplevel(hwnd); break;
@@ -160,6 +169,7 @@ bool install(std::string& error) {
     b.sleep_ms = sleep;
     b.now_ms = now;
     b.screen_size = screen_size;
+    b.window_pointer_position = window_pointer_position;
     b.show_cursor = show_cursor;
     b.set_clipboard_text = set_clipboard_text;
     b.present_now = present_changed;

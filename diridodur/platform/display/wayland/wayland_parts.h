@@ -70,6 +70,7 @@ struct WaylandState {
     wl_pointer* pointer = nullptr;
     wl_keyboard* keyboard = nullptr;
     Hwnd pointer_window = 0;   // the window the pointer is over, 0 outside ours
+    std::int32_t pointer_x = 0, pointer_y = 0;  // where in it (its client coordinates)
     Hwnd keyboard_window = 0;  // the window with the keyboard
     std::uint32_t pointer_enter_serial = 0;
     std::uint32_t last_input_serial = 0;  // of the last key or button: the clipboard needs one
