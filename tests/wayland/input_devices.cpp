@@ -2,8 +2,8 @@
 // desktop with a mouse and a keyboard has: a headless compositor has neither, so a
 // program would get no pointer or keyboard at all, and the seat's cursor commands
 // (swaymsg seat seat0 cursor ...) and wtype would reach nothing or race the program's
-// binding of its keyboard. Prints "ready" once both exist; ends when its standard
-// input closes.
+// binding of its keyboard. Prints "ready" once both exist; runs until it is ended
+// (SIGTERM), when the compositor drops its devices.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -71,7 +71,8 @@ int main() {
         std::fprintf(stderr, "input_devices: the compositor has no virtual pointers or keyboards\n");
         return 1;
     }
-    zwlr_virtual_pointer_v1* pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(pointers, seat);
+    // Both devices stay until the connection goes.
+    zwlr_virtual_pointer_manager_v1_create_virtual_pointer(pointers, seat);
     zwp_virtual_keyboard_v1* keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(keyboards, seat);
     if (!send_keymap(keyboard)) {
         std::fprintf(stderr, "input_devices: no keymap\n");
@@ -80,12 +81,8 @@ int main() {
     if (wl_display_roundtrip(display) < 0) return 1;
     std::printf("ready\n");
     std::fflush(stdout);
-    char buffer[64];
-    while (read(0, buffer, sizeof buffer) > 0) {
+    // The devices live as long as the connection; answering the compositor keeps it.
+    while (wl_display_dispatch(display) >= 0) {
     }
-    zwp_virtual_keyboard_v1_destroy(keyboard);
-    zwlr_virtual_pointer_v1_destroy(pointer);
-    wl_display_roundtrip(display);
-    wl_display_disconnect(display);
     return 0;
 }
