@@ -16,7 +16,7 @@
 # Targets: <= 14 MB, <= 0.2 %, <= 3 %, <= 50 ms, <= 100 ms; after strokes at most
 # 1.25 x + 20 ms of the click without them.
 set -eu
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/../tests/window/lib.sh"
 
 APP=$(realpath "${1:-build/hueprobe}")
 RESOURCES=$(realpath "${2:-resources}")

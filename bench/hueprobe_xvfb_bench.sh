@@ -8,7 +8,7 @@
 # Usage: bench/hueprobe_xvfb_bench.sh [path/to/hueprobe] [resource folder]
 # Targets: <= 60 ms, <= 25 MB, <= 0.3 %, <= 5 %, <= 1 % of a core.
 set -eu
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/../tests/window/lib.sh"
 
 APP=$(realpath "${1:-build/hueprobe}")
 RESOURCES=$(realpath "${2:-resources}")

@@ -8,7 +8,7 @@
 # Usage: bench/sdl_start_bench.sh [path/to/sdl_probe]   (default: build/tests/sdl_window/sdl_probe)
 # Targets: <= 60 ms, <= 20 MB, <= 0.3 % of a core.
 set -eu
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/../tests/window/lib.sh"
 
 PROBE=${1:-build/tests/sdl_window/sdl_probe}
 RUNS=10

@@ -8,7 +8,7 @@
 # Usage: bench/wine_start_bench.sh HUEPROBE.EXE BARE_WIN32_WINDOW.EXE [LINUX_HUEPROBE]
 # Targets: the Windows hueprobe within 1.5 x the floor's time; idle CPU <= 0.2 % of a core.
 set -eu
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/../tests/window/lib.sh"
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 HUEPROBE_EXE=$(realpath "${1:?usage: wine_start_bench.sh HUEPROBE.EXE BARE_WIN32_WINDOW.EXE [LINUX_HUEPROBE]}")
@@ -21,7 +21,6 @@ skip_unless_tools "the Wine start-up benchmark" "xvfb wine" Xvfb wineserver
 start_work wine_start_bench
 start_xvfb "$WORK" || exit 1
 # The window tests' prefix, its server and desktop started on this display.
-source "$ROOT/scripts/wine_xvfb.sh"
 trap 'end_wine_desktop; end_work' EXIT
 start_wine_desktop "$(dirname "$HUEPROBE_EXE")/wineprefix-desktop" >/dev/null || exit 1
 

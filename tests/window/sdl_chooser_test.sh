@@ -5,7 +5,7 @@
 # Usage: sdl_chooser_test.sh <sdl_chooser_probe> <a BMP file>
 # Exit 77 (skipped) only when Xvfb, xdotool or zenity are missing.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 PROBE=${1:?usage: sdl_chooser_test.sh <sdl_chooser_probe> <bmp file>}
 SAMPLE=${2:?usage: sdl_chooser_test.sh <sdl_chooser_probe> <bmp file>}

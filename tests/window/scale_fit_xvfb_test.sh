@@ -9,7 +9,7 @@
 # Usage: scale_fit_xvfb_test.sh <hueprobe> <diridodur-viewer> <resource folder>
 # Exit 77 (skipped) only when Xvfb, xdotool, xrdb, xwininfo or openbox are missing.
 set -u
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 usage="usage: scale_fit_xvfb_test.sh <hueprobe> <diridodur-viewer> <resource folder>"
 HUEPROBE=$(realpath "${1:?$usage}")

@@ -11,7 +11,7 @@
 # DIRIDODUR_ENDING_RUNS sets the runs per way (default 5; 20 or more by hand).
 # Exit 77 (skipped) only when Xvfb, xdotool or openbox are missing.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 VIEWER=${1:?usage: viewer_endings_xvfb_test.sh <diridodur-viewer> <resource folder>}
 RESOURCES=${2:?usage: viewer_endings_xvfb_test.sh <diridodur-viewer> <resource folder>}

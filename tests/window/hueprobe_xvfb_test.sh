@@ -8,7 +8,7 @@
 # Usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>
 # Exit 77 (skipped) only when Xvfb, xdotool, xclip or ImageMagick are missing.
 set -u
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 HUEPROBE=${1:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
 RESOURCES=${2:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}

@@ -13,14 +13,13 @@
 # Exit 77 (skipped) only when Xvfb, xdotool, xclip, xwininfo, ImageMagick or openbox are missing.
 # WINE_TEST_KEEP=<folder> keeps the screenshots there.
 set -u
-source "$(dirname "$0")/../scripts/xvfb.sh"
-source "$(dirname "$0")/../scripts/wine_xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 usage="usage: hueprobe_wine_test.sh <hueprobe.exe> <resource folder> <Wine prefix>"
 HUEPROBE=$(realpath "${1:?$usage}")
 RESOURCES=$(realpath "${2:?$usage}")
 PREFIX=${3:?$usage}
-REFERENCE=$(realpath "$(dirname "$0")/reference/hueprobe_first_frame.png")
+REFERENCE=$(realpath "$(dirname "$0")/../reference/hueprobe_first_frame.png")
 TITLE='^Hueprobe 0\.01$'
 
 skip_unless_tools "the Windows hueprobe window test" "xvfb xdotool xclip x11-utils imagemagick openbox" \

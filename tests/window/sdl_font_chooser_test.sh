@@ -7,7 +7,7 @@
 # Exit 77 (skipped) only when Xvfb, xdotool or yad are missing. With FONT_TEST_PICTURES
 # naming a folder, pictures of the chooser and of the probe's window are left there.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 PROBE=${1:?usage: sdl_font_chooser_test.sh <sdl_font_probe>}
 

@@ -6,7 +6,7 @@
 # Usage: sdl_window_test.sh <sdl_probe> <sdl_test_desktop>
 # Exit 77 (skipped) only when Xvfb, setxkbmap, xdotool, xwininfo or ImageMagick's import are missing.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 PROBE=${1:?usage: sdl_window_test.sh <sdl_probe> <sdl_test_desktop>}
 DESKTOP=${2:-}

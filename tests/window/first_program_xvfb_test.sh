@@ -2,15 +2,14 @@
 # The guide's first program in a real window (Xvfb): it shows exactly the picture the
 # guide shows (docs/images/first_program.png, rendered headless), and a click on Exit
 # ends it with exit code 0. Given a Wine prefix, the program is the Windows one, run
-# under Wine (scripts/wine_xvfb.sh) with the same checks.
+# under Wine (tests/window/lib.sh) with the same checks.
 # Usage: first_program_xvfb_test.sh <docs_first_program> <source dir> [<Wine prefix for window tests>]
 # Exit 77 (skipped) only when Xvfb, xdotool or ImageMagick are missing.
 set -u
 SRC=${2:?usage: first_program_xvfb_test.sh <docs_first_program> <source dir> [<Wine prefix>]}
 PROGRAM=${1:?usage: first_program_xvfb_test.sh <docs_first_program> <source dir> [<Wine prefix>]}
 PREFIX=${3:-}
-source "$SRC/scripts/xvfb.sh"
-source "$SRC/scripts/wine_xvfb.sh"
+source "$SRC/tests/window/lib.sh"
 
 skip_unless_tools "the first program's window test" "xvfb xdotool imagemagick" Xvfb xdotool import compare
 

@@ -8,8 +8,7 @@
 # Exit 77 (skipped) only when Xvfb, xdotool, xwininfo or ImageMagick are missing.
 # WINE_TEST_KEEP=<folder> keeps the screenshots there.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-source "$(dirname "$0")/../../scripts/wine_xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 usage="usage: viewer_wine_test.sh <diridodur-viewer.exe> <resource folder> <Wine prefix>"
 VIEWER=$(realpath "${1:?$usage}")

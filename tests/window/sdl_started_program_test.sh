@@ -6,7 +6,7 @@
 # Usage: sdl_started_program_test.sh <sdl_run_probe> <sdl_probe>
 # Exit 77 (skipped) only when Xvfb, xdotool or xwininfo are missing.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 RUN_PROBE=${1:?usage: sdl_started_program_test.sh <sdl_run_probe> <sdl_probe>}
 STARTED=${2:?usage: sdl_started_program_test.sh <sdl_run_probe> <sdl_probe>}

@@ -15,14 +15,13 @@
 # Exit 77 (skipped) only when Xvfb, xdotool, xwininfo, ImageMagick or openbox are missing.
 # WINE_TEST_KEEP=<folder> keeps the screenshots there.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-source "$(dirname "$0")/../../scripts/wine_xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 usage="usage: gallery_wine_test.sh <diridodur-gallery.exe> <resource folder> <Wine prefix>"
 GALLERY=$(realpath "${1:?$usage}")
 RESOURCES=$(realpath "${2:?$usage}")
 PREFIX=${3:?$usage}
-REFERENCE=$(realpath "$(dirname "$0")/../../tests/reference/gallery_first_frame.png")
+REFERENCE=$(realpath "$(dirname "$0")/../reference/gallery_first_frame.png")
 TITLE='^diridodur gallery$'
 
 skip_unless_tools "the Windows gallery window test" "xvfb xdotool x11-utils imagemagick openbox" \

@@ -13,7 +13,7 @@
 # Exit 77 (skipped) only when Xvfb, xdotool or ImageMagick are missing; the chooser
 # part is skipped alone when zenity is.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 VIEWER=${1:?usage: viewer_xvfb_test.sh <diridodur-viewer> <resource folder> <samples folder>}
 RESOURCES=${2:?usage: viewer_xvfb_test.sh <diridodur-viewer> <resource folder> <samples folder>}

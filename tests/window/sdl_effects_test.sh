@@ -5,7 +5,7 @@
 # Usage: sdl_effects_test.sh <sdl_effects_probe>
 # Exit 77 (skipped) only when Xvfb or ImageMagick's import are missing.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 PROBE=${1:?usage: sdl_effects_test.sh <sdl_effects_probe>}
 SCREEN_W=1024

@@ -5,7 +5,7 @@
 # Usage: sdl_pointer_test.sh <sdl_pointer_probe> <sdl_test_desktop>
 # Exit 77 (skipped) only when Xvfb or xdotool are missing.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 PROBE=${1:?usage: sdl_pointer_test.sh <sdl_pointer_probe> <sdl_test_desktop>}
 DESKTOP=${2:-}

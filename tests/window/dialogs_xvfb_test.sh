@@ -18,14 +18,14 @@
 # Exit 77 (skipped) only when Xvfb, xdotool, xclip, xwininfo, ImageMagick or openbox are
 # missing; the chooser part is skipped alone without zenity.
 set -u
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 usage="usage: dialogs_xvfb_test.sh <hueprobe> <diridodur-gallery> <diridodur-viewer> <resources folder>"
 HUEPROBE=$(realpath "${1:?$usage}")
 GALLERY=$(realpath "${2:?$usage}")
 VIEWER=$(realpath "${3:?$usage}")
 RESOURCES=$(realpath "${4:?$usage}")
-DAMAGED_JPEG=$(realpath "$(dirname "$0")/samples/jpeg/damaged.jpg")
+DAMAGED_JPEG=$(realpath "$(dirname "$0")/../samples/jpeg/damaged.jpg")
 # How long a program may take to end once asked (a sanitizer build runs slower).
 LIMIT_MS=$((1000 * ${DIRIDODUR_TIME_FACTOR:-1}))
 
