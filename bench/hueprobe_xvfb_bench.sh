@@ -23,19 +23,10 @@ start_xvfb "$WORK" || exit 1
 
 launch() {
     START_US=${EPOCHREALTIME/./}
-    (cd "$RESOURCES" && DIRIDODUR_FRAME_LOG=1 exec "$APP") >"$WORK/out" 2>"$WORK/err" &
-    APP_PID=$!
-    for _ in $(seq 400); do
-        grep -q '^first frame [0-9]* [0-9]*$' "$WORK/err" && return 0
-        sleep 0.005
-    done
-    echo "hueprobe did not show a frame: $(cat "$WORK/err")"
+    DIRIDODUR_FRAME_LOG=1 start_program "$RESOURCES" "$APP"
+    wait_first_frame 400 && return 0
+    echo "hueprobe did not show a frame: $(cat "$WORK/app.err")"
     exit 1
-}
-stop() {
-    kill -TERM "$APP_PID" 2>/dev/null || true
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=""
 }
 ticks() { cpu_ticks "$APP_PID"; }
 
@@ -43,9 +34,9 @@ ms_list=()
 for _ in $(seq $RUNS); do
     xdotool mousemove 600 600
     launch
-    read -r _ _ frame_ns _ < <(grep -m1 '^first frame ' "$WORK/err")
+    read -r _ _ frame_ns _ < <(grep -m1 '^first frame ' "$WORK/app.err")
     ms_list+=("$(awk -v r="$frame_ns" -v s="$START_US" 'BEGIN{printf "%.1f", (r / 1000 - s) / 1000}')")
-    stop
+    stop_program
 done
 
 launch
@@ -76,7 +67,7 @@ xdotool mousemove 90 22 click 1
 sleep 0.5
 t0=$(ticks); sleep $SECONDS_MEASURED; t1=$(ticks)
 editing=$((t1 - t0))
-stop
+stop_program
 
 echo "start to first presented frame: median $(median "${ms_list[@]}") ms of $RUNS runs (${ms_list[*]} ms)  [target <= 60 ms]"
 echo "load average while measuring:   $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"

@@ -34,11 +34,6 @@ launch() {
     exit 1
 }
 
-stop() {
-    kill -TERM "$APP_PID"
-    wait "$APP_PID" || true
-    APP_PID=""
-}
 
 ms_list=()
 cpu_list=()
@@ -47,7 +42,7 @@ for _ in $(seq $RUNS); do
     read -r _ ready_ns cpu_ns < <(grep -m1 '^ready ' "$WORK/out")
     ms_list+=("$(awk -v r="$ready_ns" -v s="$START_US" 'BEGIN{printf "%.1f", (r / 1000 - s) / 1000}')")
     cpu_list+=("$(awk -v c="$cpu_ns" 'BEGIN{printf "%.1f", c / 1e6}')")
-    stop
+    stop_program
 done
 
 launch
@@ -56,7 +51,7 @@ rss_kb=$(awk '/^VmRSS:/{print $2}' "/proc/$APP_PID/status")
 t0=$(cpu_ticks "$APP_PID")
 sleep $IDLE_SECONDS
 t1=$(cpu_ticks "$APP_PID")
-stop
+stop_program
 
 echo "start to first presented frame: median $(median "${ms_list[@]}") ms of $RUNS runs (${ms_list[*]} ms)  [target <= 60 ms]"
 echo "CPU used until then:            median $(median "${cpu_list[@]}") ms (${cpu_list[*]} ms)"

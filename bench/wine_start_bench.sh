@@ -27,22 +27,15 @@ start_wine_desktop "$(dirname "$HUEPROBE_EXE")/wineprefix-desktop" >/dev/null ||
 # Starts a program from the resource folder; sets START_US (wall clock just before the
 # start) and APP_PID, and waits for its first frame.
 launch() {
-    : >"$WORK/err"
+    : >"$WORK/app.err"
     START_US=${EPOCHREALTIME/./}
-    (cd "$ROOT/resources" && DIRIDODUR_FRAME_LOG=1 exec "$@") >/dev/null 2>"$WORK/err" &
-    APP_PID=$!
-    for _ in $(seq 2000); do
-        # The whole line (Windows programs end it with a carriage return).
-        tr -d '\r' <"$WORK/err" | grep -q '^first frame [0-9]* [0-9]*$' && return 0
-        sleep 0.005
-    done
-    echo "no first frame from $*: $(cat "$WORK/err")"
+    DIRIDODUR_FRAME_LOG=1 start_program "$ROOT/resources" "$@"
+    wait_first_frame 2000 && return 0
+    echo "no first frame from $*: $(cat "$WORK/app.err")"
     exit 1
 }
 stop() {
-    kill -TERM "$APP_PID" 2>/dev/null || true
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=""
+    stop_program
     sleep 0.2  # Wine lets go of the window
 }
 
@@ -54,7 +47,7 @@ measure() {
     stop
     for _ in $(seq $RUNS); do
         launch "$@"
-        read -r _ _ frame_ns cpu_ns < <(tr -d '\r' <"$WORK/err" | grep -m1 '^first frame ')
+        read -r _ _ frame_ns cpu_ns < <(tr -d '\r' <"$WORK/app.err" | grep -m1 '^first frame ')
         ms_list+=("$(awk -v r="$frame_ns" -v s="$START_US" 'BEGIN{printf "%.1f", (r / 1000 - s) / 1000}')")
         cpu_list+=("$(awk -v c="$cpu_ns" 'BEGIN{printf "%.1f", c / 1e6}')")
         stop

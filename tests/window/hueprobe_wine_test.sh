@@ -25,19 +25,11 @@ TITLE='^Hueprobe 0\.01$'
 skip_unless_tools "the Windows hueprobe window test" "xvfb xdotool xclip x11-utils imagemagick openbox" \
     Xvfb xdotool xclip xwininfo xprop import convert compare openbox
 
-start_work hueprobe_wine_test
-trap end_wine_test EXIT
-
-XVFB_SCREEN_FILE=1 start_xvfb "$WORK" || exit 1
-start_wine_desktop "$PREFIX" || { echo "FAIL: the Wine desktop did not start"; exit 1; }
+XVFB_SCREEN_FILE=1 start_wine_test hueprobe_wine_test "$PREFIX"
 
 start_hueprobe() {
     wine_start "$HUEPROBE" "$RESOURCES"
-    WID=$(wait_window "$TITLE")
-    if [[ -z "$WID" ]]; then
-        echo "FAIL: hueprobe.exe showed no window; stderr: $(cat "$WORK/app.err")"
-        exit 1
-    fi
+    expect_window "$TITLE" 30 hueprobe.exe 0
 }
 
 # expect_copy KEYS WANT DESKTOP: the keys typed in one go put WANT on the clipboard, and
@@ -171,8 +163,4 @@ start_openbox
 wine_managed Y  # windows the window manager manages, as on a person's desktop
 session openbox
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks
