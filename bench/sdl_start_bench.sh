@@ -22,6 +22,7 @@ start_xvfb "$WORK" || exit 1
 
 # Starts the probe; sets START_US (wall clock just before the start) and APP_PID.
 launch() {
+    : >"$WORK/out"  # emptied here: the started probe empties it only when it runs
     START_US=${EPOCHREALTIME/./}
     "$PROBE" >"$WORK/out" 2>"$WORK/err" &
     APP_PID=$!

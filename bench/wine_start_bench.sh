@@ -27,7 +27,6 @@ start_wine_desktop "$(dirname "$HUEPROBE_EXE")/wineprefix-desktop" >/dev/null ||
 # Starts a program from the resource folder; sets START_US (wall clock just before the
 # start) and APP_PID, and waits for its first frame.
 launch() {
-    : >"$WORK/app.err"
     START_US=${EPOCHREALTIME/./}
     DIRIDODUR_FRAME_LOG=1 start_program "$ROOT/resources" "$@"
     wait_first_frame 2000 && return 0

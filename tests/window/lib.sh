@@ -95,10 +95,14 @@ end_work() {
 }
 
 # start_program FOLDER PROGRAM [ARGUMENTS...]: the program started in FOLDER, its output
-# in $WORK/app.out and app.err; APP_PID is its process.
+# in $WORK/app.out and app.err; APP_PID is its process. The files are emptied before
+# the start: the started process opens them only once it runs, and a look at them
+# before that must not find the last program's lines.
 start_program() {
     local folder=$1
     shift
+    : >"$WORK/app.out"
+    : >"$WORK/app.err"
     (cd "$folder" && exec "$@") >"$WORK/app.out" 2>"$WORK/app.err" &
     APP_PID=$!
 }

@@ -50,7 +50,6 @@ cursor_becomes() {
 
 run_once() {
     local how=$1
-    : >"$OUT"
     start_program "$FOLDER" "$PROBE"
     if ! wait_line "ready"; then
         fail "$how: the probe did not show its window; stderr: $(cat "$ERR")"
