@@ -21,13 +21,7 @@ start_work hueprobe_bench
 
 start_xvfb "$WORK" || exit 1
 
-launch() {
-    START_US=${EPOCHREALTIME/./}
-    DIRIDODUR_FRAME_LOG=1 start_program "$RESOURCES" "$APP"
-    wait_first_frame 400 && return 0
-    echo "hueprobe did not show a frame: $(cat "$WORK/app.err")"
-    exit 1
-}
+launch() { launch_timed 400 "$RESOURCES" "$APP"; }
 ticks() { cpu_ticks "$APP_PID"; }
 
 ms_list=()

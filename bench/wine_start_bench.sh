@@ -26,13 +26,7 @@ start_wine_desktop "$(dirname "$HUEPROBE_EXE")/wineprefix-desktop" >/dev/null ||
 
 # Starts a program from the resource folder; sets START_US (wall clock just before the
 # start) and APP_PID, and waits for its first frame.
-launch() {
-    START_US=${EPOCHREALTIME/./}
-    DIRIDODUR_FRAME_LOG=1 start_program "$ROOT/resources" "$@"
-    wait_first_frame 2000 && return 0
-    echo "no first frame from $*: $(cat "$WORK/app.err")"
-    exit 1
-}
+launch() { launch_timed 2000 "$ROOT/resources" "$@"; }
 stop() {
     stop_program
     sleep 0.2  # Wine lets go of the window

@@ -229,6 +229,18 @@ wait_first_frame() {
     done
     return 1
 }
+# launch_timed LOOPS FOLDER PROGRAM [ARGUMENTS...]: START_US is the wall clock just
+# before the program starts in FOLDER with its frame log on; waits for its first frame
+# (wait_first_frame LOOPS) and ends the script without one.
+launch_timed() {
+    local loops=$1 folder=$2
+    shift 2
+    START_US=${EPOCHREALTIME/./}
+    DIRIDODUR_FRAME_LOG=1 start_program "$folder" "$@"
+    wait_first_frame "$loops" && return 0
+    echo "no first frame from $*: $(cat "$WORK/app.err")"
+    exit 1
+}
 # The median of the numbers given; the CPU time process PID
 # has used, in clock ticks; TICKS over SECONDS as a share of one core.
 median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
