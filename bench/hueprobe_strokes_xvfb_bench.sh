@@ -16,7 +16,7 @@
 # Targets: <= 14 MB, <= 0.2 %, <= 3 %, <= 50 ms, <= 100 ms; after strokes at most
 # 1.25 x + 20 ms of the click without them.
 set -eu
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/../tests/window/lib.sh"
 
 APP=$(realpath "${1:-build/hueprobe}")
 RESOURCES=$(realpath "${2:-resources}")
@@ -31,18 +31,9 @@ start_xvfb "$WORK" || exit 1
 
 launch() {
     xdotool mousemove 600 600
-    (cd "$RESOURCES" && DIRIDODUR_FRAME_LOG=all exec "$APP") >"$WORK/out" 2>"$WORK/err" &
-    APP_PID=$!
-    for _ in $(seq 400); do
-        grep -q '^first frame ' "$WORK/err" && break
-        sleep 0.005
-    done
+    DIRIDODUR_FRAME_LOG=all start_program "$RESOURCES" "$APP"
+    wait_first_frame 400 || true
     sleep 0.5  # the first pass repaints with the read-outs
-}
-stop() {
-    kill -TERM "$APP_PID" 2>/dev/null || true
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=""
 }
 now_us() { echo "${EPOCHREALTIME/./}"; }
 # One xdotool run of quick strokes over the window, ending at (x, y).
@@ -75,7 +66,7 @@ done
 picking=$(($(ticks) - t0))
 xdotool key space
 sleep 0.3
-stop
+stop_program
 
 space_ms=()
 settle_ms=()
@@ -105,7 +96,7 @@ for _ in $(seq $RUNS); do
     t_strokes=$(now_us)
     # The swatch follows the strokes; wait until it has stopped (100 ms without a frame).
     for _ in $(seq 500); do
-        last=$(awk '/^frame /{print $2}' "$WORK/err" | tail -n1)
+        last=$(awk '/^frame /{print $2}' "$WORK/app.err" | tail -n1)
         (( $(now_us) - ${last:-0} / 1000 > 100000 )) && break
         sleep 0.01
     done
@@ -113,7 +104,7 @@ for _ in $(seq $RUNS); do
     t_press=$(now_us)
     xdotool key --delay 0 space
     sleep 1
-    space_ms+=("$(awk -v t="$t_press" '/^frame /{ if ($2 / 1000 > t) { printf "%.1f", ($2 / 1000 - t) / 1000; exit } }' "$WORK/err")")
+    space_ms+=("$(awk -v t="$t_press" '/^frame /{ if ($2 / 1000 > t) { printf "%.1f", ($2 / 1000 - t) / 1000; exit } }' "$WORK/app.err")")
     strokes 150 60
     exit_ms+=("$(click_exit)")
 done

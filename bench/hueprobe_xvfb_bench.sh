@@ -8,7 +8,7 @@
 # Usage: bench/hueprobe_xvfb_bench.sh [path/to/hueprobe] [resource folder]
 # Targets: <= 60 ms, <= 25 MB, <= 0.3 %, <= 5 %, <= 1 % of a core.
 set -eu
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/../tests/window/lib.sh"
 
 APP=$(realpath "${1:-build/hueprobe}")
 RESOURCES=$(realpath "${2:-resources}")
@@ -21,31 +21,16 @@ start_work hueprobe_bench
 
 start_xvfb "$WORK" || exit 1
 
-launch() {
-    START_US=${EPOCHREALTIME/./}
-    (cd "$RESOURCES" && DIRIDODUR_FRAME_LOG=1 exec "$APP") >"$WORK/out" 2>"$WORK/err" &
-    APP_PID=$!
-    for _ in $(seq 400); do
-        grep -q '^first frame [0-9]* [0-9]*$' "$WORK/err" && return 0
-        sleep 0.005
-    done
-    echo "hueprobe did not show a frame: $(cat "$WORK/err")"
-    exit 1
-}
-stop() {
-    kill -TERM "$APP_PID" 2>/dev/null || true
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=""
-}
+launch() { launch_timed 400 "$RESOURCES" "$APP"; }
 ticks() { cpu_ticks "$APP_PID"; }
 
 ms_list=()
 for _ in $(seq $RUNS); do
     xdotool mousemove 600 600
     launch
-    read -r _ _ frame_ns _ < <(grep -m1 '^first frame ' "$WORK/err")
+    read -r _ _ frame_ns _ < <(grep -m1 '^first frame ' "$WORK/app.err")
     ms_list+=("$(awk -v r="$frame_ns" -v s="$START_US" 'BEGIN{printf "%.1f", (r / 1000 - s) / 1000}')")
-    stop
+    stop_program
 done
 
 launch
@@ -76,7 +61,7 @@ xdotool mousemove 90 22 click 1
 sleep 0.5
 t0=$(ticks); sleep $SECONDS_MEASURED; t1=$(ticks)
 editing=$((t1 - t0))
-stop
+stop_program
 
 echo "start to first presented frame: median $(median "${ms_list[@]}") ms of $RUNS runs (${ms_list[*]} ms)  [target <= 60 ms]"
 echo "load average while measuring:   $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"

@@ -8,7 +8,7 @@
 # Usage: bench/sdl_start_bench.sh [path/to/sdl_probe]   (default: build/tests/sdl_window/sdl_probe)
 # Targets: <= 60 ms, <= 20 MB, <= 0.3 % of a core.
 set -eu
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/../tests/window/lib.sh"
 
 PROBE=${1:-build/tests/sdl_window/sdl_probe}
 RUNS=10
@@ -22,6 +22,7 @@ start_xvfb "$WORK" || exit 1
 
 # Starts the probe; sets START_US (wall clock just before the start) and APP_PID.
 launch() {
+    : >"$WORK/out"  # emptied here: the started probe empties it only when it runs
     START_US=${EPOCHREALTIME/./}
     "$PROBE" >"$WORK/out" 2>"$WORK/err" &
     APP_PID=$!
@@ -34,11 +35,6 @@ launch() {
     exit 1
 }
 
-stop() {
-    kill -TERM "$APP_PID"
-    wait "$APP_PID" || true
-    APP_PID=""
-}
 
 ms_list=()
 cpu_list=()
@@ -47,7 +43,7 @@ for _ in $(seq $RUNS); do
     read -r _ ready_ns cpu_ns < <(grep -m1 '^ready ' "$WORK/out")
     ms_list+=("$(awk -v r="$ready_ns" -v s="$START_US" 'BEGIN{printf "%.1f", (r / 1000 - s) / 1000}')")
     cpu_list+=("$(awk -v c="$cpu_ns" 'BEGIN{printf "%.1f", c / 1e6}')")
-    stop
+    stop_program
 done
 
 launch
@@ -56,7 +52,7 @@ rss_kb=$(awk '/^VmRSS:/{print $2}' "/proc/$APP_PID/status")
 t0=$(cpu_ticks "$APP_PID")
 sleep $IDLE_SECONDS
 t1=$(cpu_ticks "$APP_PID")
-stop
+stop_program
 
 echo "start to first presented frame: median $(median "${ms_list[@]}") ms of $RUNS runs (${ms_list[*]} ms)  [target <= 60 ms]"
 echo "CPU used until then:            median $(median "${cpu_list[@]}") ms (${cpu_list[*]} ms)"

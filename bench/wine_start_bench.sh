@@ -8,7 +8,7 @@
 # Usage: bench/wine_start_bench.sh HUEPROBE.EXE BARE_WIN32_WINDOW.EXE [LINUX_HUEPROBE]
 # Targets: the Windows hueprobe within 1.5 x the floor's time; idle CPU <= 0.2 % of a core.
 set -eu
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/../tests/window/lib.sh"
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 HUEPROBE_EXE=$(realpath "${1:?usage: wine_start_bench.sh HUEPROBE.EXE BARE_WIN32_WINDOW.EXE [LINUX_HUEPROBE]}")
@@ -21,29 +21,14 @@ skip_unless_tools "the Wine start-up benchmark" "xvfb wine" Xvfb wineserver
 start_work wine_start_bench
 start_xvfb "$WORK" || exit 1
 # The window tests' prefix, its server and desktop started on this display.
-source "$ROOT/scripts/wine_xvfb.sh"
 trap 'end_wine_desktop; end_work' EXIT
 start_wine_desktop "$(dirname "$HUEPROBE_EXE")/wineprefix-desktop" >/dev/null || exit 1
 
 # Starts a program from the resource folder; sets START_US (wall clock just before the
 # start) and APP_PID, and waits for its first frame.
-launch() {
-    : >"$WORK/err"
-    START_US=${EPOCHREALTIME/./}
-    (cd "$ROOT/resources" && DIRIDODUR_FRAME_LOG=1 exec "$@") >/dev/null 2>"$WORK/err" &
-    APP_PID=$!
-    for _ in $(seq 2000); do
-        # The whole line (Windows programs end it with a carriage return).
-        tr -d '\r' <"$WORK/err" | grep -q '^first frame [0-9]* [0-9]*$' && return 0
-        sleep 0.005
-    done
-    echo "no first frame from $*: $(cat "$WORK/err")"
-    exit 1
-}
+launch() { launch_timed 2000 "$ROOT/resources" "$@"; }
 stop() {
-    kill -TERM "$APP_PID" 2>/dev/null || true
-    wait "$APP_PID" 2>/dev/null || true
-    APP_PID=""
+    stop_program
     sleep 0.2  # Wine lets go of the window
 }
 
@@ -55,7 +40,7 @@ measure() {
     stop
     for _ in $(seq $RUNS); do
         launch "$@"
-        read -r _ _ frame_ns cpu_ns < <(tr -d '\r' <"$WORK/err" | grep -m1 '^first frame ')
+        read -r _ _ frame_ns cpu_ns < <(tr -d '\r' <"$WORK/app.err" | grep -m1 '^first frame ')
         ms_list+=("$(awk -v r="$frame_ns" -v s="$START_US" 'BEGIN{printf "%.1f", (r / 1000 - s) / 1000}')")
         cpu_list+=("$(awk -v c="$cpu_ns" 'BEGIN{printf "%.1f", c / 1e6}')")
         stop

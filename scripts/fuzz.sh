@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds every reader's libFuzzer target (clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer) in build-fuzz and runs each for SECONDS (default 60),
-# one after another. New inputs collect in build-fuzz/corpus/<target>; an input that
+# Builds every reader's libFuzzer target (the fuzz preset: clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build-fuzz and runs each for SECONDS (default 60), one
+# after another. New inputs collect in build-fuzz/corpus/<target>; an input that
 # crashes a target is kept as build-fuzz/crashes/<target>-crash-* and fails the run.
 #   scripts/fuzz.sh [SECONDS] [target...]
 set -euo pipefail
@@ -21,13 +21,11 @@ all_targets=(
 chosen=("$@")
 
 scripts/setup.sh fuzz
-scripts/configure.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-  -DDIRIDODUR_FUZZ=ON -DDIRIDODUR_SANITIZE=ON -DDIRIDODUR_TESTS=OFF -DDIRIDODUR_BENCH=OFF -DDIRIDODUR_HUEPROBE=OFF \
-  -DDIRIDODUR_INSTALL=OFF ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
+cmake --preset fuzz >/dev/null
 
 names=()
 for t in "${all_targets[@]}"; do names+=("${t%%|*}"); done
-cmake --build build-fuzz --target "${names[@]}"
+cmake --build --preset fuzz --target "${names[@]}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}

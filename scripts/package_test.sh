@@ -7,7 +7,7 @@
 # the -dev package must build and run the consumer program with find_package and with
 # pkg-config.
 #
-#   scripts/package_test.sh [build folder]        (default build-deb; needs root)
+#   scripts/package_test.sh [build folder]        (default build-deb, the deb preset; needs root)
 #
 # The chroot is a copy of a cached `debootstrap --variant=minbase bookworm` folder,
 # made once when absent: $DIRIDODUR_CHROOT_CACHE (default
@@ -43,10 +43,7 @@ since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
 step "building the packages in $BUILD"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-generator=()
-[[ ! -f "$BUILD/CMakeCache.txt" ]] && command -v ninja >/dev/null && generator=(-G Ninja)
-cmake -S "$SRC" -B "$BUILD" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DDIRIDODUR_TESTS=OFF -DDIRIDODUR_BENCH=OFF -DDIRIDODUR_HUEPROBE=ON -DDIRIDODUR_EXAMPLES=ON >/dev/null
+(cd "$SRC" && cmake --preset deb -B "$BUILD" "${launcher[@]}" >/dev/null)
 if ! cmake --build "$BUILD" -j "$JOBS" >"$BUILD/package_test_build.log" 2>&1; then
     tail -n 40 "$BUILD/package_test_build.log"
     echo "FAIL: the build (whole log: $BUILD/package_test_build.log)"

@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # The long soak under AddressSanitizer and UndefinedBehaviorSanitizer: builds
-# diridodur_soak in build-asan and runs CALLS (default 1,000,000) random public calls
-# and CALLS / 10 hueprobe actions, with SEED (default: a random one, printed).
+# diridodur_soak in build-asan (the asan preset) and runs CALLS (default 1,000,000)
+# random public calls and CALLS / 10 hueprobe actions, with SEED (default: a random
+# one, printed).
 #   scripts/soak.sh [CALLS [SEED [api|hueprobe|both]]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
-scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIRIDODUR_SANITIZE=ON -DDIRIDODUR_TESTS=ON \
-  -DDIRIDODUR_BENCH=OFF -DDIRIDODUR_HUEPROBE=ON \
-  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
-cmake --build build-asan --target diridodur_soak
+cmake --preset asan >/dev/null
+cmake --build --preset asan --target diridodur_soak
 # A small quarantine of freed memory, so that the resident memory reported is the
 # program's own and not mostly ASan's 256 MB default quarantine filling up.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:quarantine_size_mb=16}

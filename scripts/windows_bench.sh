@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the benchmarks for 64-bit Windows (in build-win-bench, or the folder given) and
-# runs them under Wine. Google Benchmark is built first with the cross compiler from its
-# Debian source package (Debian ships it built for Linux only), fetched once from the
-# same Debian archive the machine installs from. Extra arguments go to the benchmark
+# Builds the benchmarks for 64-bit Windows (the windows-bench preset, in build-win-bench
+# or the folder given) and runs them under Wine. Google Benchmark is built first with
+# the cross compiler from its Debian source package (Debian ships it built for Linux
+# only), fetched once from the same Debian archive the machine installs from. Extra arguments go to the benchmark
 # program (e.g. --benchmark_filter=DrawText). Compare with the Linux figures of
-#   build-rel/diridodur_bench --benchmark_filter='DrawText20|FillRectangleSurface|LoadJpegPicture2048'
+#   build-bench/diridodur_bench --benchmark_filter='DrawText20|FillRectangleSurface|LoadJpegPicture2048'
 #   scripts/windows_bench.sh [BUILD_FOLDER] [BENCHMARK_ARGUMENTS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,10 +41,8 @@ if [[ ! -f $prefix/lib/cmake/benchmark/benchmarkConfig.cmake ]]; then
 fi
 
 # ---- the benchmarks -----------------------------------------------------------------------
-scripts/configure.sh "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DDIRIDODUR_TESTS=OFF -DDIRIDODUR_BENCH=ON -DDIRIDODUR_HUEPROBE=OFF -DDIRIDODUR_EXAMPLES=OFF \
-  -DDIRIDODUR_INSTALL=OFF -Dbenchmark_DIR="$prefix/lib/cmake/benchmark" \
-  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
+# The windows-bench preset, with the Google Benchmark just built for it.
+cmake --preset windows-bench -B "$dir" -Dbenchmark_DIR="$prefix/lib/cmake/benchmark" >/dev/null
 nice cmake --build "$dir" --target diridodur_bench
 export WINEPREFIX=$dir/wineprefix WINEDEBUG=-all
 scripts/wine_run.sh "$dir/diridodur_bench.exe" "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the library, hueprobe, the examples and the test program for 64-bit Windows
-# with mingw-w64 (in build-win, or the folder given), then runs the test suite under
-# Wine with ctest, one process per test: the headless suite, and the Windows programs'
+# with mingw-w64 (the windows preset, in build-win or the folder given), then runs the
+# test suite under Wine with ctest, one process per test: the headless suite, and the Windows programs'
 # real windows on a private Xvfb (label wine_window; they start a wineserver of their
 # own, on their display, in BUILD_FOLDER/wineprefix-desktop). Installs mingw-w64 and
 # Wine first when run as root (scripts/setup.sh windows). Extra arguments go to ctest (e.g. -R Font).
@@ -11,10 +11,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh windows
 dir=${1:-build-win}
 shift || true
-scripts/configure.sh "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DDIRIDODUR_TESTS=ON -DDIRIDODUR_BENCH=OFF -DDIRIDODUR_HUEPROBE=ON \
-  -DDIRIDODUR_EXAMPLES=ON -DDIRIDODUR_INSTALL=ON \
-  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
+cmake --preset windows -B "$dir" >/dev/null
 # The prefix and one wineserver for the whole run: the build already runs the test
 # program under Wine to list its tests.
 export WINEPREFIX=$PWD/$dir/wineprefix WINEDEBUG=-all

@@ -14,7 +14,7 @@
 # Exit 77 (skipped) only where makensis, Wine, Xvfb, xdotool or ImageMagick are missing.
 set -u
 SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
-source "$SOURCE/scripts/xvfb.sh"
+source "$SOURCE/tests/window/lib.sh"
 
 BUILD=$(cd "${1:?usage: installer_test.sh <build folder> <shortcut_reader.exe>}" && pwd)
 READER=${2:?usage: installer_test.sh <build folder> <shortcut_reader.exe>}

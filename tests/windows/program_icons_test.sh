@@ -4,7 +4,7 @@
 # 48 x 48 and 128 x 128 pictures resources/icons/<icon>-<size>.png.
 # Usage: program_icons_test.sh <windres> <objcopy> <icon folder> PROGRAM.exe=ICON...
 set -uo pipefail
-source "$(dirname "$0")/../../scripts/xvfb.sh"  # pass and fail
+source "$(dirname "$0")/../window/lib.sh"  # pass and fail
 usage="usage: program_icons_test.sh <windres> <objcopy> <icon folder> PROGRAM.exe=ICON..."
 WINDRES=${1:?$usage}
 OBJCOPY=${2:?$usage}

@@ -5,7 +5,7 @@
 //   <the working folder>
 //   <the file the icon comes from: the shortcut's own icon file, or else the program>
 //   <the icon's index in that file> <how many icons that file holds>
-// The installer's test (tests/windows_installer_test.sh) starts the installed program
+// The installer's test (tests/windows/installer_test.sh) starts the installed program
 // from there. Ends with 0, or 1 and a line on stderr when the file is no shortcut.
 //   shortcut_reader.exe SHORTCUT.lnk
 

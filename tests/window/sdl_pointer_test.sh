@@ -5,7 +5,7 @@
 # Usage: sdl_pointer_test.sh <sdl_pointer_probe> <sdl_test_desktop>
 # Exit 77 (skipped) only when Xvfb or xdotool are missing.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 PROBE=${1:?usage: sdl_pointer_test.sh <sdl_pointer_probe> <sdl_test_desktop>}
 DESKTOP=${2:-}
@@ -18,16 +18,14 @@ if [[ -z "$DESKTOP" || ! -x "$DESKTOP" ]]; then
 fi
 
 start_work sdl_pointer_test
-WM_PID=""
-trap '[[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null; end_work' EXIT
 
 start_xvfb "$WORK" || exit 1
 echo "Xvfb on $DISPLAY"
 # The program's folder: nothing in it, so no Resources/Pointers/ either.
 FOLDER="$WORK/program folder"
 mkdir -p "$FOLDER"
-OUT="$WORK/probe.out"
-ERR="$WORK/probe.err"
+OUT="$WORK/app.out"
+ERR="$WORK/app.err"
 
 wait_line() {
     local want=$1
@@ -52,9 +50,7 @@ cursor_becomes() {
 
 run_once() {
     local how=$1
-    : >"$OUT"
-    (cd "$FOLDER" && exec "$PROBE") >"$OUT" 2>"$ERR" &
-    APP_PID=$!
+    start_program "$FOLDER" "$PROBE"
     if ! wait_line "ready"; then
         fail "$how: the probe did not show its window; stderr: $(cat "$ERR")"
         return
@@ -91,16 +87,10 @@ run_once() {
     [[ "$lines" == 2 ]] && pass "$how: two lines on stderr, one per missing file" ||
         fail "$how: $lines lines on stderr: $(cat "$ERR")"
     xdotool click 1
-    for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$APP_PID" 2>/dev/null; then
-        fail "$how: a click on the button did not end the probe"
-        kill "$APP_PID"
-    else
-        wait "$APP_PID"
-        local rc=$?
+    expect_end 5 "$how: a click on the button did not end the probe"
+    if [[ $rc != timeout ]]; then
         [[ $rc == 0 ]] && pass "$how: clicked, exit code 0" || fail "$how: exit code $rc"
     fi
-    APP_PID=""
 }
 
 run_once "bare X server"
@@ -111,9 +101,4 @@ else
     echo "openbox is not installed: the window-manager run is left out"
 fi
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
-exit 0
+finish_checks

@@ -8,8 +8,7 @@
 # Exit 77 (skipped) only when Xvfb, xdotool, xwininfo or ImageMagick are missing.
 # WINE_TEST_KEEP=<folder> keeps the screenshots there.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-source "$(dirname "$0")/../../scripts/wine_xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 usage="usage: viewer_wine_test.sh <diridodur-viewer.exe> <resource folder> <Wine prefix>"
 VIEWER=$(realpath "${1:?$usage}")
@@ -24,8 +23,7 @@ skip_unless_tools "the Windows viewer window test" "xvfb xdotool x11-utils image
 # open that).
 export LC_ALL=C.UTF-8
 
-start_work viewer_wine_test
-trap end_wine_test EXIT
+start_wine_test viewer_wine_test "$PREFIX"
 
 # A 400 x 300 photo of four flat quarters (red, green, blue, yellow), so that each
 # quarter's middle has one colour whatever the decoder.
@@ -33,11 +31,6 @@ mkdir -p "$WORK/Fotos é"
 PHOTO="$WORK/Fotos é/Ünïcödé photo.jpg"
 convert -size 200x150 xc:red -size 200x150 xc:lime +append \( -size 200x150 xc:blue -size 200x150 xc:yellow +append \) \
     -append -quality 95 "$PHOTO"
-# The colour at a point of the file as ImageMagick reads it, and of a screenshot.
-file_rgb() {
-    convert "$PHOTO" -format \
-        "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:
-}
 # Two colours within 4 levels a channel: JPEG decoders may round differently.
 near() {
     local r1 g1 b1 r2 g2 b2
@@ -46,15 +39,8 @@ near() {
     ((r1 - r2 <= 4 && r2 - r1 <= 4 && g1 - g2 <= 4 && g2 - g1 <= 4 && b1 - b2 <= 4 && b2 - b1 <= 4))
 }
 
-start_xvfb "$WORK" || exit 1
-start_wine_desktop "$PREFIX" || { echo "FAIL: the Wine desktop did not start"; exit 1; }
-
 wine_start "$VIEWER" "$RESOURCES" "$PHOTO"
-WID=$(wait_window 'Diridodur viewer$')
-if [[ -z "$WID" ]]; then
-    echo "FAIL: diridodur-viewer.exe showed no window; stderr: $(cat "$WORK/app.err")"
-    exit 1
-fi
+expect_window 'Diridodur viewer$' 30 diridodur-viewer.exe 0
 geometry=$(window_geometry "$WID")
 [[ "$geometry" == "0,0 1020x700" ]] && pass "the window lies at 0,0 with 1020 x 700 pixels" \
     || fail "the window is at $geometry"
@@ -73,16 +59,13 @@ done
 xdotool mousemove 1010 690  # off the buttons and the photo
 sleep 0.3
 shot_until opened 1010 5 "64,64,64"
-area_x=0
-for x in $(seq 100 400); do
-    [[ "$(pixel opened "$x" 5)" != "22,28,46" ]] && { area_x=$x; break; }
-done
+area_x=$(viewer_area_x opened)
 ((area_x > 100)) && pass "the picture area starts at $area_x" || fail "no picture area beside the controls"
 left=$((area_x + (1020 - area_x - 400) / 2))
 top=$(((676 - 300) / 2))
 for p in "100 75" "300 75" "100 225" "300 225" "20 20" "380 280"; do
     read -r a b <<<"$p"
-    want=$(file_rgb "$a" "$b")
+    want=$(rgb_of "$PHOTO" "$a" "$b")
     got=$(pixel opened $((left + a)) $((top + b)))
     if near "$got" "$want"; then
         pass "photo pixel ($a, $b) is $got on the screen"
@@ -97,8 +80,4 @@ xdotool key q
 wait_end 10
 [[ "$rc" == 0 ]] && pass "Q ends the viewer with exit code 0" || fail "after Q: $rc; stderr: $(cat "$WORK/app.err")"
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks

@@ -6,25 +6,17 @@
 # Usage: sdl_started_program_test.sh <sdl_run_probe> <sdl_probe>
 # Exit 77 (skipped) only when Xvfb, xdotool or xwininfo are missing.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 RUN_PROBE=${1:?usage: sdl_started_program_test.sh <sdl_run_probe> <sdl_probe>}
 STARTED=${2:?usage: sdl_started_program_test.sh <sdl_run_probe> <sdl_probe>}
 
 skip_unless_tools "the started-program test" "xvfb xdotool x11-utils" Xvfb xdotool xwininfo
 
-WORK=$(mktemp -d /tmp/sdl_started_program_test.XXXXXX)
-XVFB_PID=""
+start_work sdl_started_program_test
 RUN_PID=""
 STARTED_PID=""
-cleanup() {
-    [[ -n "$RUN_PID" ]] && kill "$RUN_PID" 2>/dev/null
-    [[ -n "$STARTED_PID" ]] && kill "$STARTED_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+trap '[[ -n "$RUN_PID" ]] && kill "$RUN_PID" 2>/dev/null; [[ -n "$STARTED_PID" ]] && kill "$STARTED_PID" 2>/dev/null; end_work' EXIT
 
 start_xvfb "$WORK" || exit 1
 echo "Xvfb on $DISPLAY"
@@ -60,8 +52,4 @@ state=$(started_window_state HIDDEN)
 [[ "$state" == "IsUnMapped" ]] && pass "hidden: the started program's window was withdrawn" ||
     fail "hidden: the started program's window is $state"
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all started-program checks passed"
+finish_checks started-program

@@ -8,7 +8,7 @@
 # Usage: hueprobe_scale_xvfb_test.sh <hueprobe> <resource folder> [<sdl_test_desktop>]
 # Exit 77 (skipped) only when Xvfb, xdotool, xrdb, xwininfo, openbox or ImageMagick are missing.
 set -u
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 HUEPROBE=${1:?usage: hueprobe_scale_xvfb_test.sh <hueprobe> <resource folder>}
 RESOURCES=${2:?usage: hueprobe_scale_xvfb_test.sh <hueprobe> <resource folder>}
@@ -18,8 +18,6 @@ skip_unless_tools "the scaled hueprobe window test" "xvfb xdotool x11-xserver-ut
     Xvfb xdotool xrdb xwininfo openbox import convert compare
 
 start_work hueprobe_scale_xvfb_test
-WM_PID=""
-trap '[[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null; end_work' EXIT
 
 # Room for the window at scale 3 (600 x 900).
 start_xvfb "$WORK" 1280x1024 || exit 1
@@ -40,9 +38,7 @@ start() {
 # expect_geometry NAME "WxH+X+Y": the window's size and place on the screen.
 expect_geometry() {
     local got
-    got=$(xwininfo -id "$(head -n1 "$WORK/$1.wid")" |
-        awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
-             END {print w "x" h "+" x "+" y}')
+    got=$(window_place "$(head -n1 "$WORK/$1.wid")")
     if [[ "$got" == "$2" ]]; then pass "$1: the window is $got"; else fail "$1: the window is $got, expected $2"; fi
 }
 # cursor_over NAME X Y: the pointer shape on screen with the pointer at (X, Y), as
@@ -55,15 +51,7 @@ cursor_over() {
 # expect_exit NAME X Y: a click on Exit at (X, Y) ends the program with 0.
 expect_exit() {
     click "$2" "$3"
-    local rc=timeout
-    for _ in $(seq 60); do
-        if ! kill -0 "$APP_PID" 2>/dev/null; then
-            wait "$APP_PID"
-            rc=$?
-            break
-        fi
-        sleep 0.05
-    done
+    wait_end 3
     if [[ "$rc" == 0 ]]; then pass "$1: Exit ends hueprobe with 0"; else fail "$1: after Exit: $rc"; fi
     [[ "$rc" == timeout ]] && kill "$APP_PID" 2>/dev/null
     APP_PID=""
@@ -162,8 +150,4 @@ if start managed; then
     expect_exit managed 186 562
 fi
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks

@@ -7,34 +7,21 @@
 # Exit 77 (skipped) only when Xvfb, xdotool or yad are missing. With FONT_TEST_PICTURES
 # naming a folder, pictures of the chooser and of the probe's window are left there.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 PROBE=${1:?usage: sdl_font_chooser_test.sh <sdl_font_probe>}
 
 skip_unless_tools "the font chooser test" "xvfb xdotool yad" Xvfb xdotool yad
 
-WORK=$(mktemp -d /tmp/sdl_font_chooser_test.XXXXXX)
-XVFB_PID=""
-PROBE_PID=""
-cleanup() {
-    [[ -n "$PROBE_PID" ]] && kill "$PROBE_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+start_work sdl_font_chooser_test
 
 start_xvfb "$WORK" || exit 1
 echo "Xvfb on $DISPLAY"
 
 # The chooser's window, once it is on the screen; empty after 10 s without one.
 chooser_window() {
-    local id=""
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --class yad 2>/dev/null | tail -n1)
-        [[ -n "$id" ]] && break
-        sleep 0.1
-    done
+    local id
+    id=$(find_window 10 --class yad)
     sleep 1  # its lists are filled once it shows; a person does not click sooner either
     echo "$id"
 }
@@ -51,20 +38,11 @@ click_in() {
     sleep 0.3
 }
 
-wait_probe() {
-    for _ in $(seq 100); do kill -0 "$PROBE_PID" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$PROBE_PID" 2>/dev/null; then
-        fail "the probe did not end after the chooser closed"
-        kill "$PROBE_PID"
-    fi
-    wait "$PROBE_PID" 2>/dev/null
-    PROBE_PID=""
-}
+wait_probe() { expect_end 10 "the probe did not end after the chooser closed"; }
 
 # ---- cancel, then a face typed in ---------------------------------------------------
-OUT="$WORK/probe.out"
-"$PROBE" 2 "DejaVu Serif" -27 700 1 >"$OUT" 2>"$WORK/probe.err" &
-PROBE_PID=$!
+OUT="$WORK/app.out"
+start_program . "$PROBE" 2 "DejaVu Serif" -27 700 1
 
 id=$(chooser_window)
 if [[ -z "$id" ]]; then
@@ -95,7 +73,7 @@ else
 fi
 if [[ -n "${FONT_TEST_PICTURES:-}" ]]; then
     sleep 0.1
-    probe_window=$(xdotool search --pid "$PROBE_PID" | head -n1)
+    probe_window=$(xdotool search --pid "$APP_PID" | head -n1)
     [[ -n "$probe_window" ]] && import -window "$probe_window" "$FONT_TEST_PICTURES/probe.png" 2>/dev/null
 fi
 wait_probe
@@ -115,8 +93,7 @@ grep -qx "default font looks the same: no" "$OUT" || fail "the sample cannot tel
 
 # ---- a desktop without a chooser ----------------------------------------------------
 mkdir -p "$WORK/empty-path"
-PATH="$WORK/empty-path" "$PROBE" 1 >"$OUT" 2>"$WORK/probe.err" &
-PROBE_PID=$!
+PATH="$WORK/empty-path" start_program . "$PROBE" 1
 wait_probe
 mapfile -t fonts < <(grep '^font ' "$OUT")
 if [[ ${#fonts[@]} -eq 2 && "${fonts[1]}" == "${fonts[0]}" ]]; then
@@ -125,8 +102,4 @@ else
     fail "without a chooser: $(cat "$OUT")"
 fi
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all font chooser checks passed"
+finish_checks "font chooser"

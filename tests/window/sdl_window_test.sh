@@ -6,7 +6,7 @@
 # Usage: sdl_window_test.sh <sdl_probe> <sdl_test_desktop>
 # Exit 77 (skipped) only when Xvfb, setxkbmap, xdotool, xwininfo or ImageMagick's import are missing.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 PROBE=${1:?usage: sdl_window_test.sh <sdl_probe> <sdl_test_desktop>}
 DESKTOP=${2:-}
@@ -19,28 +19,11 @@ if [[ -z "$DESKTOP" || ! -x "$DESKTOP" ]]; then
     exit 1
 fi
 
-WORK=$(mktemp -d /tmp/sdl_window_test.XXXXXX)
-XVFB_PID=""
-PROBE_PID=""
-cleanup() {
-    [[ -n "$PROBE_PID" ]] && kill "$PROBE_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-OUT="$WORK/probe.out"
+start_work sdl_window_test
+OUT="$WORK/app.out"
 
 # ---- no display: one line that says so, exit code not 0 --------------------------------
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$PROBE" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err"
-rc=$?
-lines=$(wc -l <"$WORK/nodisplay.err")
-if [[ $rc -ne 0 && $lines -eq 1 ]] && grep -q "no display found (DISPLAY is not set); run it on a desktop or under xvfb-run" "$WORK/nodisplay.err"; then
-    pass "without a display: exit $rc, \"$(cat "$WORK/nodisplay.err")\""
-else
-    fail "without a display: exit $rc, stderr: $(cat "$WORK/nodisplay.err")"
-fi
+expect_no_display . "no display found (DISPLAY is not set); run it on a desktop or under xvfb-run" "$PROBE"
 
 # ---- a private X server on a free display number ---------------------------------------
 start_xvfb "$WORK" || exit 1
@@ -61,10 +44,8 @@ CURSOR_FILE="$WORK/test.cur"
 
 consumed=0  # lines of the probe's output already matched
 start_probe() {
-    : >"$OUT"
     consumed=0
-    "$PROBE" "$CURSOR_FILE" >"$OUT" 2>"$WORK/probe.err" &
-    PROBE_PID=$!
+    start_program . "$PROBE" "$CURSOR_FILE"
 }
 
 # Waits for an exact line after the last one matched; keeps the order of events.
@@ -87,53 +68,25 @@ expect_line() {
 wait_ready() {
     for _ in $(seq 200); do
         grep -q '^ready ' "$OUT" && { consumed=$(grep -n -m1 '^ready ' "$OUT" | cut -d: -f1); return 0; }
-        kill -0 "$PROBE_PID" 2>/dev/null || break
+        kill -0 "$APP_PID" 2>/dev/null || break
         sleep 0.05
     done
-    echo "FAIL: the probe did not show its window; stderr: $(cat "$WORK/probe.err")"
+    echo "FAIL: the probe did not show its window; stderr: $(cat "$WORK/app.err")"
     exit 1
 }
 
-# Sets rc to the probe's exit code, or "timeout" if it still runs after 5 s. Not to be
-# called in $(...): only this shell can wait for the probe.
-probe_exit() {
-    rc=timeout
-    for _ in $(seq 100); do
-        if ! kill -0 "$PROBE_PID" 2>/dev/null; then
-            wait "$PROBE_PID"
-            rc=$?
-            PROBE_PID=""
-            return
-        fi
-        sleep 0.05
-    done
-}
-
 window_id() { xdotool search --name '^probe$' | head -n1; }
-# SDL's message box names itself in UTF-8 only, which xdotool's search does not read.
-# Its id once it is on the screen (focusing it earlier fails).
-box_id() { xwininfo -name "probe question" 2>/dev/null | awk '/Window id:/{id = $4} /Map State: IsViewable/{print id}'; }
-wait_box() {
-    local id=""
-    for _ in $(seq 100); do
-        id=$(box_id)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-
-SHOT="$WORK/screen.rgb"
-screenshot() { import -window root -depth 8 "rgb:$SHOT" 2>"$WORK/import.err"; }
-pixel() { od -An -tu1 -v -j $((($2 * SCREEN_W + $1) * 3)) -N3 "$SHOT" | awk '{print $1, $2, $3}'; }
+# The message box's id once it is on the screen (focusing it earlier fails).
+box_id() { named_window "probe question"; }
+wait_box() { wait_named "probe question" 100; }
 
 # x y "r g b" what: the colour at a screen position, retried briefly because the
 # program presents when it next waits for input.
 expect_pixel() {
     local x=$1 y=$2 want=$3 what=$4 got=""
     for _ in $(seq 30); do
-        screenshot
-        got=$(pixel "$x" "$y")
+        raw_shot
+        got=$(raw_pixel "$x" "$y")
         [[ "$got" == "$want" ]] && { pass "pixel ($x, $y) = $want: $what"; return 0; }
         sleep 0.1
     done
@@ -151,8 +104,8 @@ else
     fail "window geometry: $geometry"
 fi
 
-screenshot
-[[ $(stat -c %s "$SHOT") -eq $((SCREEN_W * SCREEN_H * 3)) ]] || fail "screenshot has the wrong size: $(cat "$WORK/import.err")"
+raw_shot
+[[ $(stat -c %s "$WORK/screen.rgb") -eq $((SCREEN_W * SCREEN_H * 3)) ]] || fail "screenshot has the wrong size: $(cat "$WORK/import.err")"
 # x y colour what (fill_rectangle border blue, inside orange; a green line; two pixels)
 while read -r x y r g b what; do
     expect_pixel "$x" "$y" "$r $g $b" "$what"
@@ -341,8 +294,8 @@ expect_pixel 150 40 "255 0 255" "the later rectangle, after coming back"
 "$DESKTOP" close "$WID"
 expect_line "WM_CLOSE"
 expect_line "WM_QUIT"
-probe_exit
-[[ "$rc" == 0 ]] && pass "window-manager close: exit code 0" || fail "window-manager close: exit code $rc; stderr: $(cat "$WORK/probe.err")"
+wait_end 5
+[[ "$rc" == 0 ]] && pass "window-manager close: exit code 0" || fail "window-manager close: exit code $rc; stderr: $(cat "$WORK/app.err")"
 grep -q '^error:' "$OUT" && fail "$(grep '^error:' "$OUT")"
 
 # ---- the window destroyed by another program: still a clean end -------------------------
@@ -350,35 +303,28 @@ start_probe
 wait_ready
 xdotool windowclose "$(window_id)"
 expect_line "WM_CLOSE"
-probe_exit
-[[ "$rc" == 0 ]] && pass "window destroyed from outside: exit code 0" || fail "window destroyed from outside: exit code $rc; stderr: $(cat "$WORK/probe.err")"
+wait_end 5
+[[ "$rc" == 0 ]] && pass "window destroyed from outside: exit code 0" || fail "window destroyed from outside: exit code $rc; stderr: $(cat "$WORK/app.err")"
 
 # ---- a termination request closes the window too ----------------------------------------
 start_probe
 wait_ready
-kill -TERM "$PROBE_PID"
+kill -TERM "$APP_PID"
 expect_line "WM_CLOSE"
-probe_exit
-[[ "$rc" == 0 ]] && pass "SIGTERM: exit code 0" || fail "SIGTERM: exit code $rc; stderr: $(cat "$WORK/probe.err")"
+wait_end 5
+[[ "$rc" == 0 ]] && pass "SIGTERM: exit code 0" || fail "SIGTERM: exit code $rc; stderr: $(cat "$WORK/app.err")"
 
 # ---- maximised styles: the client area covers the screen, and the surface follows --------
 for style in 6 7; do
-    : >"$OUT"
     consumed=0
-    "$PROBE" --style "$style" "$CURSOR_FILE" >"$OUT" 2>"$WORK/probe.err" &
-    PROBE_PID=$!
+    start_program . "$PROBE" --style "$style" "$CURSOR_FILE"
     wait_ready
     expect_line "surface $SCREEN_W $SCREEN_H"
     geometry=$(xwininfo -id "$(window_id)" 2>/dev/null | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
     [[ "$geometry" == "${SCREEN_W}x${SCREEN_H}" ]] && pass "style $style: the window is ${geometry}" ||
         fail "style $style: the window is $geometry, not ${SCREEN_W}x${SCREEN_H}"
-    kill -TERM "$PROBE_PID"
-    probe_exit
+    kill -TERM "$APP_PID"
+    wait_end 5
 done
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
-exit 0
+finish_checks

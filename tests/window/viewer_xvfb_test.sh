@@ -13,7 +13,7 @@
 # Exit 77 (skipped) only when Xvfb, xdotool or ImageMagick are missing; the chooser
 # part is skipped alone when zenity is.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 VIEWER=${1:?usage: viewer_xvfb_test.sh <diridodur-viewer> <resource folder> <samples folder>}
 RESOURCES=${2:?usage: viewer_xvfb_test.sh <diridodur-viewer> <resource folder> <samples folder>}
@@ -43,63 +43,22 @@ at_y() { echo $((326 + $1)); }
 POINTS=("0 0" "10 5" "35 21" "20 12" "36 22")
 
 # ---- without a display: one line that says so ------------------------------------------
-(cd "$RESOURCES" && env -u DISPLAY -u WAYLAND_DISPLAY "$VIEWER" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err")
-rc=$?
-if [[ $rc -ne 0 && $(wc -l <"$WORK/nodisplay.err") -eq 1 ]] && grep -q "no display" "$WORK/nodisplay.err"; then
-    pass "without a display: exit $rc, \"$(cat "$WORK/nodisplay.err")\""
-else
-    fail "without a display: exit $rc, stderr: $(cat "$WORK/nodisplay.err")"
-fi
+expect_no_display "$RESOURCES" "no display" "$VIEWER"
 
 start_xvfb "$WORK" || exit 1
 
-# The colour of a pixel as "r,g,b": of a screenshot, or of the file itself.
-rgb_of() {  # image x y
-    convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
-}
 negative() { IFS=, read -r r g b <<<"$1"; echo "$((255 - r)),$((255 - g)),$((255 - b))"; }
-expect_pixel() {  # shot x y want what
-    local got
-    got=$(rgb_of "$WORK/$1.png" "$2" "$3")
-    if [[ "$got" == "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is $got, expected $4"; fi
-}
 start_viewer() {
-    (cd "$RESOURCES" && exec "$VIEWER" "$@") >"$WORK/app.out" 2>"$WORK/app.err" &
-    APP_PID=$!
-    WID=$(timeout 10 xdotool search --sync --onlyvisible --name 'Diridodur viewer$' 2>/dev/null | head -n1)
-    if [[ -z "$WID" ]]; then
-        echo "FAIL: the viewer showed no window; stderr: $(cat "$WORK/app.err")"
-        exit 1
-    fi
-    sleep 0.5
+    start_program "$RESOURCES" "$VIEWER" "$@"
+    expect_window 'Diridodur viewer$' 10 "the viewer"
 }
-# Waits up to 3 s for the viewer to end; sets rc.
+# Waits up to 3 s for the viewer to end; sets rc; a viewer still running then is ended.
 wait_viewer() {
-    rc=timeout
-    for _ in $(seq 60); do
-        if ! kill -0 "$APP_PID" 2>/dev/null; then
-            wait "$APP_PID"
-            rc=$?
-            break
-        fi
-        sleep 0.05
-    done
+    wait_end 3
     [[ "$rc" == timeout ]] && kill "$APP_PID" 2>/dev/null
     APP_PID=""
 }
 
-# The first column of the picture area: the first point of row 5 not in the control
-# column's colour.
-find_area_x() {  # shot
-    local x
-    for x in $(seq 100 400); do
-        if [[ "$(rgb_of "$WORK/$1.png" "$x" 5)" != "22,28,46" ]]; then
-            echo "$x"
-            return
-        fi
-    done
-    echo 0
-}
 title_is() {  # expected title, what
     local got
     got=$(xdotool getwindowname "$WID" 2>/dev/null)
@@ -111,7 +70,7 @@ start_viewer "$PICTURE"
 xdotool mousemove 800 600  # over the picture area, away from the buttons
 sleep 0.2
 shot opened
-AREA_X=$(find_area_x opened)
+AREA_X=$(viewer_area_x opened)
 ((AREA_X > 100)) && pass "the picture area starts at $AREA_X" || fail "no picture area beside the controls"
 title_is "holiday (1), é.bmp - Diridodur viewer" "a picture named on the command line"
 for p in "${POINTS[@]}"; do
@@ -263,24 +222,7 @@ if ! command -v zenity >/dev/null 2>&1; then
 else
     start_viewer
     xdotool key o
-    id=""
-    for _ in $(seq 150); do
-        id=$(xdotool search --onlyvisible --name "Open a picture" 2>/dev/null | tail -n1)
-        [[ -n "$id" ]] && break
-        sleep 0.1
-    done
-    if [[ -z "$id" ]]; then
-        fail "no file chooser appeared"
-    else
-        pass "the file chooser opened"
-        sleep 1  # it fills its lists once it shows
-        # No window manager gives the chooser the keyboard here, so do that.
-        xdotool windowfocus --sync "$id"
-        xdotool key ctrl+l
-        sleep 0.3
-        xdotool type --delay 40 "$PICTURE"
-        sleep 0.3
-        xdotool key Return
+    if choose_file "Open a picture" "$PICTURE"; then
         sleep 1
         xdotool mousemove 800 600
         sleep 0.3
@@ -290,18 +232,9 @@ else
             expect_pixel chosen "$(at_x "$a")" "$(at_y "$b")" "$(rgb_of "$WORK/file.png" "$a" "$b")" "chosen file pixel ($a, $b)"
         done
     fi
-    # Exit: the last button of the column on the left.
-    xdotool mousemove 38 464
-    sleep 0.15
-    xdotool mousedown 1
-    sleep 0.2
-    xdotool mouseup 1
+    click 38 464  # Exit: the last button of the column on the left
     wait_viewer
     [[ "$rc" == 0 ]] && pass "Exit ends the viewer with exit code 0" || fail "after Exit: $rc; stderr: $(cat "$WORK/app.err")"
 fi
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks

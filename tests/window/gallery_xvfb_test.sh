@@ -14,7 +14,7 @@
 # Exit 77 (skipped) only when Xvfb, xdotool, xwininfo, ImageMagick or openbox are missing.
 # GALLERY_TEST_KEEP=<folder> keeps the screenshots there.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 GALLERY=${1:?usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [<sdl_test_desktop>]}
 RESOURCES=${2:?usage: gallery_xvfb_test.sh <diridodur-gallery> <resource folder> [<sdl_test_desktop>]}
@@ -24,49 +24,20 @@ skip_unless_tools "the gallery window test" "xvfb xdotool x11-utils imagemagick 
     Xvfb xdotool xwininfo import convert openbox
 
 start_work gallery_xvfb_test
-WM_PID=""
-cleanup() {
-    [[ -n "${GALLERY_TEST_KEEP:-}" ]] && cp "$WORK"/*.png "$GALLERY_TEST_KEEP"/ 2>/dev/null
-    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null
-    end_work
-}
-trap cleanup EXIT
+trap '[[ -n "${GALLERY_TEST_KEEP:-}" ]] && cp "$WORK"/*.png "$GALLERY_TEST_KEEP"/ 2>/dev/null; end_work' EXIT
 
 # ---- without a display: one line that says so ------------------------------------------
-(cd "$RESOURCES" && env -u DISPLAY -u WAYLAND_DISPLAY "$GALLERY" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err")
-rc=$?
-if [[ $rc -ne 0 && $(wc -l <"$WORK/nodisplay.err") -eq 1 ]] && grep -q "no display" "$WORK/nodisplay.err"; then
-    pass "without a display: exit $rc, \"$(cat "$WORK/nodisplay.err")\""
-else
-    fail "without a display: exit $rc, stderr: $(cat "$WORK/nodisplay.err")"
-fi
+expect_no_display "$RESOURCES" "no display" "$GALLERY"
 
 start_xvfb "$WORK" || exit 1
 
 WID=""
 start_gallery() {
-    (cd "$RESOURCES" && exec "$GALLERY") >"$WORK/app.out" 2>"$WORK/app.err" &
-    APP_PID=$!
-    WID=$(timeout 10 xdotool search --sync --onlyvisible --name '^diridodur gallery$' 2>/dev/null | head -n1)
-    if [[ -z "$WID" ]]; then
-        echo "FAIL: the gallery showed no window; stderr: $(cat "$WORK/app.err")"
-        exit 1
-    fi
-    sleep 0.5
+    start_program "$RESOURCES" "$GALLERY"
+    expect_window '^diridodur gallery$' 10 "the gallery"
 }
 # Waits up to 3 s for the gallery to end; rc is its exit code, or "timeout".
-app_exit() {
-    rc=timeout
-    for _ in $(seq 60); do
-        if ! kill -0 "$APP_PID" 2>/dev/null; then
-            wait "$APP_PID"
-            rc=$?
-            APP_PID=""
-            return
-        fi
-        sleep 0.05
-    done
-}
+app_exit() { wait_end 3; }
 # Closes the window as a window manager's close button does, or, without the helper
 # that sends that request, as a termination request does (the same close underneath).
 close_from_outside() {
@@ -75,79 +46,34 @@ close_from_outside() {
 
 # Takes the shot again until the pixel shows the colour (the program may still be
 # painting on a busy machine), for at most 3 s; the checks then look at it.
-shot_when() {  # shot x y want
-    for _ in $(seq 15); do
-        shot "$1"
-        [[ "$(pixel "$1" "$2" "$3")" == "$4" ]] && return
-        sleep 0.2
-    done
-}
-expect_pixel() {  # shot x y want what
-    local got
-    got=$(pixel "$1" "$2" "$3")
-    if [[ "$got" == "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is $got, expected $4"; fi
-}
-expect_not_pixel() {  # shot x y colour what
-    local got
-    got=$(pixel "$1" "$2" "$3")
-    if [[ "$got" != "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is still $4"; fi
-}
+shot_when() { shot_until "$@" 3; }  # shot x y want
 # How many pixels of the rectangle are white.
 white_in() {  # shot x y w h
     convert "$WORK/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -fill black +opaque white -fill white -opaque white \
         -format "%[fx:int(mean*w*h+0.5)]" info:
 }
-# The progress bar's red run on its top row (y 255) ends at 100 + 240 * percent / 100 - 4.
-expect_bar() {  # shot percent what
-    local last=$((100 + 240 * $2 / 100 - 5))
-    expect_pixel "$1" 105 255 "255,0,0" "$3: the bar starts"
-    expect_pixel "$1" "$last" 255 "255,0,0" "$3: the bar reaches $2%"
-    expect_not_pixel "$1" $((last + 5)) 255 "255,0,0" "$3: and ends there"
-}
-click() {  # a press and a release as a hand makes them
-    xdotool mousemove "$1" "$2"
-    sleep 0.15
-    xdotool mousedown 1
-    sleep 0.15
-    xdotool mouseup 1
-    sleep 0.3
-}
+# This test's hand (lib.sh's click and tap): a shorter press, a longer rest after a
+# click, quicker keys.
+CLICK_HOLD=0.15
+CLICK_REST=0.3
+TAP_REST=0.05
 # A hand's stroke ends in a few small movements; the event pass resting on an object
 # that can be clicked waits for them before it looks again.
 move_away() {  # x y
     for d in 0 2 4 6; do xdotool mousemove $(($1 + d)) $(($2 + d)); sleep 0.05; done
     sleep 0.3
 }
-tap() {
-    xdotool keydown "$1"
-    sleep 0.05
-    xdotool keyup "$1"
-    sleep 0.05
-}
-# SDL's message box names itself in UTF-8 only, which xdotool's search does not read.
-box_id() { xwininfo -name "Gallery" 2>/dev/null | awk '/Window id:/{id = $4} /Map State: IsViewable/{print id}'; }
-wait_box() {
-    local id=""
-    for _ in $(seq 100); do
-        id=$(box_id)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
+# The gallery's message box, named "Gallery".
+box_id() { named_window "Gallery"; }
+wait_box() { wait_named "Gallery" 100; }
 
-PANEL="208,219,241"
-DESK="240,242,246"
+PANEL=$GALLERY_PANEL
+DESK=$GALLERY_DESK
 start_gallery
 
 # ---- the first frame --------------------------------------------------------------------
 shot_when first 450 600 "$DESK"
-expect_pixel first 450 600 "$DESK" "the desk"
-expect_pixel first 630 131 "$PANEL" "the first window's panel"
-expect_pixel first 840 470 "$PANEL" "the second window's panel"
-expect_not_pixel first 600 180 "$PANEL" "the second window's title bar over the first window"
-expect_pixel first 157 102 "0,0,0" "the inside of a text box"
-expect_bar first 30 "at start"
+expect_gallery_start first
 
 # ---- pointer shapes: over a pad, the pointer file of its word, told by its hot spot -----
 if [[ -n "$DESKTOP" && -x "$DESKTOP" ]]; then
@@ -184,8 +110,7 @@ shot unticked
 click 526 109
 move_away 700 120  # off the box: its own look, not the hover look
 shot ticked
-if [[ "$(convert "$WORK/unticked.png" -crop 14x14+520+103 +repage -format '%#' info:)" != \
-      "$(convert "$WORK/ticked.png" -crop 14x14+520+103 +repage -format '%#' info:)" ]]; then
+if ! same_region unticked ticked 14x14+520+103; then
     pass "the small check box shows its tick"
 else
     fail "the small check box looks the same after a click"
@@ -224,8 +149,7 @@ if BOX=$(wait_box); then
     sleep 0.5
     shot answered
     # "Message box answer: yes" replaced "none yet".
-    if [[ "$(convert "$WORK/first.png" -crop 260x18+15+556 +repage -format '%#' info:)" != \
-          "$(convert "$WORK/answered.png" -crop 260x18+15+556 +repage -format '%#' info:)" ]]; then
+    if ! same_region first answered 260x18+15+556; then
         pass "the answer is shown"
     else
         fail "the answer line did not change"
@@ -283,7 +207,6 @@ drag() {  # from_x from_y to_x to_y
 window_origin() {
     xwininfo -id "$WID" | awk '/Absolute upper-left X/{x = $4} /Absolute upper-left Y/{y = $4} END{print x, y}'
 }
-crop_sum() { convert "$WORK/$1.png" -crop "$2" +repage -format '%#' info:; }
 # Clicks ">" where the moved window shows it; the bar grows by ten from `percent`.
 moved_click() {  # what
     read -r ox oy < <(window_origin)
@@ -373,8 +296,4 @@ for desktop in bare openbox; do
     [[ "$rc" == 0 ]] && pass "$desktop: Exit after the moves and drags, exit code 0" || fail "$desktop: after Exit: $rc"
 done
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks

@@ -5,48 +5,35 @@
 # Usage: sdl_effects_test.sh <sdl_effects_probe>
 # Exit 77 (skipped) only when Xvfb or ImageMagick's import are missing.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 PROBE=${1:?usage: sdl_effects_test.sh <sdl_effects_probe>}
 SCREEN_W=1024
 
 skip_unless_tools "the SDL effects test" "xvfb imagemagick" Xvfb import
 
-WORK=$(mktemp -d /tmp/sdl_effects_test.XXXXXX)
-XVFB_PID=""
-PROBE_PID=""
-cleanup() {
-    exec 4>&- 2>/dev/null
-    [[ -n "$PROBE_PID" ]] && kill "$PROBE_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+start_work sdl_effects_test
+trap 'exec 4>&- 2>/dev/null; end_work' EXIT
 
 start_xvfb "$WORK" || exit 1
 echo "Xvfb on $DISPLAY"
 
-OUT="$WORK/probe.out"
+OUT="$WORK/app.out"
 mkfifo "$WORK/in"
-"$PROBE" <"$WORK/in" >"$OUT" 2>"$WORK/probe.err" &
-PROBE_PID=$!
+"$PROBE" <"$WORK/in" >"$OUT" 2>"$WORK/app.err" &  # opens the pipe in the background
+APP_PID=$!
 exec 4>"$WORK/in"
 
 # Waits until the probe has printed the line (it then blocks on its input).
 wait_line() {
     for _ in $(seq 200); do
         grep -q -x -F -- "$1" "$OUT" && return 0
-        kill -0 "$PROBE_PID" 2>/dev/null || break
+        kill -0 "$APP_PID" 2>/dev/null || break
         sleep 0.05
     done
-    echo "FAIL: the probe did not print \"$1\"; stderr: $(cat "$WORK/probe.err")"
+    echo "FAIL: the probe did not print \"$1\"; stderr: $(cat "$WORK/app.err")"
     exit 1
 }
-
-SHOT="$WORK/screen.rgb"
-screenshot() { import -window root -depth 8 "rgb:$SHOT" 2>"$WORK/import.err"; }
-pixel() { od -An -tu1 -v -j $((($2 * SCREEN_W + $1) * 3)) -N3 "$SHOT" | awk '{print $1, $2, $3}'; }
 
 # Checks "x y r g b what" lines (standard input) against a screenshot, with a few tries
 # while the X server catches up; the probe itself is blocked and draws nothing meanwhile.
@@ -54,16 +41,16 @@ check() {
     local phase=$1 lines ok got
     lines=$(cat)
     for _ in $(seq 20); do
-        screenshot
+        raw_shot
         ok=1
         while read -r x y r g b what; do
-            [[ "$(pixel "$x" "$y")" == "$r $g $b" ]] || ok=0
+            [[ "$(raw_pixel "$x" "$y")" == "$r $g $b" ]] || ok=0
         done <<<"$lines"
         ((ok)) && break
         sleep 0.1
     done
     while read -r x y r g b what; do
-        got=$(pixel "$x" "$y")
+        got=$(raw_pixel "$x" "$y")
         if [[ "$got" == "$r $g $b" ]]; then
             pass "$phase: ($x, $y) = $got, $what"
         else
@@ -110,15 +97,7 @@ check dissolved <<'END'
 END
 next_step
 
-for _ in $(seq 100); do kill -0 "$PROBE_PID" 2>/dev/null || break; sleep 0.05; done
-wait "$PROBE_PID"
-rc=$?
-PROBE_PID=""
-[[ $rc -eq 0 ]] && pass "probe ended with exit code 0" || fail "probe exit code $rc; stderr: $(cat "$WORK/probe.err")"
+wait_end 5
+[[ $rc == 0 ]] && pass "probe ended with exit code 0" || fail "probe exit code $rc; stderr: $(cat "$WORK/app.err")"
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
-exit 0
+finish_checks

@@ -13,32 +13,23 @@
 # Exit 77 (skipped) only when Xvfb, xdotool, xclip, xwininfo, ImageMagick or openbox are missing.
 # WINE_TEST_KEEP=<folder> keeps the screenshots there.
 set -u
-source "$(dirname "$0")/../scripts/xvfb.sh"
-source "$(dirname "$0")/../scripts/wine_xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 usage="usage: hueprobe_wine_test.sh <hueprobe.exe> <resource folder> <Wine prefix>"
 HUEPROBE=$(realpath "${1:?$usage}")
 RESOURCES=$(realpath "${2:?$usage}")
 PREFIX=${3:?$usage}
-REFERENCE=$(realpath "$(dirname "$0")/reference/hueprobe_first_frame.png")
+REFERENCE=$(realpath "$(dirname "$0")/../reference/hueprobe_first_frame.png")
 TITLE='^Hueprobe 0\.01$'
 
 skip_unless_tools "the Windows hueprobe window test" "xvfb xdotool xclip x11-utils imagemagick openbox" \
     Xvfb xdotool xclip xwininfo xprop import convert compare openbox
 
-start_work hueprobe_wine_test
-trap end_wine_test EXIT
-
-XVFB_SCREEN_FILE=1 start_xvfb "$WORK" || exit 1
-start_wine_desktop "$PREFIX" || { echo "FAIL: the Wine desktop did not start"; exit 1; }
+XVFB_SCREEN_FILE=1 start_wine_test hueprobe_wine_test "$PREFIX"
 
 start_hueprobe() {
     wine_start "$HUEPROBE" "$RESOURCES"
-    WID=$(wait_window "$TITLE")
-    if [[ -z "$WID" ]]; then
-        echo "FAIL: hueprobe.exe showed no window; stderr: $(cat "$WORK/app.err")"
-        exit 1
-    fi
+    expect_window "$TITLE" 30 hueprobe.exe 0
 }
 
 # expect_copy KEYS WANT DESKTOP: the keys typed in one go put WANT on the clipboard, and
@@ -172,8 +163,4 @@ start_openbox
 wine_managed Y  # windows the window manager manages, as on a person's desktop
 session openbox
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks

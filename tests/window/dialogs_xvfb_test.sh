@@ -18,50 +18,33 @@
 # Exit 77 (skipped) only when Xvfb, xdotool, xclip, xwininfo, ImageMagick or openbox are
 # missing; the chooser part is skipped alone without zenity.
 set -u
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 usage="usage: dialogs_xvfb_test.sh <hueprobe> <diridodur-gallery> <diridodur-viewer> <resources folder>"
 HUEPROBE=$(realpath "${1:?$usage}")
 GALLERY=$(realpath "${2:?$usage}")
 VIEWER=$(realpath "${3:?$usage}")
 RESOURCES=$(realpath "${4:?$usage}")
-DAMAGED_JPEG=$(realpath "$(dirname "$0")/samples/jpeg/damaged.jpg")
+DAMAGED_JPEG=$(realpath "$(dirname "$0")/../samples/jpeg/damaged.jpg")
 # How long a program may take to end once asked (a sanitizer build runs slower).
 LIMIT_MS=$((1000 * ${DIRIDODUR_TIME_FACTOR:-1}))
 
 skip_unless_tools "the dialogs window test" "xvfb xdotool xclip x11-utils imagemagick openbox" \
     Xvfb xdotool xclip xwininfo import convert openbox
 
-WORK=$(mktemp -d /tmp/dialogs_xvfb_test.XXXXXX)
-XVFB_PID=""
-WM_PID=""
-APP_PID=""
-cleanup() {
-    [[ -n "$APP_PID" ]] && kill -9 $(pgrep -P "$APP_PID") 2>/dev/null
-    [[ -n "$APP_PID" ]] && kill -9 "$APP_PID" 2>/dev/null
-    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+start_work dialogs_xvfb_test
+# The program and what it started (its chooser) go first, at once.
+kill_app() { kill -9 $(pgrep -P "$APP_PID") 2>/dev/null; kill -9 "$APP_PID" 2>/dev/null; }
+trap '[[ -n "$APP_PID" ]] && kill_app; end_work' EXIT
 
 start_xvfb "$WORK" || exit 1
 
 # Times are in milliseconds, read as $((${EPOCHREALTIME/./} / 1000)): no process is
 # started for them, which on a busy machine would add to what is measured.
-click() {  # a press and a release as a hand makes them
-    xdotool mousemove "$1" "$2"
-    sleep 0.15
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.15
-}
+CLICK_HOLD=0.1  # lib.sh's click, with a quick press
 start() {  # program title [argument...]: started from the resources folder, its window shown
-    (cd "$RESOURCES" && exec "$1" "${@:3}") >"$WORK/app.out" 2>"$WORK/app.err" &
-    APP_PID=$!
-    if ! timeout 10 xdotool search --sync --onlyvisible --name "$2" >/dev/null 2>&1; then
+    start_program "$RESOURCES" "$1" "${@:3}"
+    if [[ -z "$(wait_window "$2" 10)" ]]; then
         fail "$1 showed no window; stderr: $(cat "$WORK/app.err")"
         return 1
     fi
@@ -69,12 +52,11 @@ start() {  # program title [argument...]: started from the resources folder, its
 }
 # Waits for the program to end (at most 5 s); ENDED_MS is how long that took from
 # $1 (a time in milliseconds), RC its exit code ("hung" when it did not end: it is killed).
-wait_end() {
+wait_end_since() {
     while kill -0 "$APP_PID" 2>/dev/null && (($((${EPOCHREALTIME/./} / 1000)) - $1 < 5000)); do sleep 0.01; done
     ENDED_MS=$(($((${EPOCHREALTIME/./} / 1000)) - $1))
     if kill -0 "$APP_PID" 2>/dev/null; then
-        kill -9 $(pgrep -P "$APP_PID") 2>/dev/null
-        kill -9 "$APP_PID" 2>/dev/null
+        kill_app
         wait "$APP_PID" 2>/dev/null
         RC=hung
     else
@@ -82,17 +64,6 @@ wait_end() {
         RC=$?
     fi
     APP_PID=""
-}
-# The id of the visible top-level window with this exact name, waiting up to 15 s (or
-# the number of 50 ms looks given).
-wait_named() {
-    local id=""
-    for _ in $(seq "${2:-300}"); do
-        id=$(xwininfo -name "$1" 2>/dev/null | awk '/Window id:/{id = $4} /Map State: IsViewable/{print id}')
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
 }
 shown() { xwininfo -name "$1" 2>/dev/null | grep -q IsViewable; }
 # Whether the dialog window is transient for the program's window (named by its title),
@@ -120,7 +91,7 @@ expect_gone_with_its_window() {  # program-title dialog-title what
     local t0
     t0=$((${EPOCHREALTIME/./} / 1000))
     xdotool search --onlyvisible --name "$1" windowkill 2>/dev/null
-    wait_end "$t0"
+    wait_end_since "$t0"
     sleep 0.3
     if shown "$2"; then
         fail "$3: the dialog outlived its program ($RC)"
@@ -186,7 +157,7 @@ for desktop in bare openbox; do
         done
         t0=$((${EPOCHREALTIME/./} / 1000))
         kill -TERM "$APP_PID"
-        wait_end "$t0"
+        wait_end_since "$t0"
     fi
 
     # ---- the gallery's message box ---------------------------------------------------------
@@ -231,7 +202,7 @@ for desktop in bare openbox; do
             sleep 0.3
             t0=$((${EPOCHREALTIME/./} / 1000))
             kill -TERM "$APP_PID"
-            wait_end "$t0"
+            wait_end_since "$t0"
             if [[ ($RC == 0 || $RC == 143) && $ENDED_MS -le $LIMIT_MS ]]; then
                 pass "$desktop: SIGTERM under a message box ended the gallery in $ENDED_MS ms ($RC)"
             else
@@ -296,7 +267,7 @@ for desktop in bare openbox; do
             chooser_pid=$(pgrep -P "$APP_PID" | head -n1)
             t0=$((${EPOCHREALTIME/./} / 1000))
             kill -TERM "$APP_PID"
-            wait_end "$t0"
+            wait_end_since "$t0"
             if [[ ($RC == 0 || $RC == 143) && $ENDED_MS -le $LIMIT_MS ]]; then
                 pass "$desktop: SIGTERM under the file chooser ended the viewer in $ENDED_MS ms ($RC)"
             else
@@ -336,8 +307,4 @@ for desktop in bare openbox; do
     fi
 done
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks

@@ -15,56 +15,38 @@
 # Exit 77 (skipped) only when Xvfb, xdotool, xwininfo, ImageMagick or openbox are missing.
 # WINE_TEST_KEEP=<folder> keeps the screenshots there.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-source "$(dirname "$0")/../../scripts/wine_xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 usage="usage: gallery_wine_test.sh <diridodur-gallery.exe> <resource folder> <Wine prefix>"
 GALLERY=$(realpath "${1:?$usage}")
 RESOURCES=$(realpath "${2:?$usage}")
 PREFIX=${3:?$usage}
-REFERENCE=$(realpath "$(dirname "$0")/../../tests/reference/gallery_first_frame.png")
+REFERENCE=$(realpath "$(dirname "$0")/../reference/gallery_first_frame.png")
 TITLE='^diridodur gallery$'
 
 skip_unless_tools "the Windows gallery window test" "xvfb xdotool x11-utils imagemagick openbox" \
     Xvfb xdotool xwininfo xprop import convert compare openbox
 
-start_work gallery_wine_test
-trap end_wine_test EXIT
-
-start_xvfb "$WORK" || exit 1
-start_wine_desktop "$PREFIX" || { echo "FAIL: the Wine desktop did not start"; exit 1; }
+start_wine_test gallery_wine_test "$PREFIX"
 
 start_gallery() {
     wine_start "$GALLERY" "$RESOURCES"
-    WID=$(wait_window "$TITLE")
-    if [[ -z "$WID" ]]; then
-        echo "FAIL: diridodur-gallery.exe showed no window; stderr: $(cat "$WORK/app.err")"
-        exit 1
-    fi
+    expect_window "$TITLE" 30 diridodur-gallery.exe 0
     shot_until start 450 600 "$DESK"
     sleep 0.3
 }
-expect_not_pixel() {  # shot x y colour what
-    local got
-    got=$(pixel "$1" "$2" "$3")
-    if [[ "$got" != "$4" ]]; then pass "$5: ($2, $3) is $got"; else fail "$5: ($2, $3) is still $4"; fi
-}
-# The progress bar's red run on its top row (y 255) ends at 100 + 240 * percent / 100 - 4.
-expect_bar() {  # shot percent what
-    local last=$((100 + 240 * $2 / 100 - 5))
-    expect_pixel "$1" 105 255 "255,0,0" "$3: the bar starts"
-    expect_pixel "$1" "$last" 255 "255,0,0" "$3: the bar reaches $2%"
-    expect_not_pixel "$1" $((last + 5)) 255 "255,0,0" "$3: and ends there"
+# expect_ended PASSED FAILED: the gallery ends within 10 s with exit code 0 (the check
+# PASSED) or not (FAILED, with what it did); one still running is killed.
+expect_ended() {
+    wait_end 10
+    [[ "$rc" == 0 ]] && pass "$1" || fail "$2: $rc; stderr: $(cat "$WORK/app.err")"
+    if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""; fi
 }
 # The message box: Wine's own window, named by the program.
 wait_box() {
-    local id=""
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name '^Gallery$' 2>/dev/null | head -n1)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
+    local id
+    id=$(find_window 10 --name '^Gallery$')
+    [[ -n "$id" ]] && echo "$id"
 }
 box_gone() {
     for _ in $(seq 100); do
@@ -87,10 +69,9 @@ quick_clicks() {  # desktop percent
         expect_bar "quick$percent" "$percent" "$1: a quick click $way"
     done
 }
-answer_line() { convert "$WORK/$1.png" -crop 260x18+15+556 +repage -format '%#' info:; }
 
-PANEL="208,219,241"
-DESK="240,242,246"
+PANEL=$GALLERY_PANEL
+DESK=$GALLERY_DESK
 
 # ---- the first frame --------------------------------------------------------------------
 start_gallery
@@ -98,12 +79,7 @@ geometry=$(window_geometry "$WID")
 [[ "$geometry" == "0,0 900x700" ]] && pass "the window lies at 0,0 with 900 x 700 pixels" \
     || fail "the window is at $geometry"
 shot first
-expect_pixel first 450 600 "$DESK" "the desk"
-expect_pixel first 630 131 "$PANEL" "the first window's panel"
-expect_pixel first 840 470 "$PANEL" "the second window's panel"
-expect_not_pixel first 600 180 "$PANEL" "the second window's title bar over the first window"
-expect_pixel first 157 102 "0,0,0" "the inside of a text box"
-expect_bar first 30 "at start"
+expect_gallery_start first
 convert "$WORK/first.png" -crop 900x700+0+0 +repage "$WORK/window.png"
 echo "the first frame differs from the Linux window's in $(differing_pixels "$WORK/window.png" "$REFERENCE") pixels"
 
@@ -115,10 +91,10 @@ if BOX=$(wait_box); then
     box_gone && pass "Enter closed the box" || fail "the box is still up after Enter"
     for _ in $(seq 25); do
         shot answered
-        [[ "$(answer_line first)" != "$(answer_line answered)" ]] && break
+        same_region first answered 260x18+15+556 || break
         sleep 0.2
     done
-    [[ "$(answer_line first)" != "$(answer_line answered)" ]] && pass "the answer is shown" \
+    ! same_region first answered 260x18+15+556 && pass "the answer is shown" \
         || fail "the answer line did not change"
     click 387 263  # >: the bar by 10
     shot_until after_box $((100 + 240 * 40 / 100 - 5)) 255 "255,0,0"
@@ -131,10 +107,7 @@ quick_clicks bare 40
 # ---- Alt+F4 on a bare X server: Wine's own close ----------------------------------------
 xdotool mousemove 450 600
 xdotool key alt+F4
-wait_end 10
-[[ "$rc" == 0 ]] && pass "bare: Alt+F4 ends the gallery with exit code 0" \
-    || fail "bare: after Alt+F4: $rc; stderr: $(cat "$WORK/app.err")"
-if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""; fi
+expect_ended "bare: Alt+F4 ends the gallery with exit code 0" "bare: after Alt+F4"
 
 # ---- under openbox: its close while a box is up, and without one ------------------------
 start_openbox
@@ -167,21 +140,12 @@ fi
 xdotool windowfocus --sync "$WID" 2>/dev/null
 sleep 0.3
 xdotool key alt+F4
-wait_end 10
-[[ "$rc" == 0 ]] && pass "openbox: its close ends the gallery with exit code 0" \
-    || fail "openbox: after its close: $rc; stderr: $(cat "$WORK/app.err")"
-if [[ -n "$APP_PID" ]]; then kill -9 "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""; fi
+expect_ended "openbox: its close ends the gallery with exit code 0" "openbox: after its close"
 
 # ---- quick clicks, and Exit as quickly ------------------------------------------------
 start_gallery
 quick_clicks openbox 30
 xdotool mousemove 837 676 click 1
-wait_end 10
-[[ "$rc" == 0 ]] && pass "openbox: Exit ends the gallery with exit code 0" \
-    || fail "openbox: after Exit: $rc; stderr: $(cat "$WORK/app.err")"
+expect_ended "openbox: Exit ends the gallery with exit code 0" "openbox: after Exit"
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks

@@ -8,7 +8,7 @@
 # Usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>
 # Exit 77 (skipped) only when Xvfb, xdotool, xclip or ImageMagick are missing.
 set -u
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 HUEPROBE=${1:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
 RESOURCES=${2:?usage: hueprobe_xvfb_test.sh <hueprobe> <resource folder>}
@@ -18,24 +18,13 @@ skip_unless_tools "the hueprobe window test" "xvfb xdotool xclip imagemagick" Xv
 start_work hueprobe_xvfb_test
 
 # ---- without a display: one line that says so ------------------------------------------
-(cd "$RESOURCES" && env -u DISPLAY -u WAYLAND_DISPLAY "$HUEPROBE" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err")
-rc=$?
-if [[ $rc -ne 0 && $(wc -l <"$WORK/nodisplay.err") -eq 1 ]] && grep -q "no display" "$WORK/nodisplay.err"; then
-    pass "without a display: exit $rc, \"$(cat "$WORK/nodisplay.err")\""
-else
-    fail "without a display: exit $rc, stderr: $(cat "$WORK/nodisplay.err")"
-fi
+expect_no_display "$RESOURCES" "no display" "$HUEPROBE"
 
 # ---- a private X server -----------------------------------------------------------------
 start_xvfb "$WORK" || exit 1
 
-(cd "$RESOURCES" && exec "$HUEPROBE") >"$WORK/app.out" 2>"$WORK/app.err" &
-APP_PID=$!
-if ! timeout 10 xdotool search --sync --onlyvisible --name '^Hueprobe 0\.01$' >/dev/null 2>&1; then
-    echo "FAIL: hueprobe showed no window; stderr: $(cat "$WORK/app.err")"
-    exit 1
-fi
-sleep 0.5  # the first pass of the main loop repaints with the read-outs
+start_program "$RESOURCES" "$HUEPROBE"
+expect_window '^Hueprobe 0\.01$' 10 hueprobe  # then the main loop's first pass has repainted
 
 # Some pixel of the rectangle is white: text was drawn there.
 expect_text() {  # shot x y w h what
@@ -122,16 +111,8 @@ for ((i = 0; i < 500; i++)); do strokes+=(mousemove $((5 + i * 37 % 190)) $((5 +
 xdotool "${strokes[@]}" mousemove 150 60
 t_click=${EPOCHREALTIME/./}
 xdotool mousemove 93 281 click 1
-rc=timeout
 # Up to 10 s, so that a slow end is told apart from a click that was lost.
-for _ in $(seq 200); do
-    if ! kill -0 "$APP_PID" 2>/dev/null; then
-        wait "$APP_PID"
-        rc=$?
-        break
-    fi
-    sleep 0.05
-done
+wait_end 10
 ms=$(( (${EPOCHREALTIME/./} - t_click) / 1000 ))
 if [[ "$rc" == 0 ]]; then
     pass "Exit ends hueprobe with exit code 0"
@@ -146,8 +127,4 @@ fi
 if ((ms <= 800 * ${DIRIDODUR_TIME_FACTOR:-1})); then pass "Exit after 500 strokes ended the program in $ms ms"; else fail "Exit after 500 strokes took $ms ms"; fi
 APP_PID=""
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks

@@ -9,7 +9,7 @@
 # Usage: scale_fit_xvfb_test.sh <hueprobe> <diridodur-viewer> <resource folder>
 # Exit 77 (skipped) only when Xvfb, xdotool, xrdb, xwininfo or openbox are missing.
 set -u
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 usage="usage: scale_fit_xvfb_test.sh <hueprobe> <diridodur-viewer> <resource folder>"
 HUEPROBE=$(realpath "${1:?$usage}")
@@ -20,23 +20,19 @@ skip_unless_tools "the scale fitting test" "xvfb xdotool x11-xserver-utils x11-u
     Xvfb xdotool xrdb xwininfo xprop openbox
 
 start_work scale_fit_xvfb_test
-WM_PID=""
-trap '[[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null; end_work' EXIT
 
-# expect_window WHAT viewer|hueprobe GEOMETRY [VAR=value...]: the program, started with
+# expect_placed WHAT viewer|hueprobe GEOMETRY [VAR=value...]: the program, started with
 # that environment, shows its window with GEOMETRY ("WxH+X+Y"), and is ended.
-expect_window() {
+expect_placed() {
     local what=$1 program=$HUEPROBE title='^Hueprobe 0\.01$' want=$3 wid got
     [[ $2 == viewer ]] && program=$VIEWER title='Diridodur viewer$'
     shift 3
-    (cd "$RESOURCES" && exec env "$@" "$program") >"$WORK/app.out" 2>"$WORK/app.err" &
-    APP_PID=$!
-    wid=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" 2>/dev/null | head -n1)
+    start_program "$RESOURCES" env "$@" "$program"
+    wid=$(wait_window "$title" 30)
     if [[ -z "$wid" ]]; then
         fail "$what: no window; stderr: $(cat "$WORK/app.err")"
     else
-        got=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-              /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
+        got=$(window_place "$wid")
         [[ "$got" == "$want" ]] && pass "$what: the window is $got" || fail "$what: the window is $got, expected $want"
     fi
     kill "$APP_PID" 2>/dev/null
@@ -64,7 +60,7 @@ while read -r size dpi program want env; do
         screen=$size
     fi
     echo "Xft.dpi: $dpi" | xrdb -load -
-    expect_window "$size at Xft.dpi $dpi${env:+, $env}: $program" "$program" "$want" $env
+    expect_placed "$size at Xft.dpi $dpi${env:+, $env}: $program" "$program" "$want" $env
 done < <(cases)
 
 # Under a window manager the usable area is what it leaves free; openbox without panels
@@ -74,10 +70,6 @@ wait "$XVFB_PID" 2>/dev/null
 start_xvfb "$WORK" 1600x1200 || exit 1
 start_openbox
 echo "Xft.dpi: 144" | xrdb -load -
-expect_window "openbox, 1600x1200 at Xft.dpi 144: viewer" viewer 1020x700+0+0
+expect_placed "openbox, 1600x1200 at Xft.dpi 144: viewer" viewer 1020x700+0+0
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks

@@ -11,7 +11,7 @@
 # DIRIDODUR_ENDING_RUNS sets the runs per way (default 5; 20 or more by hand).
 # Exit 77 (skipped) only when Xvfb, xdotool or openbox are missing.
 set -u
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/lib.sh"
 
 VIEWER=${1:?usage: viewer_endings_xvfb_test.sh <diridodur-viewer> <resource folder>}
 RESOURCES=${2:?usage: viewer_endings_xvfb_test.sh <diridodur-viewer> <resource folder>}
@@ -23,18 +23,8 @@ LAG_LIMIT_MS=$((LIMIT_MS / 2))
 
 skip_unless_tools "the viewer endings test" "xvfb xdotool openbox" Xvfb xdotool openbox
 
-WORK=$(mktemp -d /tmp/viewer_endings_test.XXXXXX)
-XVFB_PID=""
-WM_PID=""
-APP_PID=""
-cleanup() {
-    [[ -n "$APP_PID" ]] && kill -9 "$APP_PID" 2>/dev/null
-    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && wait "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
+start_work viewer_endings_test
+trap '[[ -n "$APP_PID" ]] && kill -9 "$APP_PID" 2>/dev/null; end_work' EXIT
 
 start_xvfb "$WORK" || exit 1
 
@@ -44,9 +34,8 @@ start_xvfb "$WORK" || exit 1
 # One run: start the viewer, end it the given way; RESULT says how it went.
 run_once() {  # way
     local way=$1 wid t0 rc ms gone=""
-    (cd "$RESOURCES" && exec "$VIEWER") >"$WORK/app.out" 2>"$WORK/app.err" &
-    APP_PID=$!
-    wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Diridodur viewer$' 2>/dev/null | head -n1)
+    start_program "$RESOURCES" "$VIEWER"
+    wid=$(wait_window '^Diridodur viewer$' 10)
     if [[ -z "$wid" ]]; then
         kill -9 "$APP_PID" 2>/dev/null
         wait "$APP_PID" 2>/dev/null
@@ -133,8 +122,4 @@ for desktop in bare openbox; do
     done
 done
 
-if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks

@@ -2,15 +2,14 @@
 # The guide's first program in a real window (Xvfb): it shows exactly the picture the
 # guide shows (docs/images/first_program.png, rendered headless), and a click on Exit
 # ends it with exit code 0. Given a Wine prefix, the program is the Windows one, run
-# under Wine (scripts/wine_xvfb.sh) with the same checks.
+# under Wine (tests/window/lib.sh) with the same checks.
 # Usage: first_program_xvfb_test.sh <docs_first_program> <source dir> [<Wine prefix for window tests>]
 # Exit 77 (skipped) only when Xvfb, xdotool or ImageMagick are missing.
 set -u
 SRC=${2:?usage: first_program_xvfb_test.sh <docs_first_program> <source dir> [<Wine prefix>]}
 PROGRAM=${1:?usage: first_program_xvfb_test.sh <docs_first_program> <source dir> [<Wine prefix>]}
 PREFIX=${3:-}
-source "$SRC/scripts/xvfb.sh"
-source "$SRC/scripts/wine_xvfb.sh"
+source "$SRC/tests/window/lib.sh"
 
 skip_unless_tools "the first program's window test" "xvfb xdotool imagemagick" Xvfb xdotool import compare
 
@@ -22,13 +21,9 @@ if [[ -n "$PREFIX" ]]; then
     start_wine_desktop "$PREFIX" || { echo "FAIL: the Wine desktop did not start"; exit 1; }
     wine_start "$PROGRAM" "$SRC/resources"
 else
-    (cd "$SRC/resources" && exec "$PROGRAM") >"$WORK/app.out" 2>"$WORK/app.err" &
-    APP_PID=$!
+    start_program "$SRC/resources" "$PROGRAM"
 fi
-if ! timeout 30 xdotool search --sync --onlyvisible --name '^Hello$' >/dev/null 2>&1; then
-    echo "FAIL: the first program showed no window; stderr: $(cat "$WORK/app.err")"
-    exit 1
-fi
+expect_window '^Hello$' 30 "the first program" 0
 # The pointer in the screen's corner, as for the picture; the event pass shows that it
 # found nothing under it (the green square at the bottom right).
 xdotool mousemove 1023 767
@@ -47,14 +42,11 @@ echo "ok: the real window is docs/images/first_program.png, pixel for pixel"
 xdotool mousemove 120 71
 sleep 0.15
 xdotool click 1
-for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$APP_PID" 2>/dev/null; then
+wait_end 5
+if [[ $rc == timeout ]]; then
     echo "FAIL: the program still runs after a click on Exit"
     exit 1
 fi
-wait "$APP_PID"
-rc=$?
-APP_PID=""
 if [[ $rc -ne 0 ]]; then
     echo "FAIL: exit code $rc after Exit; stderr: $(cat "$WORK/app.err")"
     exit 1
