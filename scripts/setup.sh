@@ -29,6 +29,10 @@ build_needs=(
   "libturbojpeg0-dev|pkg-config --exists libturbojpeg"
   "libsdl2-dev|pkg-config --exists sdl2"
   "libx11-dev|pkg-config --exists x11"
+  # The Wayland display: the client library, the protocols and their generator, keys
+  "libwayland-dev|pkg-config --exists wayland-client wayland-cursor && command -v wayland-scanner"
+  "wayland-protocols|pkg-config --exists wayland-protocols"
+  "libxkbcommon-dev|pkg-config --exists xkbcommon"
 )
 run_needs=(
   "fonts-dejavu-core|fc-list | grep -q DejaVuSans-Bold"
@@ -53,6 +57,12 @@ test_needs=(
   "zenity|command -v zenity"  # the desktop file chooser; likewise
   "procps|command -v ps"
   "libjpeg-turbo-progs|command -v djpeg"  # remakes and checks the JPEG samples
+  # A Wayland desktop for the tests: sway (headless), its screenshots, keys and clipboard
+  "sway|command -v sway"
+  "grim|command -v grim"
+  "wtype|command -v wtype"
+  "wl-clipboard|command -v wl-paste"
+  "jq|command -v jq"  # reads sway's window tree
 )
 fuzz_needs=(
   "clang|command -v clang++"

@@ -454,3 +454,95 @@ window_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x = $NF} /Absolute upper-left Y/{y = $NF}
         /Width:/{w = $NF} /Height:/{h = $NF} END{print x "," y " " w "x" h}'
 }
+
+# ---- Wayland: sway, headless -------------------------------------------------------------
+
+# start_sway INPUT_DEVICES [SCALE]: a Wayland desktop: sway with one headless output of
+# 1024x768 pixels at whole-number SCALE (default 1), drawn in software (no GPU), with
+# the pointer and keyboard of the INPUT_DEVICES helper (a headless compositor has none).
+# sway refuses to run as root, so a test run as root runs the desktop and its programs
+# as the user diridodur-wayland, made when missing; others run them as themselves.
+# Sets WM_PID (end_work ends sway, and its clients with it) and WL_RUNTIME; returns 1
+# when sway did not start.
+start_sway() {
+    local devices=$1 scale=${2:-1} uid gid
+    WL_AS=()
+    if ((EUID == 0)); then
+        id -u diridodur-wayland >/dev/null 2>&1 ||
+            useradd --system --create-home --home-dir /var/lib/diridodur-wayland --shell /usr/sbin/nologin \
+                diridodur-wayland
+        uid=$(id -u diridodur-wayland)
+        gid=$(id -g diridodur-wayland)
+        WL_AS=(setpriv --reuid="$uid" --regid="$gid" --clear-groups)
+        chmod 755 "$WORK"
+    fi
+    # A folder of its own for each desktop: a socket of the last one must not be taken
+    # for this one's.
+    WL_RUNTIME=$(mktemp -d "$WORK/wayland_XXXXXX")
+    WL_ENV=(env -i HOME=/tmp PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$WL_RUNTIME")
+    mkdir -p "$WL_RUNTIME" "$WORK/grim"
+    ((EUID == 0)) && chown "$uid:$gid" "$WL_RUNTIME" "$WORK/grim"
+    chmod 700 "$WL_RUNTIME"
+    printf 'output HEADLESS-1 resolution 1024x768 position 0 0 scale %s\ndefault_border none\n' "$scale" \
+        >"$WORK/sway.conf"
+    # Not through as_desktop_user: a function would run in a subshell, whose process is
+    # not sway's.
+    "${WL_AS[@]}" "${WL_ENV[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        sway -c "$WORK/sway.conf" >"$WORK/sway.log" 2>&1 &
+    WM_PID=$!
+    local socket=""
+    for _ in $(seq 100); do
+        socket=$(cd "$WL_RUNTIME" && ls wayland-? 2>/dev/null | head -n1) || true
+        [[ -n "$socket" ]] && ls "$WL_RUNTIME"/sway-ipc.*.sock >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    if [[ -z "$socket" ]]; then
+        echo "FAIL: sway did not start: $(tail -n 5 "$WORK/sway.log")"
+        return 1
+    fi
+    WL_SOCKET=$socket
+    WL_ENV=(env -i HOME=/tmp PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$WL_RUNTIME"
+        WAYLAND_DISPLAY="$WL_SOCKET" SWAYSOCK="$(ls "$WL_RUNTIME"/sway-ipc.*.sock | head -n1)")
+    "${WL_AS[@]}" "${WL_ENV[@]}" "$devices" >"$WORK/devices.log" 2>&1 &
+    for _ in $(seq 100); do grep -q ready "$WORK/devices.log" && break; sleep 0.05; done
+    if ! grep -q ready "$WORK/devices.log"; then
+        echo "FAIL: no pointer or keyboard for the desktop: $(cat "$WORK/devices.log")"
+        return 1
+    fi
+}
+
+# as_desktop_user COMMAND...: runs COMMAND as the desktop's user, in the desktop's
+# session (WAYLAND_DISPLAY set, no DISPLAY), with nothing else of the caller's
+# environment. start_program FOLDER "${WL_AS[@]}" "${WL_ENV[@]}" PROGRAM does the same
+# for the program under test.
+as_desktop_user() { "${WL_AS[@]}" "${WL_ENV[@]}" "$@"; }
+
+# wl_shot NAME: the output as $WORK/NAME.png (grim), for pixel and expect_pixel. A
+# headless output draws the pointer into its pixels: the shot shows it.
+wl_shot() {
+    as_desktop_user grim "$WORK/grim/$1.png" && cp "$WORK/grim/$1.png" "$WORK/$1.png"
+}
+
+wl_move() { as_desktop_user swaymsg -q seat seat0 cursor set "$1" "$2"; }
+# wl_click X Y: the left button pressed and let go at (X, Y) of the output.
+wl_click() {
+    wl_move "$1" "$2"
+    as_desktop_user swaymsg -q seat seat0 cursor press button1
+    as_desktop_user swaymsg -q seat seat0 cursor release button1
+}
+# wl_type WTYPE_ARGUMENTS...: keys typed at once, as quick hands do.
+wl_type() { as_desktop_user wtype "$@"; }
+
+# wl_window APP_ID SECONDS: "X Y W H" of the program's window on the output once it is
+# there, empty when none came in time.
+wl_window() {
+    local rect=""
+    for _ in $(seq $(($2 * 20))); do
+        rect=$(as_desktop_user swaymsg -t get_tree | jq -r --arg id "$1" \
+            '[.. | objects | select(.app_id? == $id and .visible == true) | .rect] | first // empty |
+             "\(.x) \(.y) \(.width) \(.height)"')
+        [[ -n "$rect" ]] && break
+        sleep 0.05
+    done
+    echo "$rect"
+}
