@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "diridodur/platform/codecs/cursor_file.h"
-#include "diridodur/platform/system/file_request.h"
-#include "diridodur/platform/text/font.h"
 
 namespace diridodur::platform::sdl {
 
