@@ -1,7 +1,10 @@
 #include "diridodur/platform/display/backend.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
+#include "diridodur/platform/system/system_services.h"
 #include "diridodur/platform/window/input_state.h"
 
 namespace diridodur::platform {
@@ -15,18 +18,26 @@ void no_screen(std::int32_t& w, std::int32_t& h) { w = h = 0; }
 bool no_window_pointer(Hwnd, std::int32_t&, std::int32_t&) { return false; }
 void no_cursor(const CursorImage*, bool) {}
 std::int32_t no_box(const std::string&, const std::string&, std::uint32_t) { return 0; }
-bool no_font(LogFont&) { return false; }
 void no_window_change(Hwnd, WindowChange) {}
 void exit_program(int code) { std::exit(code); }
 std::string us_layout() { return "00000409"; }
 void no_present() {}
 bool no_clipboard(const std::string&) { return false; }
-void no_program_record(const std::vector<std::string>&, std::int32_t, std::int32_t) {}
-void no_power_request(std::uint32_t) {}
-bool no_console() { return false; }
-bool no_chooser(const std::string&, std::string&, std::uint32_t& error) {
-    error = 0;
+void no_program_window(std::int32_t, std::int32_t) {}
+bool never() { return false; }
+bool wait_alone(std::int32_t, std::uint32_t timeout_ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
     return false;
+}
+void nothing_let_go() {}
+bool system_font_chooser(LogFont& lf) { return system_services().choose_font(lf); }
+bool system_file_chooser(const FileRequest& request, std::string& path, std::uint32_t& error) {
+    return system_services().choose_file(request, path, error);
+}
+bool system_open_chooser(const std::string& title, std::string& path, std::uint32_t& error) {
+    FileRequest request;
+    request.title = title;
+    return system_services().choose_file(request, path, error);
 }
 
 struct BackendState {
@@ -58,17 +69,18 @@ Backend::Backend()
       warp_pointer(input_pointer_moved),
       show_cursor(no_cursor),
       message_box(no_box),
-      choose_font(no_font),
+      choose_font(system_font_chooser),
       window_changed(no_window_change),
       end_program(exit_program),
       keyboard_layout_name(us_layout),
-      open_file(no_chooser),
-      choose_file(open_file_of_backend),
+      open_file(system_open_chooser),
+      choose_file(system_file_chooser),
       present_now(no_present),
       set_clipboard_text(no_clipboard),
-      program_started(no_program_record),
-      exit_windows(no_power_request),
-      free_console(no_console) {}
+      show_started_program(no_program_window),
+      end_requested(never),
+      wait_beside_dialog(wait_alone),
+      dialog_ended(nothing_let_go) {}
 
 void set_backend(const Backend& b) {
     const Backend defaults;
@@ -88,12 +100,14 @@ void set_backend(const Backend& b) {
     fill(c.end_program, defaults.end_program);
     fill(c.keyboard_layout_name, defaults.keyboard_layout_name);
     fill(c.open_file, defaults.open_file);
-    fill(c.choose_file, defaults.choose_file);
+    // A backend made before file requests existed has an open chooser alone.
+    fill(c.choose_file, b.open_file && b.open_file != defaults.open_file ? open_file_of_backend : defaults.choose_file);
     fill(c.present_now, defaults.present_now);
     fill(c.set_clipboard_text, defaults.set_clipboard_text);
-    fill(c.program_started, defaults.program_started);
-    fill(c.exit_windows, defaults.exit_windows);
-    fill(c.free_console, defaults.free_console);
+    fill(c.show_started_program, defaults.show_started_program);
+    fill(c.end_requested, defaults.end_requested);
+    fill(c.wait_beside_dialog, defaults.wait_beside_dialog);
+    fill(c.dialog_ended, defaults.dialog_ended);
     state.current = c;
 }
 

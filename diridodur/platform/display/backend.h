@@ -1,15 +1,17 @@
 #pragma once
-// The seam between the platform and a display: headless (tests) or SDL (desktop).
-// A backend reports raw input (through platform/desktop_input.h, which turns it into
-// messages), owns time, and shows what the platform asks it to show. Texts it is
-// given or answers are the desktop's (UTF-8); the platform converts them.
+// The seam between the platform and a display: headless (tests), SDL (Linux desktops)
+// or the Windows display. A backend reports raw input (through
+// window/desktop_input.h, which turns it into messages), owns time, and shows what the
+// platform asks it to show: windows, pointer shapes, presents and the dialogs it has
+// natively. What the system does whatever the display (processes, power, console, the
+// dialogs other programs show) is the other seam, system/system_services.h. Texts a
+// backend is given or answers are the desktop's (UTF-8); the platform converts them.
 //
-// Every entry has a do-nothing default, so the platform calls them without checks and
-// a backend sets only what it has.
+// Every entry has a default, so the platform calls them without checks and a backend
+// sets only what it has.
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "diridodur/platform/codecs/cursor_file.h"
 #include "diridodur/platform/system/file_request.h"
@@ -41,7 +43,8 @@ struct Backend {
     void (*show_cursor)(const CursorImage* image, bool arrow);
     // The pressed button's id; 0 when no box could be shown (the default).
     std::int32_t (*message_box)(const std::string& text, const std::string& caption, std::uint32_t style);
-    // True and `lf` filled when the user picked a font; false when cancelled.
+    // True and `lf` filled when the user picked a font; false when cancelled. Default:
+    // the system's font chooser (SystemServices::choose_font).
     bool (*choose_font)(LogFont& lf);
     void (*window_changed)(Hwnd hwnd, WindowChange change);
     // The program cannot get input any more (its windows are gone after a quit request).
@@ -49,11 +52,13 @@ struct Backend {
     void (*end_program)(int exit_code);
     std::string (*keyboard_layout_name)();
     // The open-file chooser: true and `path` set when the user chose a file; false on
-    // cancel (error 0) or failure (error set). Default: every chooser is cancelled.
+    // cancel (error 0) or failure (error set). Default: the system's chooser
+    // (SystemServices::choose_file) with the title alone.
     bool (*open_file)(const std::string& title, std::string& path, std::uint32_t& error);
     // The chooser of a FileRequest, answering as open_file does (`path` in the desktop's
-    // encoding). Default: an open request is open_file's chooser with the title alone;
-    // a save request is cancelled.
+    // encoding). Default: for a backend that set open_file, an open request is that
+    // chooser with the title alone and a save request is cancelled; otherwise the
+    // system's chooser.
     bool (*choose_file)(const FileRequest& request, std::string& path, std::uint32_t& error);
     // Shows what was drawn right away instead of at the next wait for input, so that a
     // picture composed out of sight appears in one step. Default: nothing to show.
@@ -61,14 +66,24 @@ struct Backend {
     // Puts a text (the library's 8-bit characters) on the desktop's clipboard; false when
     // there is no clipboard or it took nothing. Default: there is none.
     bool (*set_clipboard_text)(const std::string& text);
-    // A program was started (pid > 0) or could not be (pid 0), with the show command
-    // asked for its window. Default: nothing is recorded or applied.
-    void (*program_started)(const std::vector<std::string>& argv, std::int32_t show, std::int32_t pid);
-    // Asks the session to shut down or restart the computer (EWX_* flags). Default:
-    // nothing is asked of the machine.
-    void (*exit_windows)(std::uint32_t flags);
-    // Gives up the process's terminal; false when it had none. Default: it has none.
-    bool (*free_console)();
+    // Program `pid`, started by this one, asked for its first window to be shown the
+    // SW_* way; a display that can find that window applies it once it appears.
+    // Default: the program shows itself its own way.
+    void (*show_started_program)(std::int32_t pid, std::int32_t show);
+
+    // For a dialog that another program shows (the system's choosers):
+    // The program has been asked to end (a signal, the session): no new dialog is
+    // shown. Default: never.
+    bool (*end_requested)();
+    // Called again and again while dialog program `pid` is up: makes its windows
+    // dialogs of ours once they show (kept above the owner, given the keyboard), and
+    // keeps our windows painted and answering for up to `timeout_ms`, input to them
+    // dropped. True once the program has been asked to end: the dialog should go.
+    // Default: waits `timeout_ms`, with nothing to keep alive.
+    bool (*wait_beside_dialog)(std::int32_t pid, std::uint32_t timeout_ms);
+    // The dialog has gone: a button it took the release of is let go for the program
+    // too. Default: nothing to let go.
+    void (*dialog_ended)();
 
     // All entries at their defaults.
     Backend();

@@ -5,7 +5,7 @@
 namespace diridodur::platform {
 
 bool set_clipboard_text(const std::string& text) {
-    return backend().set_clipboard_text ? backend().set_clipboard_text(text) : false;
+    return backend().set_clipboard_text(text);
 }
 
 }  // namespace diridodur::platform

@@ -1,5 +1,6 @@
 #pragma once
-// The desktop's clipboard, through the display backend.
+// The desktop's clipboard, through the display backend: on every system so far the
+// clipboard belongs to the display (SDL's, or the Windows display's window).
 
 #include <string>
 

@@ -1,11 +1,9 @@
 #include "diridodur/platform/system/power.h"
 
-#include "diridodur/platform/display/backend.h"
+#include "diridodur/platform/system/system_services.h"
 
 namespace diridodur::platform {
 
-void exit_windows_ex(std::uint32_t flags, std::uint32_t) {
-    if (backend().exit_windows) backend().exit_windows(flags);
-}
+void exit_windows_ex(std::uint32_t flags, std::uint32_t) { system_services().exit_windows(flags); }
 
 }  // namespace diridodur::platform

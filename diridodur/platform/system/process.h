@@ -12,8 +12,8 @@ namespace diridodur::platform {
 
 // Starts argv[0] with the arguments that follow and returns at once; the program
 // runs beside this one. It gets no descriptor of ours but stdin, stdout and stderr,
-// and default signal handling. The backend hears of it either way, with `show`, the
-// SW_* command for its first window.
+// and default signal handling. The system services hear of it either way, with
+// `show`, the SW_* command for its first window.
 // False when argv is empty or the program could not be started.
 bool start_program(const std::vector<std::string>& argv, std::int32_t show);
 

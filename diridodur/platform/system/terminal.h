@@ -9,7 +9,8 @@ namespace diridodur::platform {
 // is let go. False, and nothing changed, when the process has no terminal at all.
 bool release_terminal();
 
-// The backend's console release (the real one on the desktop, a record in tests).
+// The system services' console release (release_terminal on the desktop, a record
+// under the headless display).
 bool free_console();
 
 }  // namespace diridodur::platform

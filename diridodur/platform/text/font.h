@@ -1,7 +1,8 @@
 #pragma once
-// Fonts: faces found by fontconfig, rendered by FreeType, text bytes mapped to
-// Unicode through the font's character set. Fonts live in a fixed table and are
-// addressed by handle, as device contexts select them.
+// Fonts: faces found by fontconfig and rendered by FreeType on Linux, found by the
+// font mapper and rendered by GDI on Windows; text bytes mapped to Unicode through the
+// font's character set. Fonts live in a fixed table and are addressed by handle, as
+// device contexts select them.
 
 #include <cstdint>
 #include <string>
@@ -46,7 +47,7 @@ using FontHandle = std::int32_t;  // 0 = none
 inline constexpr int MAX_FONTS = 64;
 
 // Makes a font from the description. A face that does not exist falls back to what
-// fontconfig offers for it. Returns 0 only when the table is full or no face at all
+// fontconfig (or the font mapper) offers for it. Returns 0 only when the table is full or no face at all
 // can be loaded.
 FontHandle create_font_indirect(const LogFont& lf);
 

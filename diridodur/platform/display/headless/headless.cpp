@@ -11,6 +11,7 @@
 #include "diridodur/platform/codecs/png_file.h"
 #include "diridodur/platform/system/process.h"
 #include "diridodur/platform/system/system.h"
+#include "diridodur/platform/system/system_services.h"
 #include "diridodur/platform/window/window.h"
 
 namespace diridodur::platform::headless {
@@ -320,10 +321,13 @@ void install(std::int32_t screen_width, std::int32_t screen_height) {
     b.open_file = open_file;
     b.choose_file = choose_file;
     b.set_clipboard_text = put_on_clipboard;
-    b.program_started = program_started;
-    b.exit_windows = exit_windows;
-    b.free_console = free_console;
     set_backend(b);
+    // The system's services are recorded too: nothing a test does reaches the machine.
+    SystemServices s;
+    s.program_started = program_started;
+    s.exit_windows = exit_windows;
+    s.free_console = free_console;
+    set_system_services(s);
 }
 
 void move_pointer(std::int32_t x, std::int32_t y) { push(ActionKind::move, x, y); }

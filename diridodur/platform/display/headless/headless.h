@@ -34,7 +34,8 @@ struct ProgramEnded : std::runtime_error {
 inline constexpr std::uint64_t IDLE_LIMIT_MS = 60'000;
 
 // Forgets every window, context, cursor, queued message and input state, empties the
-// script and the records, resets the clock, and makes this the platform's backend.
+// script and the records, resets the clock, and makes this the platform's backend,
+// with system services that only record (started programs, power, the console).
 void install(std::int32_t screen_width = 1024, std::int32_t screen_height = 768);
 
 // Script of user actions, each happening when the program next looks for input (or

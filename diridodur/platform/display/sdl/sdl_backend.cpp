@@ -19,7 +19,8 @@
 #include "diridodur/platform/display/sdl/sdl_keys.h"
 #include "diridodur/platform/display/sdl/sdl_parts.h"
 #include "diridodur/platform/display/sdl/sdl_scale.h"
-#include "diridodur/platform/system/terminal.h"
+#include "diridodur/platform/system/posix/end_signals.h"
+#include "diridodur/platform/system/system_services.h"
 #include "diridodur/platform/window/window.h"
 
 namespace diridodur::platform::sdl {
@@ -619,7 +620,7 @@ bool install(std::string& error) {
         const std::uint32_t type = SDL_RegisterEvents(1);
         if (type != static_cast<std::uint32_t>(-1)) wake.type = type;
     }
-    backstop_end_signals();
+    posix::backstop_end_signals();
     reset_program_windows();
     Backend b;
     b.next_input = next_input;
@@ -632,18 +633,18 @@ bool install(std::string& error) {
     b.warp_pointer = warp;
     b.show_cursor = show_cursor;
     b.message_box = message_box;
-    b.open_file = open_file;
-    b.choose_file = choose_file;
     b.set_clipboard_text = set_clipboard_text;
     b.present_now = present_changed;
-    b.choose_font = choose_font;
     b.window_changed = window_changed;
     b.end_program = end_program;
     b.keyboard_layout_name = layout_name;
-    b.program_started = program_started;
-    b.exit_windows = exit_windows;
-    b.free_console = release_terminal;
+    // The choosers are the system's (zenity, yad): the entries' defaults.
+    b.show_started_program = show_started_program;
+    b.end_requested = end_requested;
+    b.wait_beside_dialog = wait_beside_dialog;
+    b.dialog_ended = dialog_ended;
     set_backend(b);
+    install_system_services();
     return true;
 }
 
@@ -671,12 +672,7 @@ bool wayland_session() {
 
 bool install_desktop_display(std::string& error) {
 #ifdef DIRIDODUR_WAYLAND
-    if (wayland_session()) {
-        if (!wayland::install(error)) return false;
-        // A program stuck where its loop cannot see the request still ends.
-        sdl::backstop_end_signals();
-        return true;
-    }
+    if (wayland_session()) return wayland::install(error);
 #else
     (void)wayland_session;
 #endif

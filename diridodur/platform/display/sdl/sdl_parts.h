@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "diridodur/platform/codecs/cursor_file.h"
-#include "diridodur/platform/system/file_request.h"
-#include "diridodur/platform/text/font.h"
 
 namespace diridodur::platform::sdl {
 
@@ -23,25 +21,13 @@ std::int32_t message_box(const std::string& text, const std::string& caption, st
 // The desktop's clipboard; the text is converted to UTF-8 on the way.
 bool set_clipboard_text(const std::string& text);
 
-// The desktop's file chooser (zenity); false with error 0 when the user cancelled.
-bool open_file(const std::string& title, std::string& path, std::uint32_t& error);
-// The same with a start folder, file kinds, or for saving.
-bool choose_file(const FileRequest& request, std::string& path, std::uint32_t& error);
-
-// The desktop's font chooser (yad); false, and `lf` unchanged, on cancel or when the
-// desktop has none.
-bool choose_font(LogFont& lf);
-
 // A started program's show command, applied to its first window when that appears;
 // apply_program_shows looks for such windows and is called whenever the program
 // waits, polls or sleeps. `any` is any SDL window, to reach the display connection.
-void program_started(const std::vector<std::string>& argv, std::int32_t show, std::int32_t pid);
+void show_started_program(std::int32_t pid, std::int32_t show);
 void apply_program_shows(SDL_Window* any);
 // Forgets every watched program.
 void reset_program_windows();
-
-// Asks the login manager to power off or reboot (EWX_* flags).
-void exit_windows(std::uint32_t flags);
 
 // Questions for the X server behind SDL, answered exactly rather than from SDL's
 // cached state. Each is false (or empty) when SDL does not run on X11; `any` is any
@@ -93,23 +79,17 @@ void wake_dialog_pump();
 void dialog_ended();
 // The program has been asked to end: no new dialog is shown.
 bool end_requested();
-
-// Runs a dialog program (argv) to its end, keeping our windows alive meanwhile;
-// `output` gets what it writes on stdout, `exit_code` its exit status when `ended`.
-enum class DialogRun { ended, not_started, failed, program_ending };
-DialogRun run_dialog_program(const std::vector<std::string>& argv, std::string& output, int& exit_code);
+// While another program's dialog (process `pid`) is up: its windows are made dialogs
+// of ours once they show, and pump_during_dialog keeps ours alive (Backend's
+// wait_beside_dialog).
+bool wait_beside_dialog(std::int32_t pid, std::uint32_t timeout_ms);
 
 // The window a dialog belongs to: the active one, else any; nullptr for none. The
 // desktop keeps a dialog over it and raises the two together.
 SDL_Window* dialog_owner();
-// The dialogs' processes, taken down at once: the program ends without a chance to
-// ask them (its display connection was killed), and none may outlive it.
-void end_dialog_program_now();
+// The message box's processes, taken down at once: the program ends without a chance
+// to ask them (its display connection was killed), and none may outlive it.
 void end_message_box_now();
-
-// A request to end by signal (SIGTERM, SIGINT) reaches the program's loop as a quit;
-// one the program has not followed within a second ends the process all the same.
-void backstop_end_signals();
 
 // Each library pixel is shown as an N x N block on the screen; this is N.
 int display_scale_pixels();

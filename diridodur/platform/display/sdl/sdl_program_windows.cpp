@@ -126,7 +126,7 @@ void look(Display* d) {
 
 }  // namespace
 
-void program_started(const std::vector<std::string>&, std::int32_t show, std::int32_t pid) {
+void show_started_program(std::int32_t pid, std::int32_t show) {
     if (pid <= 0 || (show != SW_HIDE && show != SW_MINIMIZE && show != SW_MAXIMIZE)) return;
     for (Watched& watch : pw.watched)
         if (watch.pid == 0) {
@@ -157,7 +157,7 @@ void apply_program_shows(SDL_Window* any) {
 
 #else  // SDL without X11: programs show themselves their own way.
 
-void program_started(const std::vector<std::string>&, std::int32_t, std::int32_t) {}
+void show_started_program(std::int32_t, std::int32_t) {}
 void apply_program_shows(SDL_Window*) {}
 void reset_program_windows() {}
 

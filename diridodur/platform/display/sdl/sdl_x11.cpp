@@ -1,6 +1,7 @@
 // Kept in its own file: the X11 headers define macros (None, Bool, Status...) that
 // must not leak into the rest of the backend.
 #include "diridodur/platform/display/sdl/sdl_parts.h"
+#include "diridodur/platform/system/freedesktop/dialog_program.h"
 
 #ifdef DIRIDODUR_SDL_X11
 #include <SDL_syswm.h>
@@ -107,7 +108,7 @@ int on_connection_lost(Display*) {
     std::fprintf(stderr, "%s: the connection to the display was closed\n", program_invocation_short_name);
     std::fflush(nullptr);
     // A dialog has a connection of its own and would stay up without its program.
-    end_dialog_program_now();
+    freedesktop::end_dialog_program_now();
     end_message_box_now();
     _exit(0);
 }

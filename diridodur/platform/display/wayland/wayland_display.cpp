@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "diridodur/platform/display/backend.h"
+#include "diridodur/platform/system/freedesktop/dialog_program.h"
+#include "diridodur/platform/system/freedesktop/zenity_message_box.h"
+#include "diridodur/platform/system/posix/end_signals.h"
+#include "diridodur/platform/system/system_services.h"
 #include "diridodur/platform/display/wayland/wayland_parts.h"
 #include "diridodur/platform/raster/device_context.h"
 #include "diridodur/platform/window/input_state.h"
@@ -148,6 +152,32 @@ void window_changed(Hwnd hwnd, WindowChange change) {
     }
 }
 
+bool end_requested() { return state().end_requested; }
+
+// Our windows stay painted and answer the compositor while another program's dialog
+// is up; input to them is dropped.
+bool wait_beside_dialog(std::int32_t, std::uint32_t timeout_ms) {
+    WaylandState& s = state();
+    present_changed();
+    s.beside_dialog = true;
+    if (!dispatch_events(static_cast<int>(timeout_ms))) connection_lost();
+    s.beside_dialog = false;
+    present_changed();
+    return s.end_requested;
+}
+
+// The message box is zenity's (a Wayland client itself); without zenity, or once the
+// program is asked to end, no box is shown (0).
+std::int32_t message_box(const std::string& text, const std::string& caption, std::uint32_t style) {
+    if (state().end_requested) return 0;
+    std::string output;
+    int exit_code = -1;
+    const freedesktop::DialogRun run = freedesktop::run_dialog_program(
+        freedesktop::zenity_box_arguments(text, caption, style), output, exit_code);
+    if (run != freedesktop::DialogRun::ended || exit_code > 1) return 0;
+    return freedesktop::zenity_box_answer(style, exit_code, output);
+}
+
 [[noreturn]] void end_program(int code) {
     present_changed();
     if (state().display) wl_display_flush(state().display);
@@ -163,6 +193,8 @@ bool install(std::string& error) {
         return false;
     }
     shown = Shown{};
+    // A program stuck where its loop cannot see the request still ends.
+    posix::backstop_end_signals();
     Backend b;
     b.next_input = next_input;
     b.wait_input = wait_input;
@@ -175,7 +207,12 @@ bool install(std::string& error) {
     b.present_now = present_changed;
     b.window_changed = window_changed;
     b.end_program = end_program;
+    b.message_box = message_box;
+    // The choosers are the system's (zenity, yad): the entries' defaults.
+    b.end_requested = end_requested;
+    b.wait_beside_dialog = wait_beside_dialog;
     set_backend(b);
+    install_system_services();
     return true;
 }
 

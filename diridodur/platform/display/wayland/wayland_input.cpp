@@ -51,9 +51,16 @@ void pointer_enter(void*, wl_pointer*, std::uint32_t serial, wl_surface* surface
 
 void pointer_leave(void*, wl_pointer*, std::uint32_t, wl_surface*) { state().pointer_window = 0; }
 
+// A key or button let go while a dialog had the input is up for the program too (else
+// it would stay down for ever); presses and motion were the dialog's.
+void let_go_beside_dialog(int vk, bool held) {
+    input_key_changed(vk, held);
+    input_key_taken(vk, held);
+}
+
 void pointer_motion(void*, wl_pointer*, std::uint32_t, wl_fixed_t sx, wl_fixed_t sy) {
     WaylandState& s = state();
-    if (!s.pointer_window || !is_window(s.pointer_window)) return;
+    if (!s.pointer_window || !is_window(s.pointer_window) || s.beside_dialog) return;
     pointer_at(s.pointer_window, sx, sy);
     std::int32_t x = 0, y = 0;
     recorded_pointer(x, y);
@@ -68,6 +75,11 @@ void pointer_button(void*, wl_pointer*, std::uint32_t serial, std::uint32_t, std
     const int number = button == BTN_LEFT ? 1 : button == BTN_MIDDLE ? 2 : button == BTN_RIGHT ? 3 : 0;
     if (number == 0 || !s.pointer_window || !is_window(s.pointer_window)) return;
     s.last_input_serial = serial;
+    if (s.beside_dialog) {
+        constexpr int BUTTON_KEYS[] = {VK_LBUTTON, VK_MBUTTON, VK_RBUTTON};
+        if (pressed != WL_POINTER_BUTTON_STATE_PRESSED) let_go_beside_dialog(BUTTON_KEYS[number - 1], false);
+        return;
+    }
     report_button(number, pressed == WL_POINTER_BUTTON_STATE_PRESSED, s.pointer_window);
     s.input_reported = true;
 }
@@ -173,6 +185,11 @@ void keyboard_key(void*, wl_keyboard*, std::uint32_t serial, std::uint32_t, std:
         s.repeat_key = 0;
     }
     if (vk == 0) return;
+    if (s.beside_dialog) {
+        if (!down) let_go_beside_dialog(vk, key_held(vk, code, false));
+        else key_held(vk, code, true);
+        return;
+    }
     report_key(vk, down, key_held(vk, code, down));
     s.input_reported = true;
 }
@@ -196,6 +213,10 @@ void follow_modifiers() {
         if (active == (sides != 0)) continue;
         sides = active ? BY_STATE : 0;
         if (!s.keyboard_window) continue;
+        if (s.beside_dialog) {
+            if (!active) let_go_beside_dialog(MODIFIERS[i].vk, false);
+            continue;
+        }
         report_key(MODIFIERS[i].vk, active, active);
         s.input_reported = true;
     }
@@ -252,6 +273,7 @@ void watch_seat(wl_seat* seat) { wl_seat_add_listener(seat, &SEAT_LISTENER, null
 int repeat_keys() {
     WaylandState& s = state();
     if (s.repeat_key == 0 || s.repeat_rate <= 0) return -1;
+    if (s.beside_dialog) return -1;
     const std::uint64_t now = now_ms();
     if (now < s.repeat_next_ms) return static_cast<int>(s.repeat_next_ms - now);
     const int vk = key_code(s.repeat_key);

@@ -96,6 +96,9 @@ struct WaylandState {
     std::string clipboard_text;  // UTF-8
 
     bool input_reported = false;  // an event of this dispatch became user input
+    // A dialog of another program is up: input to our windows is dropped, but for keys
+    // and buttons let go, which are let go for the program too.
+    bool beside_dialog = false;
     bool end_requested = false;
 };
 

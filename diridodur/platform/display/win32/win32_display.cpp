@@ -15,8 +15,7 @@
 #include "diridodur/platform/raster/device_context.h"
 #include "diridodur/platform/window/input_state.h"
 #include "diridodur/platform/system/process.h"
-#include "diridodur/platform/system/terminal.h"
-#include "diridodur/platform/system/win32/desktop_services.h"
+#include "diridodur/platform/system/system_services.h"
 #include "diridodur/platform/system/win32/wide_text.h"
 #include "diridodur/platform/display/win32/win32_parts.h"
 #include "diridodur/platform/window/window.h"
@@ -397,9 +396,8 @@ bool install(std::string& error) {
     b.window_changed = window_changed;
     b.end_program = end_program;
     b.keyboard_layout_name = layout_name;
-    b.exit_windows = exit_windows;
-    b.free_console = release_terminal;
     set_backend(b);
+    install_system_services();
     return true;
 }
 

@@ -10,10 +10,11 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "diridodur/platform/display/backend.h"
+#include "diridodur/platform/system/freedesktop/dialog_program.h"
 #include "diridodur/platform/system/process.h"
-#include "diridodur/platform/display/sdl/sdl_parts.h"
 
-namespace diridodur::platform::sdl {
+namespace diridodur::platform::freedesktop {
 namespace {
 
 // How long one look at the dialog's output rests in the event pump.
@@ -69,25 +70,21 @@ DialogRun run_dialog_program(const std::vector<std::string>& argv, std::string& 
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     constexpr std::size_t LIMIT = 64 * 1024;
     bool open = true;
-    bool tied = false, focused = false;
     for (;;) {
         if (open) open = read_available(fd, output, LIMIT);
-        // Once its window shows, the dialog is tied to ours: the desktop keeps it above.
-        if (!tied) tied = x11_tie_windows_of(pid, dialog_owner());
-        if (tied && !focused) focused = x11_focus_dialog_of(dialog_owner());
         int status = 0;
         if (!open) {
             const pid_t r = waitpid(pid, &status, WNOHANG);
             if (r == pid || (r < 0 && errno != EINTR)) {
                 dp.running = 0;
                 close(fd);
-                dialog_ended();
+                backend().dialog_ended();
                 if (r != pid || !WIFEXITED(status)) return DialogRun::failed;
                 exit_code = WEXITSTATUS(status);
                 return DialogRun::ended;
             }
         }
-        if (pump_during_dialog(LOOK_MS)) {
+        if (backend().wait_beside_dialog(pid, LOOK_MS)) {
             dp.running = 0;
             close(fd);
             end_dialog(pid);
@@ -96,4 +93,4 @@ DialogRun run_dialog_program(const std::vector<std::string>& argv, std::string& 
     }
 }
 
-}  // namespace diridodur::platform::sdl
+}  // namespace diridodur::platform::freedesktop

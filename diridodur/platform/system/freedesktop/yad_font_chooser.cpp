@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "diridodur/platform/display/backend.h"
 #include "diridodur/platform/system/font_chooser_answer.h"
-#include "diridodur/platform/display/sdl/sdl_parts.h"
+#include "diridodur/platform/system/freedesktop/desktop_services.h"
+#include "diridodur/platform/system/freedesktop/dialog_program.h"
 
-namespace diridodur::platform::sdl {
+namespace diridodur::platform::freedesktop {
 
 bool choose_font(LogFont& lf) {
-    if (end_requested()) return false;
+    if (backend().end_requested()) return false;
     const std::vector<std::string> argv = {"yad", "--font", "--separate-output", "--title=Font"};
     std::string answer;
     int code = 0;
@@ -19,4 +21,4 @@ bool choose_font(LogFont& lf) {
     return font_from_chooser_answer(answer, lf);
 }
 
-}  // namespace diridodur::platform::sdl
+}  // namespace diridodur::platform::freedesktop

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "diridodur/platform/display/backend.h"
 #include "diridodur/platform/system/file_dialog.h"
-#include "diridodur/platform/display/sdl/sdl_parts.h"
+#include "diridodur/platform/system/freedesktop/desktop_services.h"
+#include "diridodur/platform/system/freedesktop/dialog_program.h"
 
-namespace diridodur::platform::sdl {
+namespace diridodur::platform::freedesktop {
 namespace {
 
 std::vector<std::string> zenity_arguments(const FileRequest& r) {
@@ -39,7 +41,7 @@ std::vector<std::string> zenity_arguments(const FileRequest& r) {
 bool choose_file(const FileRequest& request, std::string& path, std::uint32_t& error) {
     error = 0;
     // The program is ending: the chooser counts as cancelled.
-    if (end_requested()) return false;
+    if (backend().end_requested()) return false;
     std::string answer;
     int code = 0;
     switch (run_dialog_program(zenity_arguments(request), answer, code)) {
@@ -58,4 +60,4 @@ bool choose_file(const FileRequest& request, std::string& path, std::uint32_t& e
     }
 }
 
-}  // namespace diridodur::platform::sdl
+}  // namespace diridodur::platform::freedesktop

@@ -11,9 +11,9 @@
 #include <array>
 #include <cstdlib>
 
-#include "diridodur/platform/display/sdl/sdl_parts.h"
+#include "diridodur/platform/system/posix/end_signals.h"
 
-namespace diridodur::platform::sdl {
+namespace diridodur::platform::posix {
 namespace {
 
 constexpr std::array<int, 2> END_SIGNALS = {SIGTERM, SIGINT};
@@ -74,4 +74,4 @@ void backstop_end_signals() {
     }
 }
 
-}  // namespace diridodur::platform::sdl
+}  // namespace diridodur::platform::posix

@@ -9,7 +9,7 @@
 #include <array>
 #include <cerrno>
 
-#include "diridodur/platform/display/backend.h"
+#include "diridodur/platform/system/system_services.h"
 #include "diridodur/platform/window/window.h"
 
 extern char** environ;
@@ -74,7 +74,7 @@ bool start_program(const std::vector<std::string>& argv, std::int32_t show) {
     const bool started = spawn(argv, &actions, pid);
     posix_spawn_file_actions_destroy(&actions);
     if (started) remember(pid);
-    if (backend().program_started) backend().program_started(argv, show, started ? pid : 0);
+    system_services().program_started(argv, show, started ? pid : 0);
     return started;
 }
 

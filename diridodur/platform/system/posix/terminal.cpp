@@ -5,8 +5,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "diridodur/platform/display/backend.h"
-
 namespace diridodur::platform {
 namespace {
 
@@ -38,7 +36,5 @@ bool release_terminal() {
     }
     return true;
 }
-
-bool free_console() { return backend().free_console ? backend().free_console() : false; }
 
 }  // namespace diridodur::platform

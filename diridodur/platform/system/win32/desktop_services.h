@@ -1,6 +1,6 @@
 #pragma once
-// What the Windows desktop does for a program, for the Windows display to hand to the
-// platform (Backend::exit_windows). Tests never reach it.
+// What the Windows desktop does for a program, for the Windows system services
+// (system_services.h). Tests never reach it.
 
 #include <cstdint>
 

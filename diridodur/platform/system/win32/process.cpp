@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "diridodur/platform/display/backend.h"
+#include "diridodur/platform/system/system_services.h"
 #include "diridodur/platform/system/win32/wide_text.h"
 
 // Last: its macros would rename the platform's own constants above.
@@ -99,8 +99,7 @@ bool start_line(const std::wstring& line, const std::vector<std::string>& argv, 
         CloseHandle(pi.hThread);
         remember(pi.hProcess);
     }
-    if (backend().program_started)
-        backend().program_started(argv, show, started ? static_cast<std::int32_t>(pi.dwProcessId) : 0);
+    system_services().program_started(argv, show, started ? static_cast<std::int32_t>(pi.dwProcessId) : 0);
     return started;
 }
 

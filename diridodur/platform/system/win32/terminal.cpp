@@ -1,7 +1,5 @@
 #include "diridodur/platform/system/terminal.h"
 
-#include "diridodur/platform/display/backend.h"
-
 // Last: its macros would rename the platform's own constants above.
 #include "diridodur/platform/system/win32/windows_api.h"
 
@@ -9,7 +7,5 @@ namespace diridodur::platform {
 
 // The process's console, if it has one, is let go; its standard handles go with it.
 bool release_terminal() { return FreeConsole() != 0; }
-
-bool free_console() { return backend().free_console ? backend().free_console() : false; }
 
 }  // namespace diridodur::platform

@@ -1,10 +1,12 @@
-#include "diridodur/platform/text/freetype/font_internal.h"
+#include "diridodur/platform/text/freetype/freetype_faces.h"
+
+#include "diridodur/platform/text/code_page.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-namespace diridodur::platform::font_internal {
+namespace diridodur::platform::freetype {
 namespace {
 
 void append_utf8(std::string& out, char32_t c) {
@@ -98,4 +100,4 @@ FoundFace find_face(FT_Library library, const LogFont& lf) {
     return found;
 }
 
-}  // namespace diridodur::platform::font_internal
+}  // namespace diridodur::platform::freetype

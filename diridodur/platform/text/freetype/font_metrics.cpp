@@ -1,11 +1,11 @@
-#include "diridodur/platform/text/freetype/font_internal.h"
+#include "diridodur/platform/text/freetype/freetype_faces.h"
 
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cmath>
 
-namespace diridodur::platform::font_internal {
+namespace diridodur::platform::freetype {
 namespace {
 
 // round(units * size / upem) with size in 26.6 pixels, halves rounded up; units >= 0.
@@ -65,24 +65,18 @@ void face_extent(FT_Face face, std::int64_t& asc, std::int64_t& desc) {
 
 // Underline and strike-out bars in rows below the cell top, from the face's own
 // positions (the underline's is its centre, the strike-out's its top edge).
-void line_metrics(FontSlot& f, std::int64_t upem, double px_per_unit) {
-    const double thickness = std::max(1.0, std::round(std::max<double>(f.face->underline_thickness, 0) * px_per_unit));
-    double under = -static_cast<double>(f.face->underline_position) * px_per_unit;  // centre below the baseline
-    if (f.face->underline_position == 0) under = 0.1 * upem * px_per_unit;
+void line_metrics(FT_Face face, FaceMetrics& f, std::int64_t upem, double px_per_unit) {
+    const double thickness = std::max(1.0, std::round(std::max<double>(face->underline_thickness, 0) * px_per_unit));
+    double under = -static_cast<double>(face->underline_position) * px_per_unit;  // centre below the baseline
+    if (face->underline_position == 0) under = 0.1 * upem * px_per_unit;
     double strike_pos = 0.25 * upem * px_per_unit;  // above the baseline
     double strike_size = thickness;
-    if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(f.face, FT_SFNT_OS2));
+    if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
         os2 != nullptr && os2->version != 0xFFFF && os2->yStrikeoutSize > 0) {
         strike_pos = os2->yStrikeoutPosition * px_per_unit;
         strike_size = std::max(1.0, std::round(os2->yStrikeoutSize * px_per_unit));
     }
-    const std::int32_t size_limit = std::max<std::int32_t>(1, f.cell / 4);
-    f.underline_size = std::min<std::int32_t>(size_limit, static_cast<std::int32_t>(thickness));
-    f.underline_top = std::clamp<std::int32_t>(f.ascent + static_cast<std::int32_t>(std::lround(under - thickness / 2)),
-                                               0, f.cell - f.underline_size);
-    f.strike_size = std::min<std::int32_t>(size_limit, static_cast<std::int32_t>(strike_size));
-    f.strike_top = std::clamp<std::int32_t>(f.ascent - static_cast<std::int32_t>(std::lround(strike_pos)), 0,
-                                            f.cell - f.strike_size);
+    font_engine::place_bars(f, thickness, under, strike_pos, strike_size);
 }
 
-}  // namespace diridodur::platform::font_internal
+}  // namespace diridodur::platform::freetype

@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "diridodur/platform/text/text_compositing.h"
-#include "diridodur/platform/text/gdi/gdi_font_internal.h"
+#include "diridodur/platform/text/gdi/gdi_faces.h"
 
-namespace diridodur::platform {
-namespace gdi_font {
+namespace diridodur::platform::gdi {
 namespace {
 
 constexpr MAT2 IDENTITY{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
@@ -25,15 +23,13 @@ FIXED fixed(double v) {
 
 struct GlyphScratch {
     std::vector<std::uint8_t> buffer;  // GDI's rows, each padded to 4 bytes
-    std::vector<std::uint8_t> rotated;  // the mask of a rotated glyph, reused
 };
 GlyphScratch scratch;
 
-}  // namespace
-
-bool render_glyph(const FontSlot& f, char32_t c, const MAT2& matrix, std::vector<std::uint8_t>& mask,
-                  std::int32_t& width, std::int32_t& rows, std::int32_t& left, std::int32_t& top,
-                  std::int32_t& advance) {
+// Coverage of one character through `matrix`; false when GDI has none. `left`/`top`
+// place mask (0, 0) relative to the pen, top above the baseline.
+bool coverage(const Face& f, char32_t c, const MAT2& matrix, std::vector<std::uint8_t>& mask, std::int32_t& width,
+              std::int32_t& rows, std::int32_t& left, std::int32_t& top, std::int32_t& advance) {
     width = rows = left = top = advance = 0;
     HDC dc = glyph_dc(f);
     const UINT format = f.mono ? GGO_BITMAP : GGO_GRAY8_BITMAP;
@@ -67,59 +63,28 @@ bool render_glyph(const FontSlot& f, char32_t c, const MAT2& matrix, std::vector
     return true;
 }
 
-const Glyph& glyph(FontSlot& f, std::uint8_t byte) {
-    Glyph& g = f.glyphs[byte];
-    if (g.ready) return g;
-    g.ready = true;  // a glyph that fails to load stays empty rather than being retried
-    if (!render_glyph(f, (*f.code_page)[byte], IDENTITY, g.mask, g.width, g.rows, g.left, g.top, g.advance)) {
-        g.mask.clear();
-        g.width = g.rows = 0;
-    }
-    g.advance = std::max<std::int32_t>(g.advance, 0);
-    return g;
-}
-
-std::int64_t text_width(FontSlot& f, std::string_view text) {
-    std::int64_t cx = 0;
-    for (char ch : text) cx += glyph(f, static_cast<std::uint8_t>(ch)).advance;
-    return cx;
-}
-
-}  // namespace gdi_font
-
-namespace {
-
-using namespace gdi_font;
-using namespace text_compositing;
-
-// A rotated glyph through GDI's matrix at its turned pen position, rounded to the
-// nearest pixel (GDI places glyphs on whole pixels).
-void draw_rotated_glyph(Bitmap& t, FontSlot& f, const MAT2& rotate, std::uint8_t byte, double gx, double gy,
-                        Color fore) {
-    std::int32_t w = 0, h = 0, left = 0, top = 0, advance = 0;
-    if (!render_glyph(f, (*f.code_page)[byte], rotate, scratch.rotated, w, h, left, top, advance) || w == 0) return;
-    blit_mask(t, scratch.rotated.data(), w, h, std::llround(gx) + left, std::llround(gy) - top, fore, f.mono);
-}
-
 }  // namespace
+}  // namespace diridodur::platform::gdi
 
-void render_text(Bitmap& target, FontHandle font, std::int32_t x, std::int32_t y, std::string_view text, Color fore,
-                 bool opaque, Color back) {
-    FontSlot* f = slot_of(font);
-    if (f == nullptr || text.empty() || !drawable(target)) return;
-    std::int32_t tenths = f->lf.escapement % 3600;
-    if (tenths < 0) tenths += 3600;
-    auto glyph_of = [f](std::uint8_t byte) -> const Glyph& { return glyph(*f, byte); };
-    if (tenths == 0) {
-        draw_straight(target, *f, x, y, text, fore, opaque, back, glyph_of);
-        return;
-    }
-    const Direction d = direction_of(tenths);
-    // GDI's y axis points up in the matrix, so counter-clockwise is +angle.
-    const MAT2 rotate{fixed(d.c), fixed(d.s), fixed(-d.s), fixed(d.c)};
-    draw_rotated(target, *f, x, y, text, fore, opaque, back, d, glyph_of, [&](std::uint8_t byte, double gx, double gy) {
-        draw_rotated_glyph(target, *f, rotate, byte, gx, gy, fore);
-    });
+namespace diridodur::platform::font_engine {
+
+bool render_glyph(int slot, char32_t c, text_compositing::Glyph& g) {
+    const gdi::Face* f = gdi::face_of(slot);
+    return f != nullptr && gdi::coverage(*f, c, gdi::IDENTITY, g.mask, g.width, g.rows, g.left, g.top, g.advance);
 }
 
-}  // namespace diridodur::platform
+// A turned glyph through GDI's matrix at its turned pen position, rounded to the
+// nearest pixel (GDI places glyphs on whole pixels).
+bool render_turned_glyph(int slot, char32_t c, text_compositing::Direction d, double gx, double gy, TurnedGlyph& out) {
+    const gdi::Face* f = gdi::face_of(slot);
+    if (f == nullptr) return false;
+    // GDI's y axis points up in the matrix, so counter-clockwise is +angle.
+    const MAT2 rotate{gdi::fixed(d.c), gdi::fixed(d.s), gdi::fixed(-d.s), gdi::fixed(d.c)};
+    std::int32_t left = 0, top = 0, advance = 0;
+    if (!gdi::coverage(*f, c, rotate, out.mask, out.width, out.rows, left, top, advance)) return false;
+    out.x = std::llround(gx) + left;
+    out.y = std::llround(gy) - top;
+    return true;
+}
+
+}  // namespace diridodur::platform::font_engine

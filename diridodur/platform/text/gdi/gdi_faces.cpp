@@ -5,56 +5,22 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
-#include "diridodur/platform/text/gdi/gdi_font_internal.h"
+#include "diridodur/platform/text/gdi/gdi_faces.h"
 #include "diridodur/platform/system/win32/wide_text.h"
 
-namespace diridodur::platform {
-namespace gdi_font {
+namespace diridodur::platform::gdi {
 namespace {
 
-// Slot 0 holds the system font (handle 1); user fonts use handles 2 .. MAX_FONTS + 1.
-constexpr int SYSTEM_SLOT = 0;
-
-struct FontState {
+struct GdiState {
     HDC dc = nullptr;
-    bool system_tried = false;
-    std::array<FontSlot, MAX_FONTS + 1> slots;
+    std::array<Face, font_engine::SLOTS> faces;
 };
 
-FontState& state() {
-    static FontState s;
+GdiState& state() {
+    static GdiState s;
     return s;
 }
-
-void release(FontSlot& f) {
-    if (f.font != nullptr) {
-        SelectObject(state().dc, GetStockObject(SYSTEM_FONT));
-        DeleteObject(f.font);
-    }
-    f = FontSlot{};
-}
-
-}  // namespace
-
-FontSlot* slot_of(FontHandle font) {
-    if (font < 1 || font > MAX_FONTS + 1) return nullptr;
-    FontSlot& f = state().slots[static_cast<std::size_t>(font - 1)];
-    return f.used ? &f : nullptr;
-}
-
-HDC glyph_dc(const FontSlot& f) {
-    FontState& s = state();
-    SelectObject(s.dc, f.font);
-    return s.dc;
-}
-
-}  // namespace gdi_font
-
-namespace {
-
-using namespace gdi_font;
 
 LOGFONTW system_request(const LogFont& lf) {
     LOGFONTW w{};
@@ -76,7 +42,7 @@ LOGFONTW system_request(const LogFont& lf) {
     return w;
 }
 
-void line_metrics(FontSlot& f, HDC dc) {
+void line_metrics(font_engine::FaceMetrics& f, HDC dc) {
     OUTLINETEXTMETRICW otm{};
     otm.otmSize = sizeof otm;
     double thickness = 1, under = std::max(1.0, 0.1 * f.cell), strike_pos = 0.25 * f.cell, strike_size = 1;
@@ -88,13 +54,7 @@ void line_metrics(FontSlot& f, HDC dc) {
         strike_pos = static_cast<double>(otm.otmsStrikeoutPosition);
         strike_size = std::max<double>(1, static_cast<double>(otm.otmsStrikeoutSize));
     }
-    const std::int32_t size_limit = std::max<std::int32_t>(1, f.cell / 4);
-    f.underline_size = std::min<std::int32_t>(size_limit, static_cast<std::int32_t>(thickness));
-    f.underline_top = std::clamp<std::int32_t>(f.ascent + static_cast<std::int32_t>(std::lround(under - thickness / 2)),
-                                               0, f.cell - f.underline_size);
-    f.strike_size = std::min<std::int32_t>(size_limit, static_cast<std::int32_t>(strike_size));
-    f.strike_top = std::clamp<std::int32_t>(f.ascent - static_cast<std::int32_t>(std::lround(strike_pos)), 0,
-                                            f.cell - f.strike_size);
+    font_engine::place_bars(f, thickness, under, strike_pos, strike_size);
 }
 
 HFONT try_font(HDC dc, const LOGFONTW& request, TEXTMETRICW& tm) {
@@ -141,78 +101,53 @@ HFONT map_font(HDC dc, LOGFONTW request, TEXTMETRICW& tm) {
     return try_font(dc, request, tm);
 }
 
-bool make_font(FontState& s, int index, const LogFont& lf) {
+}  // namespace
+
+const Face* face_of(int slot) {
+    if (slot < 0 || slot >= font_engine::SLOTS) return nullptr;
+    const Face& f = state().faces[static_cast<std::size_t>(slot)];
+    return f.font != nullptr ? &f : nullptr;
+}
+
+HDC glyph_dc(const Face& f) {
+    GdiState& s = state();
+    SelectObject(s.dc, f.font);
+    return s.dc;
+}
+
+}  // namespace diridodur::platform::gdi
+
+namespace diridodur::platform::font_engine {
+
+using namespace gdi;
+
+bool open_face(int slot, const LogFont& lf, FaceMetrics& m) {
+    GdiState& s = state();
+    if (slot < 0 || slot >= SLOTS) return false;
     if (s.dc == nullptr) s.dc = CreateCompatibleDC(nullptr);
     if (s.dc == nullptr) return false;
     const LOGFONTW request = system_request(lf);
     TEXTMETRICW tm{};
     HFONT font = map_font(s.dc, request, tm);
     if (font == nullptr) return false;
-    FontSlot& f = s.slots[static_cast<std::size_t>(index)];
-    f.lf = lf;
+    Face& f = s.faces[static_cast<std::size_t>(slot)];
+    if (f.font != nullptr) drop_font(s.dc, f.font);
     f.font = font;
-    f.code_page = &code_page(lf.char_set);
-    f.cell = request.lfHeight > 0 ? request.lfHeight : std::max<std::int32_t>(1, tm.tmHeight);
-    f.ascent = std::clamp<std::int32_t>(tm.tmAscent, 0, f.cell);
     f.mono = request.lfQuality == NONANTIALIASED_QUALITY;
-    f.reach = 4.0 * std::max<std::int32_t>(f.cell, tm.tmMaxCharWidth) + 8;
-    line_metrics(f, s.dc);
-    f.glyphs.assign(256, Glyph{});
-    f.used = true;
+    m = FaceMetrics{};
+    m.cell = request.lfHeight > 0 ? request.lfHeight : std::max<std::int32_t>(1, tm.tmHeight);
+    m.ascent = std::clamp<std::int32_t>(tm.tmAscent, 0, m.cell);
+    m.mono = f.mono;
+    m.reach = 4.0 * std::max<std::int32_t>(m.cell, tm.tmMaxCharWidth) + 8;
+    line_metrics(m, s.dc);
     return true;
 }
 
-LogFont system_description() {
-    LogFont lf;
-    lf.height = DEFAULT_CELL;
-    lf.weight = 700;
-    lf.char_set = ANSI_CHARSET;
-    std::memcpy(lf.face_name, "DejaVu Sans", sizeof "DejaVu Sans");
-    return lf;
+void close_face(int slot) {
+    if (slot < 0 || slot >= SLOTS) return;
+    Face& f = state().faces[static_cast<std::size_t>(slot)];
+    if (f.font != nullptr) drop_font(state().dc, f.font);
+    f = Face{};
 }
 
-}  // namespace
-
-FontHandle create_font_indirect(const LogFont& lf) {
-    FontState& s = state();
-    for (int i = 1; i <= MAX_FONTS; ++i) {
-        if (s.slots[static_cast<std::size_t>(i)].used) continue;
-        return make_font(s, i, lf) ? i + 1 : 0;
-    }
-    return 0;
-}
-
-void delete_font(FontHandle font) {
-    if (font == SYSTEM_SLOT + 1) return;
-    FontSlot* f = slot_of(font);
-    if (f != nullptr) release(*f);
-}
-
-FontHandle system_font() {
-    FontState& s = state();
-    if (!s.slots[SYSTEM_SLOT].used && !s.system_tried) {
-        s.system_tried = true;
-        make_font(s, SYSTEM_SLOT, system_description());
-    }
-    return s.slots[SYSTEM_SLOT].used ? SYSTEM_SLOT + 1 : 0;
-}
-
-void reset_fonts() {
-    FontState& s = state();
-    for (FontSlot& f : s.slots) release(f);
-    s.system_tried = false;
-}
-
-LogFont font_description(FontHandle font) {
-    const FontSlot* f = slot_of(font);
-    return f != nullptr ? f->lf : LogFont{};
-}
-
-TextExtent text_extent(FontHandle font, std::string_view text) {
-    FontSlot* f = slot_of(font);
-    if (f == nullptr || text.empty()) return {};
-    const std::int64_t cx = text_width(*f, text);
-    return {static_cast<std::int32_t>(std::min<std::int64_t>(cx, std::numeric_limits<std::int32_t>::max())), f->cell};
-}
-
-}  // namespace diridodur::platform
+}  // namespace diridodur::platform::font_engine
