@@ -4,8 +4,15 @@
 // (swaymsg seat seat0 cursor ...) and wtype would reach nothing or race the program's
 // binding of its keyboard. Prints "ready" once both exist; runs until it is ended
 // (SIGTERM), when the compositor drops its devices.
+//
+// With a FIFO's path as its argument it also types the keys asked for there, one
+// "key CODE" line each (an evdev code, pressed and let go with the time of day): some
+// toolkits (GTK) drop the keys of wtype, which come with no time.
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
+#include <time.h>
 #include <unistd.h>
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
@@ -14,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
@@ -57,9 +65,31 @@ bool send_keymap(zwp_virtual_keyboard_v1* keyboard) {
     return written;
 }
 
+std::uint32_t now_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::uint32_t>(t.tv_sec * 1000 + t.tv_nsec / 1000000);
+}
+
+// Types the "key CODE" lines read so far; the rest of a line waits for more.
+void type_keys(zwp_virtual_keyboard_v1* keyboard, std::string& pending, int fd) {
+    char buffer[256];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) pending.append(buffer, static_cast<std::size_t>(n));
+    std::size_t end;
+    while ((end = pending.find('\n')) != std::string::npos) {
+        unsigned code = 0;
+        if (std::sscanf(pending.substr(0, end).c_str(), "key %u", &code) == 1) {
+            zwp_virtual_keyboard_v1_key(keyboard, now_ms(), code, WL_KEYBOARD_KEY_STATE_PRESSED);
+            zwp_virtual_keyboard_v1_key(keyboard, now_ms(), code, WL_KEYBOARD_KEY_STATE_RELEASED);
+        }
+        pending.erase(0, end + 1);
+    }
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     wl_display* display = wl_display_connect(nullptr);
     if (!display) {
         std::fprintf(stderr, "input_devices: no compositor\n");
@@ -82,7 +112,23 @@ int main() {
     std::printf("ready\n");
     std::fflush(stdout);
     // The devices live as long as the connection; answering the compositor keeps it.
-    while (wl_display_dispatch(display) >= 0) {
+    // The FIFO is opened for writing too, so that it never reads as closed.
+    const int keys = argc > 1 ? open(argv[1], O_RDWR | O_NONBLOCK) : -1;
+    std::string pending;
+    for (;;) {
+        while (wl_display_prepare_read(display) != 0) wl_display_dispatch_pending(display);
+        wl_display_flush(display);
+        pollfd fds[2] = {{wl_display_get_fd(display), POLLIN, 0}, {keys, POLLIN, 0}};
+        if (poll(fds, keys >= 0 ? 2 : 1, -1) < 0) {
+            wl_display_cancel_read(display);
+            continue;
+        }
+        if (fds[0].revents) {
+            if (wl_display_read_events(display) < 0) return 0;
+        } else {
+            wl_display_cancel_read(display);
+        }
+        if (wl_display_dispatch_pending(display) < 0) return 0;
+        if (keys >= 0 && (fds[1].revents & POLLIN)) type_keys(keyboard, pending, keys);
     }
-    return 0;
 }

@@ -503,8 +503,11 @@ start_sway() {
     WL_SOCKET=$socket
     WL_ENV=(env -i HOME=/tmp PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$WL_RUNTIME"
         WAYLAND_DISPLAY="$WL_SOCKET" SWAYSOCK="$(ls "$WL_RUNTIME"/sway-ipc.*.sock | head -n1)")
-    "${WL_AS[@]}" "${WL_ENV[@]}" "$devices" >"$WORK/devices.log" 2>&1 &
-    for _ in $(seq 100); do grep -q ready "$WORK/devices.log" && break; sleep 0.05; done
+    rm -f "$WORK/keys"
+    mkfifo -m 600 "$WORK/keys"
+    ((EUID == 0)) && chown "$uid:$gid" "$WORK/keys"
+    "${WL_AS[@]}" "${WL_ENV[@]}" "$devices" "$WORK/keys" >"$WORK/devices.log" 2>&1 &
+    for _ in $(seq 400); do grep -q ready "$WORK/devices.log" && break; sleep 0.05; done
     if ! grep -q ready "$WORK/devices.log"; then
         echo "FAIL: no pointer or keyboard for the desktop: $(cat "$WORK/devices.log")"
         return 1
@@ -532,6 +535,9 @@ wl_click() {
 }
 # wl_type WTYPE_ARGUMENTS...: keys typed at once, as quick hands do.
 wl_type() { as_desktop_user wtype "$@"; }
+# wl_key CODE: evdev key CODE pressed and let go by the desktop's own keyboard, with
+# the time of day: GTK's dialogs (zenity's) drop wtype's keys, which come with none.
+wl_key() { echo "key $1" >"$WORK/keys"; }
 
 # wl_window APP_ID SECONDS: "X Y W H" of the program's window on the output once it is
 # there, empty when none came in time.

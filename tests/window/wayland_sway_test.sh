@@ -5,18 +5,22 @@
 # through wl-paste. hueprobe's first frame is its reference image pixel for pixel;
 # typing 255 into RED turns the swatch red; a space-bar pick takes the colour under
 # the pointer; a quick Ctrl+C puts the HTML notation on the clipboard; Exit and a close
-# by the compositor end it with 0, as does the desktop going away; at scale 2 every
-# pixel is a 2 x 2 block.
-# Usage: wayland_sway_test.sh <hueprobe> <resource folder> <input devices helper> <reference folder>
+# by the compositor end it with 0, as do SIGTERM and the desktop going away; at scale 2
+# every pixel is a 2 x 2 block. The gallery's first frame is its reference; its message
+# box (zenity's) answers, and a click after it acts. The viewer shows a 4032 x 3024 JPEG
+# fitted to its picture area.
+# Usage: wayland_sway_test.sh <hueprobe> <gallery> <viewer> <resource folder> <input devices helper> <reference folder>
 # Exit 77 (skipped) only when sway, grim, wtype, wl-clipboard, jq or ImageMagick are missing.
 set -u
 source "$(dirname "$0")/lib.sh"
 
-usage="usage: wayland_sway_test.sh <hueprobe> <resource folder> <input devices helper> <reference folder>"
+usage="usage: wayland_sway_test.sh <hueprobe> <gallery> <viewer> <resource folder> <input devices helper> <reference folder>"
 HUEPROBE=${1:?$usage}
-RESOURCES=${2:?$usage}
-DEVICES=${3:?$usage}
-REFERENCE=${4:?$usage}
+GALLERY=${2:?$usage}
+VIEWER=${3:?$usage}
+RESOURCES=${4:?$usage}
+DEVICES=${5:?$usage}
+REFERENCE=${6:?$usage}
 
 skip_unless_tools "the Wayland test" "sway grim wtype wl-clipboard jq imagemagick" \
     sway swaymsg grim wtype wl-paste jq convert compare setpriv
@@ -26,45 +30,65 @@ start_work wayland_sway_test
 # The programs and their files where the desktop's user can read them.
 mkdir -p "$WORK/programs"
 cp -r "$RESOURCES" "$WORK/programs/resources"
-cp "$HUEPROBE" "$DEVICES" "$WORK/programs/"
+cp "$HUEPROBE" "$GALLERY" "$VIEWER" "$DEVICES" "$WORK/programs/"
 chmod -R a+rX "$WORK/programs"
 HP=$WORK/programs/$(basename "$HUEPROBE")
 DEV=$WORK/programs/$(basename "$DEVICES")
 
 start_sway "$DEV" || exit 1
 
-start_hueprobe() {
-    start_program "$WORK/programs/resources" "${WL_AS[@]}" "${WL_ENV[@]}" "$HP"
-    read -r WX WY WW WH <<<"$(wl_window hueprobe 10)"
+# start_app PROGRAM [ARGUMENTS...]: the program (from $WORK/programs) started in the
+# resource folder on the desktop; WX WY WW WH is its window on the output. The pointer
+# waits in the output's far corner, off every window (a headless output draws it into
+# the shots).
+start_app() {
+    APP=$1
+    shift
+    wl_move 1023 767
+    start_program "$WORK/programs/resources" "${WL_AS[@]}" "${WL_ENV[@]}" "$WORK/programs/$APP" "$@"
+    read -r WX WY WW WH <<<"$(wl_window "$APP" 10)"
     if [[ -z "${WX:-}" ]]; then
-        echo "FAIL: hueprobe showed no window; stderr: $(cat "$WORK/app.err")"
+        echo "FAIL: $APP showed no window; stderr: $(cat "$WORK/app.err")"
         exit 1
     fi
     sleep 0.5
 }
-# expect_hueprobe_end WHAT: hueprobe ended within 3 s, with 0.
-expect_hueprobe_end() {
+start_hueprobe() { start_app "$(basename "$HUEPROBE")"; }
+# window_shot NAME: a shot of the program's window alone, in its own coordinates.
+window_shot() {
+    wl_shot "$1"
+    convert "$WORK/$1.png" -crop "${WW}x${WH}+${WX}+${WY}" +repage "$WORK/$1.png"
+}
+# expect_reference SHOT REFERENCE WHAT: the window shot is the reference image, pixel
+# for pixel.
+expect_reference() {
+    local differing
+    differing=$(compare -metric AE "$WORK/$1.png" "$REFERENCE/$2.png" null: 2>&1)
+    [[ "$differing" == 0 ]] && pass "$3 is the reference image, pixel for pixel" ||
+        fail "$3 differs from the reference in $differing pixels"
+}
+# expect_app_end WHAT: the program ended within 3 s, with 0.
+expect_app_end() {
     local rc=""
     for _ in $(seq 60); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
     if kill -0 "$APP_PID" 2>/dev/null; then
-        fail "$1: hueprobe still runs"
+        fail "$1: $APP still runs"
         kill "$APP_PID"
     fi
     wait "$APP_PID"
     rc=$?
     APP_PID=""
-    ((rc == 0)) && pass "$1: hueprobe ended with 0" || fail "$1: hueprobe ended with $rc; stderr: $(cat "$WORK/app.err")"
+    ((rc == 0)) && pass "$1: $APP ended with 0" || fail "$1: $APP ended with $rc; stderr: $(cat "$WORK/app.err")"
 }
+expect_hueprobe_end() { expect_app_end "$@"; }
 # At (x, y) of hueprobe's window.
 at() { echo $((WX + $1)) $((WY + $2)); }
 
 # ---- the first frame --------------------------------------------------------------------
 start_hueprobe
 wl_shot first
-convert "$WORK/first.png" -crop "${WW}x${WH}+${WX}+${WY}" +repage "$WORK/first-window.png"
-differing=$(compare -metric AE "$WORK/first-window.png" "$REFERENCE/hueprobe_first_frame.png" null: 2>&1)
-[[ "$differing" == 0 ]] && pass "the first frame is the reference image, pixel for pixel (${WW}x${WH} at $WX,$WY)" ||
-    fail "the first frame differs from the reference in $differing pixels"
+window_shot first-window
+expect_reference first-window hueprobe_first_frame "hueprobe's first frame (${WW}x${WH} at $WX,$WY)"
 
 # ---- typing 255 into RED, with quick hands ----------------------------------------------
 wl_click $(at 100 25)
@@ -108,13 +132,72 @@ expect_hueprobe_end "Exit"
 
 # ---- the compositor closes the window -----------------------------------------------------
 start_hueprobe
-as_desktop_user swaymsg -q '[app_id=hueprobe] kill'
+as_desktop_user swaymsg -q "[app_id=$APP] kill"
 expect_hueprobe_end "closed by the compositor"
 
 # ---- SIGTERM -----------------------------------------------------------------------------
 start_hueprobe
 kill -TERM "$APP_PID"
 expect_hueprobe_end "SIGTERM"
+
+# ---- the gallery: its first frame, a message box and the click after it ------------------
+start_app "$(basename "$GALLERY")"
+window_shot gallery
+expect_reference gallery gallery_first_frame "the gallery's first frame"
+wl_click $(at 590 336)
+if [[ -n "$(wl_window zenity 10)" ]]; then
+    pass "the message box (zenity) is up"
+    sleep 0.5
+    wl_key 28  # Return
+    sleep 0.5
+    wl_move 1023 767
+    sleep 0.3
+    window_shot answered
+    # "Message box answer: yes" replaced "none yet".
+    same_region gallery answered 260x18+15+556 && fail "the answer line did not change" || pass "the answer is shown"
+    wl_click $(at 387 263)
+    wl_move 1023 767
+    sleep 0.5
+    window_shot after_box
+    expect_bar after_box 40 "a click on > after the box"
+else
+    fail "no message box appeared; stderr: $(cat "$WORK/app.err")"
+fi
+as_desktop_user swaymsg -q "[app_id=$APP] kill"
+expect_app_end "the gallery closed by the compositor"
+
+# ---- the viewer: a camera-sized JPEG, fitted -------------------------------------------------
+mkdir -p "$WORK/pictures"
+# 4032 x 3024, red growing downwards and green to the right, so that every part differs.
+convert -size 4032x3024 gradient:red-black \( -size 3024x4032 gradient:black-lime -rotate 90 \) \
+    -compose plus -composite -quality 92 "$WORK/pictures/wall.jpg"
+chmod -R a+rX "$WORK/pictures"
+start_app "$(basename "$VIEWER")" "$WORK/pictures/wall.jpg"
+sleep 1
+window_shot wall
+AREA_X=$(viewer_area_x wall)
+# Limited by the width: AREA_W x 3024 * AREA_W / 4032, centred; the photo is reduced to
+# the canvas first, so its height may be a pixel off.
+AREA_W=$((WW - AREA_X))
+WALL_H=$(((3024 * AREA_W + 2016) / 4032))
+WALL_Y=$(((676 - WALL_H) / 2))
+BG="64,64,64"
+inside_ok=1
+for p in "$AREA_X $((WALL_Y + 2))" "$((WW - 1)) $((WALL_Y + 2))" "$AREA_X $((WALL_Y + WALL_H - 3))" \
+         "$((WW - 1)) $((WALL_Y + WALL_H - 3))" "$((AREA_X + AREA_W / 2)) 338"; do
+    read -r x y <<<"$p"
+    [[ "$(pixel wall "$x" "$y")" == "$BG" ]] && inside_ok=0
+done
+outside_ok=1
+for p in "$((AREA_X + AREA_W / 2)) $((WALL_Y - 2))" "$((AREA_X + AREA_W / 2)) $((WALL_Y + WALL_H + 1))"; do
+    read -r x y <<<"$p"
+    [[ "$(pixel wall "$x" "$y")" != "$BG" ]] && outside_ok=0
+done
+((AREA_X > 100 && inside_ok)) && pass "the 4032 x 3024 photo reaches every corner of its fitted place" ||
+    fail "part of the photo is not shown (picture area from $AREA_X)"
+((outside_ok)) && pass "nothing of it lies above or below its fitted place" || fail "the photo is larger than its fitted place"
+as_desktop_user swaymsg -q "[app_id=$APP] kill"
+expect_app_end "the viewer closed by the compositor"
 
 # ---- the desktop goes away -----------------------------------------------------------------
 start_hueprobe
@@ -128,6 +211,8 @@ grep -q "the connection to the display was closed" "$WORK/app.err" &&
 # ---- scale 2: every pixel a 2 x 2 block -----------------------------------------------------
 start_sway "$DEV" 2 || exit 1
 start_hueprobe
+wl_move 511 383  # the logical output's far corner
+sleep 0.3
 wl_shot scaled
 # The window's logical size is the library's; its pixels on the output are twice that.
 convert "$WORK/scaled.png" -crop "$((WW * 2))x$((WH * 2))+$((WX * 2))+$((WY * 2))" +repage \
