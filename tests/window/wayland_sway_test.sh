@@ -45,7 +45,8 @@ start_app() {
     APP=$1
     shift
     wl_move 1023 767
-    start_program "$WORK/programs/resources" "${WL_AS[@]}" "${WL_ENV[@]}" "$WORK/programs/$APP" "$@"
+    # shellcheck disable=SC2086  # APP_ENV: NAME=VALUE words for the program's environment
+    start_program "$WORK/programs/resources" "${WL_AS[@]}" "${WL_ENV[@]}" ${APP_ENV:-} "$WORK/programs/$APP" "$@"
     read -r WX WY WW WH <<<"$(wl_window "$APP" 10)"
     if [[ -z "${WX:-}" ]]; then
         echo "FAIL: $APP showed no window; stderr: $(cat "$WORK/app.err")"
@@ -139,6 +140,15 @@ expect_hueprobe_end "closed by the compositor"
 start_hueprobe
 kill -TERM "$APP_PID"
 expect_hueprobe_end "SIGTERM"
+
+# ---- DIRIDODUR_SCALE=2 on an output of scale 1: 2 x 2 blocks, clicks where they are seen ----
+APP_ENV=DIRIDODUR_SCALE=2 start_hueprobe
+window_shot own_scale
+convert "$WORK/own_scale.png" -sample 50% "$WORK/own_scale.png"
+[[ "$WW" == 400 ]] && pass "DIRIDODUR_SCALE=2: the window is 400 wide" || fail "DIRIDODUR_SCALE=2: the window is $WW wide"
+expect_reference own_scale hueprobe_first_frame "DIRIDODUR_SCALE=2: the first frame, each pixel doubled,"
+wl_click $((WX + 200)) $((WY + 560))
+expect_app_end "Exit at DIRIDODUR_SCALE=2"
 
 # ---- the gallery: its first frame, a message box and the click after it ------------------
 start_app "$(basename "$GALLERY")"

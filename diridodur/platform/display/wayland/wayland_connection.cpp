@@ -130,6 +130,9 @@ const wl_registry_listener REGISTRY_LISTENER = {registry_global, registry_global
 
 WaylandState& state() { return st; }
 
+std::int32_t to_surface(std::int64_t v) { return static_cast<std::int32_t>(v * st.pixels / st.scale); }
+std::int32_t to_library(std::int64_t v) { return static_cast<std::int32_t>(v * st.scale / st.pixels); }
+
 bool connect_display(std::string& why) {
     st = WaylandState{};
     st.xkb = xkb_context_new(XKB_CONTEXT_NO_FLAGS);

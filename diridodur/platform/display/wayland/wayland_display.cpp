@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>  // program_invocation_short_name
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "diridodur/platform/display/backend.h"
+#include "diridodur/platform/display/display_scale_choice.h"
 #include "diridodur/platform/system/freedesktop/dialog_program.h"
 #include "diridodur/platform/system/freedesktop/zenity_message_box.h"
 #include "diridodur/platform/system/posix/end_signals.h"
@@ -122,8 +124,8 @@ void sleep(std::uint32_t ms) {
 // The screen is the output, in the library's pixels.
 void screen_size(std::int32_t& w, std::int32_t& h) {
     const WaylandState& s = state();
-    w = s.output_width / s.scale;
-    h = s.output_height / s.scale;
+    w = s.output_width / s.pixels;
+    h = s.output_height / s.pixels;
     if (w < 1 || h < 1) {
         w = 1024;
         h = 768;
@@ -193,6 +195,12 @@ bool install(std::string& error) {
         return false;
     }
     shown = Shown{};
+    ScaleFacts facts;
+    facts.own_setting = std::getenv("DIRIDODUR_SCALE");
+    facts.output_scale = state().scale;
+    std::string complaint;
+    state().pixels = choose_display_scale(facts, complaint);
+    if (!complaint.empty()) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, complaint.c_str());
     // A program stuck where its loop cannot see the request still ends.
     posix::backstop_end_signals();
     Backend b;

@@ -29,8 +29,8 @@ std::uint64_t now_ms() {
 
 void pointer_at(Hwnd hwnd, wl_fixed_t sx, wl_fixed_t sy) {
     WaylandState& s = state();
-    s.pointer_x = wl_fixed_to_int(sx);
-    s.pointer_y = wl_fixed_to_int(sy);
+    s.pointer_x = to_library(wl_fixed_to_int(sx));
+    s.pointer_y = to_library(wl_fixed_to_int(sy));
     std::int32_t ox = 0, oy = 0;
     client_origin(hwnd, ox, oy);
     input_pointer_moved(ox + s.pointer_x, oy + s.pointer_y);

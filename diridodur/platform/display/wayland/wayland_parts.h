@@ -62,9 +62,13 @@ struct WaylandState {
 
     std::array<Toplevel, MAX_WINDOWS + 1> windows{};  // by window handle, slot 0 unused
 
-    // The output, in its own pixels, and its whole-number scale.
+    // The output, in its own pixels, and its whole-number scale (its pixels per unit of
+    // the compositor's surface coordinates).
     std::int32_t output_width = 0, output_height = 0;
     std::int32_t scale = 1;
+    // The library's scale N: each library pixel is an N x N block of output pixels (the
+    // output's scale unless DIRIDODUR_SCALE says otherwise).
+    std::int32_t pixels = 1;
 
     // Input.
     wl_pointer* pointer = nullptr;
@@ -112,6 +116,10 @@ bool connect_display(std::string& why);
 bool dispatch_events(int timeout_ms);
 // The connection was lost: one line on stderr and the program ends with 0.
 [[noreturn]] void connection_lost();
+
+// A length in the library's pixels in the compositor's surface coordinates, and back.
+std::int32_t to_surface(std::int64_t v);
+std::int32_t to_library(std::int64_t v);
 
 // Shared memory: a buffer of w x h XRGB pixels; false when the system refused one.
 bool make_shm_buffer(ShmBuffer& b, std::int32_t w, std::int32_t h, std::uint32_t format);

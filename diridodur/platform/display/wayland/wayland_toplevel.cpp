@@ -110,8 +110,8 @@ void create_toplevel(Hwnd hwnd) {
     // A window of fixed size: the compositor floats it rather than tiling it.
     const Rect client = get_client_rect(hwnd);
     if (!(window_style(hwnd) & WS_THICKFRAME)) {
-        xdg_toplevel_set_min_size(t->toplevel, client.right, client.bottom);
-        xdg_toplevel_set_max_size(t->toplevel, client.right, client.bottom);
+        xdg_toplevel_set_min_size(t->toplevel, to_surface(client.right), to_surface(client.bottom));
+        xdg_toplevel_set_max_size(t->toplevel, to_surface(client.right), to_surface(client.bottom));
     }
     // The library draws its own frames.
     if (s.decorations) {
@@ -151,7 +151,7 @@ void present_toplevel(Hwnd hwnd, bool always) {
         t->changed_bottom = fb->height;
     }
     if (!t->changed || !t->configured || t->frame_pending) return;
-    const int n = state().scale;
+    const int n = state().pixels;
     ShmBuffer* b = free_buffer(*t, fb->width * n, fb->height * n);
     if (!b) return;
     const std::int32_t top = std::max(0, t->changed_top), bottom = std::min(fb->height, t->changed_bottom);
