@@ -12,7 +12,7 @@
 
 #include "diridodur/platform/raster/bitmap.h"
 #include "diridodur/platform/system/file_request.h"
-#include "diridodur/platform/text/font.h"
+#include "diridodur/platform/text/log_font.h"
 #include "diridodur/platform/handles.h"
 
 namespace diridodur::platform::headless {
