@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "diridodur/pictures/picture_rows.h"
+#include "diridodur/pictures/picture_rows_internal.h"  // a picture's drawn area in canvas rows
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/system/file_replace.h"
 
