@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "diridodur/graphics/drawing.h"
-#include "diridodur/graphics/line_style_internal.h"  // the pen width the trail strips are drawn with
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/pictures/offscreen_buffer.h"
 #include "diridodur/pictures/offscreen_buffer_internal.h"  // a drawn picture appears in one step

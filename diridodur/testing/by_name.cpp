@@ -8,7 +8,6 @@
 #include "diridodur/graphics/pointer.h"
 #include "diridodur/objects/event_state_internal.h"  // where the event pass last saw the pointer
 #include "diridodur/objects/object_table.h"
-#include "diridodur/objects/object_table_internal.h"  // the first object of a name, as the event pass takes it
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/window/input_state.h"
 #include "diridodur/testing/scenario.h"
