@@ -13,7 +13,6 @@
 #include "diridodur/platform/raster/bitmap.h"
 #include "diridodur/platform/system/file_request.h"
 #include "diridodur/platform/text/log_font.h"
-#include "diridodur/platform/handles.h"
 
 namespace diridodur::platform::headless {
 
