@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "diridodur/graphics/drawing.h"
 #include "diridodur/pictures/picture_store.h"
 #include "tests/support.h"
 
