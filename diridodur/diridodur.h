@@ -4,6 +4,7 @@
 // platform/display/headless/headless.h.
 
 #include "diridodur/graphics/base_directory.h"
+#include "diridodur/graphics/clipboard.h"
 #include "diridodur/graphics/command_line.h"
 #include "diridodur/graphics/computer.h"
 #include "diridodur/graphics/data_folder.h"
@@ -11,6 +12,7 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/file_chooser.h"
 #include "diridodur/graphics/html_color.h"
+#include "diridodur/graphics/key_codes.h"
 #include "diridodur/graphics/keyboard.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/message_box.h"
@@ -24,6 +26,7 @@
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_entry.h"
 #include "diridodur/graphics/text_memory.h"
+#include "diridodur/graphics/text_rules.h"
 #include "diridodur/objects/button_painters.h"
 #include "diridodur/objects/event_pass.h"
 #include "diridodur/objects/hit_testing.h"
@@ -38,6 +41,7 @@
 #include "diridodur/pictures/bmp_fitted.h"
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/bmp_writer.h"
+#include "diridodur/pictures/canvas_block.h"
 #include "diridodur/pictures/filters.h"
 #include "diridodur/pictures/fitted_load.h"
 #include "diridodur/pictures/ixo_reader.h"

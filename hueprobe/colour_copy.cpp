@@ -1,7 +1,6 @@
 #include "hueprobe/colour_copy.h"
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/system/clipboard.h"  // the desktop's clipboard
 #include "hueprobe/colour_notations.h"
 #include "hueprobe/hueprobe.h"
 
@@ -28,7 +27,7 @@ std::string requested_copy() {
 void forget_copy_keys() { set_last_key_code(NO_EVENT); }
 
 bool copy_readout(const std::string& readout) {
-    if (!diridodur::platform::set_clipboard_text(object_value(readout))) return false;
+    if (!copy_to_clipboard(object_value(readout))) return false;
     flash_swatch();
     return true;
 }

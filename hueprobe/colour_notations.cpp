@@ -5,7 +5,7 @@
 #include <string>
 
 #include "diridodur/graphics/drawing.h"
-#include "diridodur/graphics/text_rules.h"  // the library's text-to-number rule, as the boxes read
+#include "diridodur/graphics/text_rules.h"
 #include "diridodur/objects/object_table.h"
 
 namespace hueprobe {

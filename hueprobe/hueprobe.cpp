@@ -1,7 +1,6 @@
 #include "hueprobe/hueprobe.h"
 
 #include "diridodur/diridodur.h"
-#include "diridodur/platform/window/input_state.h"  // virtual-key codes and input state
 #include "hueprobe/colour_copy.h"
 #include "hueprobe/colour_notations.h"
 
@@ -10,7 +9,6 @@ namespace {
 
 using namespace diridodur;
 
-constexpr std::int32_t SPACE = 32;
 // The longest rest between two looks at the space bar and the pointer while picking.
 // Any key or pointer motion ends the rest at once; the time-out only matters for a
 // pointer moving outside the window, which sends the window nothing.
@@ -25,7 +23,7 @@ bool window_gone() { return !main_window_open(); }
 
 // Waits, looking at the space bar now and then, while it is held down.
 void wait_for_space_release() {
-    while (key_down(SPACE) == 1 && !window_gone()) wait_for_message(PICK_WAIT_MS);
+    while (key_down(KEY_SPACE) == 1 && !window_gone()) wait_for_message(PICK_WAIT_MS);
 }
 
 // The space-bar picker: after the bar is released the swatch follows the colour under
@@ -41,9 +39,9 @@ void pick() {
     do {
         set_current_colour(get_pixel(pointer_x(), pointer_y()));
         draw_swatch(current_colour());
-        if (key_down(SPACE) == 1) {
+        if (key_down(KEY_SPACE) == 1) {
             picking = true;
-        } else if (last_key_code() == diridodur::platform::VK_ESCAPE) {
+        } else if (last_key_code() == KEY_ESCAPE) {
             set_last_key_code(NO_EVENT);
             set_current_colour(before);
             draw_swatch(before);
@@ -126,7 +124,7 @@ int run() {
     // The window closed from outside ends the program as Exit does.
     while (object_value("exit") != "4" && !window_gone()) {
         run_event_pass();
-        if (key_down(SPACE) == 1) pick();
+        if (key_down(KEY_SPACE) == 1) pick();
         if (update_colour_notations()) repaint_tool();
         // After the update, so that the read-outs copied are those of the texts now.
         const std::string readout = requested_copy();

@@ -7,7 +7,6 @@
 
 #include "diridodur/objects/library_reset.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/codecs/png_file.h"
 #include "diridodur/platform/system/process.h"
@@ -111,7 +110,7 @@ Bytes read_file(const std::filesystem::path& p) {
 
 diridodur::platform::Color pixel_at(int x, int y) {
     const diridodur::platform::Bitmap& b = diridodur::platform::headless::window_pixels();
-    if (!diridodur::platform::contains(b, x, y)) return diridodur::platform::CLR_INVALID;
+    if (!diridodur::platform::contains(b, x, y)) return diridodur::platform::INVALID_COLOR;
     return b.pixels[static_cast<std::size_t>(y) * b.width + x];
 }
 

@@ -1,4 +1,4 @@
-#include "diridodur/graphics/drawable_area.h"
+#include "diridodur/graphics/drawable_area_internal.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "diridodur/graphics/drawing_internal.h"
-#include "diridodur/graphics/line_style_internal.h"
-#include "diridodur/graphics/main_window_internal.h"
+#include "diridodur/graphics/line_style_internal.h"  // the pen width every drawing operation reads
+#include "diridodur/graphics/main_window_internal.h"  // read_window_rect sets the surface to the window rectangle
 #include "diridodur/platform/raster/device_context.h"
 #include "diridodur/platform/window/window.h"
 

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "diridodur/graphics/drawing_internal.h"
-#include "diridodur/graphics/line_style_internal.h"
+#include "diridodur/graphics/line_style_internal.h"  // the pen width a call leaves behind
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "tests/support.h"
@@ -46,8 +46,8 @@ TEST(Colors, MakeColorKeepsTheLowEightBitsOfEachComponent) {
     EXPECT_EQ(red_of(0x123456), 0x56);
     EXPECT_EQ(green_of(0x123456), 0x34);
     EXPECT_EQ(blue_of(0x123456), 0x12);
-    EXPECT_EQ(red_of(CLR_INVALID), 255);  // an off-surface read comes apart as white
-    EXPECT_EQ(blue_of(CLR_INVALID), 255);
+    EXPECT_EQ(red_of(INVALID_COLOR), 255);  // an off-surface read comes apart as white
+    EXPECT_EQ(blue_of(INVALID_COLOR), 255);
 }
 
 TEST_F(Drawing, PixelsReadBackAndOffSurfaceReadsAreInvalid) {
@@ -57,9 +57,9 @@ TEST_F(Drawing, PixelsReadBackAndOffSurfaceReadsAreInvalid) {
     set_pixel(200, 5, BLUE);
     EXPECT_EQ(get_pixel(0, 0), RED);
     EXPECT_EQ(get_pixel(199, 299), GREEN);
-    EXPECT_EQ(get_pixel(-1, 0), CLR_INVALID);
-    EXPECT_EQ(get_pixel(200, 0), CLR_INVALID);
-    EXPECT_EQ(get_pixel(0, 300), CLR_INVALID);
+    EXPECT_EQ(get_pixel(-1, 0), INVALID_COLOR);
+    EXPECT_EQ(get_pixel(200, 0), INVALID_COLOR);
+    EXPECT_EQ(get_pixel(0, 300), INVALID_COLOR);
     EXPECT_EQ(count(BLUE), 0);
 }
 

@@ -4,7 +4,7 @@
 
 #include "diridodur/graphics/input_records_internal.h"
 #include "diridodur/graphics/message_pump.h"
-#include "diridodur/graphics/message_pump_internal.h"
+#include "diridodur/graphics/message_pump_internal.h"  // an empty slot waits for one message
 #include "diridodur/platform/window/input_state.h"
 #include "diridodur/platform/window/messages.h"
 

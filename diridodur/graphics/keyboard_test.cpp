@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "diridodur/graphics/key_codes.h"
 #include "diridodur/graphics/keyboard_internal.h"
 #include "diridodur/graphics/main_window.h"
+#include "diridodur/graphics/text_rules.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/window/input_state.h"
 #include "tests/support.h"
@@ -49,6 +53,18 @@ TEST_F(Keyboard, NamesFollowCapsLockAndTheGreekLayout) {
         store_keyboard_language(c.language);
         EXPECT_EQ(key_name(c.code), c.name);
     }
+}
+
+// The named key codes are the codes the library names (in capitals or small letters as
+// Caps Lock stands, so compared upper-cased): a program that compares last_key_code()
+// with KEY_ESCAPE sees the key the user pressed.
+TEST_F(Keyboard, NamedKeyCodesAreTheKeysTheyStandFor) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {KEY_BACKSPACE, "BACKSPACE"}, {KEY_TAB, "TAB"}, {KEY_ENTER, "ENTER"}, {KEY_CONTROL, "CONTROL"},
+        {KEY_ALT, "ALT"},             {KEY_ESCAPE, "ESCAPE"}, {KEY_SPACE, " "}, {KEY_F1, "F1"},
+        {KEY_F10, "F10"},
+    };
+    for (const auto& [code, name] : cases) EXPECT_EQ(upper_ascii(key_name(code)), name) << code;
 }
 
 TEST_F(Keyboard, CapsLockHeldDownCountsAsOff) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "diridodur/graphics/drawing.h"
-#include "diridodur/graphics/drawing_internal.h"
-#include "diridodur/graphics/input_records_internal.h"
-#include "diridodur/graphics/line_style_internal.h"
+#include "diridodur/graphics/drawing_internal.h"  // the background colour clear_screen fills with
+#include "diridodur/graphics/input_records_internal.h"  // the window procedure records the input
+#include "diridodur/graphics/line_style_internal.h"  // clear_screen puts the pen width back after its wide line
 #include "diridodur/graphics/main_window_internal.h"
-#include "diridodur/graphics/saved_surface_internal.h"
+#include "diridodur/graphics/saved_surface_internal.h"  // the window procedure takes and puts back the saved copy
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/platform/window/cursor.h"

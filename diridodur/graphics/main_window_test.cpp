@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diridodur/graphics/drawing.h"
-#include "diridodur/graphics/line_style_internal.h"
+#include "diridodur/graphics/line_style_internal.h"  // the pen width a call leaves behind
 #include "diridodur/graphics/text.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/window/input_state.h"

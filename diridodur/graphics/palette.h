@@ -6,7 +6,7 @@
 namespace diridodur {
 
 using platform::Color;
-using platform::CLR_INVALID;
+using platform::INVALID_COLOR;
 
 namespace palette {
 

@@ -1,7 +1,7 @@
 #include "diridodur/graphics/programs.h"
 
 #include "diridodur/graphics/command_line.h"
-#include "diridodur/graphics/command_line_internal.h"
+#include "diridodur/graphics/command_line_internal.h"  // run_program splits its command line by the same rule
 #include "diridodur/graphics/programs_internal.h"
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/platform/text/desktop_text.h"

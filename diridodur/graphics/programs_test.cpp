@@ -9,7 +9,7 @@
 
 #include "diridodur/graphics/command_line.h"
 #include "diridodur/platform/text/desktop_text.h"
-#include "diridodur/graphics/command_line_internal.h"
+#include "diridodur/graphics/command_line_internal.h"  // the splitting rule run_program uses
 #include "diridodur/graphics/programs_internal.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/system/process.h"

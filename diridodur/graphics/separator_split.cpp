@@ -1,4 +1,4 @@
-#include "diridodur/graphics/separator_split.h"
+#include "diridodur/graphics/separator_split_internal.h"
 
 namespace diridodur {
 

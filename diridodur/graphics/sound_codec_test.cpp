@@ -11,7 +11,7 @@
 
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/platform/text/desktop_text.h"
-#include "diridodur/graphics/base_directory_internal.h"
+#include "diridodur/graphics/base_directory_internal.h"  // a base directory of the test's own
 #include "diridodur/graphics/sound_codec_internal.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/system/process.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "diridodur/graphics/drawing.h"
-#include "diridodur/graphics/drawing_internal.h"
+#include "diridodur/graphics/drawing_internal.h"  // the back colour is the shared background colour
 #include "diridodur/graphics/text_internal.h"
 #include "diridodur/graphics/text_rules.h"
 #include "diridodur/platform/raster/device_context.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "diridodur/graphics/main_window.h"
-#include "diridodur/platform/text/font.h"
 
 namespace diridodur {
 

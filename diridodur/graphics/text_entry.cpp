@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "diridodur/graphics/drawing.h"
-#include "diridodur/graphics/drawing_internal.h"
+#include "diridodur/graphics/drawing_internal.h"  // the background colour and the column filler the box is cleared with
 #include "diridodur/graphics/keyboard.h"
-#include "diridodur/graphics/keyboard_internal.h"
+#include "diridodur/graphics/keyboard_internal.h"  // the line reader keeps the language word as typed and stops once the window is gone
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_memory.h"
-#include "diridodur/graphics/text_memory_internal.h"
+#include "diridodur/graphics/text_memory_internal.h"  // the box completes a typed word from the remembered texts
 #include "diridodur/graphics/text_rules.h"
 
 namespace diridodur {

@@ -7,7 +7,7 @@
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_memory.h"
-#include "diridodur/graphics/text_memory_internal.h"
+#include "diridodur/graphics/text_memory_internal.h"  // the remembered texts the box completes from
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/window/input_state.h"
 #include "tests/support.h"

@@ -3,6 +3,7 @@
 // module's reset. Not installed: programs see only the public header.
 
 #include "diridodur/graphics/text.h"
+#include "diridodur/platform/text/log_font.h"
 
 namespace diridodur {
 

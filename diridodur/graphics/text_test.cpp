@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "diridodur/graphics/drawing.h"
-#include "diridodur/graphics/drawing_internal.h"
+#include "diridodur/graphics/drawing_internal.h"  // the shared background colour the back colour sets
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text_internal.h"
 #include "diridodur/platform/display/headless/headless.h"

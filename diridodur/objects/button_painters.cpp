@@ -3,7 +3,7 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_rules.h"  // the library's word and number rules
-#include "diridodur/objects/int32_math.h"
+#include "diridodur/objects/int32_math_internal.h"  // coordinates wrap as the object code computes them
 #include "diridodur/pictures/picture_store.h"
 
 namespace diridodur {

@@ -4,17 +4,17 @@
 
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/graphics/drawing.h"
-#include "diridodur/graphics/input_records_internal.h"
+#include "diridodur/graphics/input_records_internal.h"  // a click acts where it was pressed; a waiting press is not read twice
 #include "diridodur/graphics/keyboard.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_entry.h"
 #include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/objects/button_painters.h"
-#include "diridodur/objects/event_state.h"
+#include "diridodur/objects/event_state_internal.h"  // the hover, focus and active window the event pass keeps
 #include "diridodur/objects/hit_testing.h"
-#include "diridodur/objects/hit_testing_internal.h"
+#include "diridodur/objects/hit_testing_internal.h"  // the object pointer tracking takes at a point
 #include "diridodur/objects/object_table.h"
-#include "diridodur/objects/object_table_internal.h"
+#include "diridodur/objects/object_table_internal.h"  // the pass writes VALUE and EXTRA2 by slot
 #include "diridodur/objects/redraw.h"
 #include "diridodur/objects/text_widgets.h"
 

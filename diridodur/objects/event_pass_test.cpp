@@ -11,8 +11,7 @@
 #include <utility>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/objects/event_state.h"
-#include "diridodur/objects/object_table_internal.h"
+#include "diridodur/objects/event_state_internal.h"  // the hover, focus and active window the event pass keeps
 #include "diridodur/platform/codecs/cursor_file.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/window/input_state.h"

@@ -1,4 +1,4 @@
-#include "diridodur/objects/event_state.h"
+#include "diridodur/objects/event_state_internal.h"
 
 namespace diridodur {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "diridodur/graphics/text_rules.h"  // the library's word and number rules
-#include "diridodur/objects/event_state.h"
+#include "diridodur/objects/event_state_internal.h"  // the hover, focus and active window the event pass keeps
 #include "diridodur/objects/hit_testing_internal.h"
 #include "diridodur/objects/object_table.h"
-#include "diridodur/objects/object_table_internal.h"
+#include "diridodur/objects/object_table_internal.h"  // the layer map the hit test reads
 
 namespace diridodur {
 namespace {

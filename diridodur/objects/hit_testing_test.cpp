@@ -6,7 +6,7 @@
 #include "diridodur/graphics/text.h"
 #include "diridodur/objects/hit_testing_internal.h"
 #include "diridodur/objects/object_table.h"
-#include "diridodur/objects/object_table_internal.h"
+#include "diridodur/objects/object_table_internal.h"  // the layer map, to see how deep the objects lie
 #include "tests/support.h"
 
 namespace diridodur {

@@ -2,41 +2,41 @@
 
 // Resetting every module is this file's job: the resets live in the modules' internal headers.
 #include "diridodur/graphics/base_directory.h"
-#include "diridodur/graphics/base_directory_internal.h"
+#include "diridodur/graphics/base_directory_internal.h"  // its reset, for the library-wide one
 #include "diridodur/graphics/drawing.h"
-#include "diridodur/graphics/drawing_internal.h"
-#include "diridodur/graphics/input_records_internal.h"
+#include "diridodur/graphics/drawing_internal.h"  // its reset, for the library-wide one
+#include "diridodur/graphics/input_records_internal.h"  // its reset, for the library-wide one
 #include "diridodur/graphics/keyboard.h"
-#include "diridodur/graphics/keyboard_internal.h"
-#include "diridodur/graphics/line_style_internal.h"
+#include "diridodur/graphics/keyboard_internal.h"  // its reset, for the library-wide one
+#include "diridodur/graphics/line_style_internal.h"  // its reset, for the library-wide one
 #include "diridodur/graphics/main_window.h"
-#include "diridodur/graphics/main_window_internal.h"
+#include "diridodur/graphics/main_window_internal.h"  // its reset, for the library-wide one
 #include "diridodur/graphics/message_box.h"
-#include "diridodur/graphics/message_box_internal.h"
-#include "diridodur/graphics/pointer_internal.h"
-#include "diridodur/graphics/saved_surface_internal.h"
+#include "diridodur/graphics/message_box_internal.h"  // its reset, for the library-wide one
+#include "diridodur/graphics/pointer_internal.h"  // its reset, for the library-wide one
+#include "diridodur/graphics/saved_surface_internal.h"  // its reset, for the library-wide one
 #include "diridodur/graphics/text.h"
-#include "diridodur/graphics/text_internal.h"
+#include "diridodur/graphics/text_internal.h"  // its reset, for the library-wide one
 #include "diridodur/graphics/text_memory.h"
-#include "diridodur/graphics/text_memory_internal.h"
-#include "diridodur/objects/event_state.h"
+#include "diridodur/graphics/text_memory_internal.h"  // its reset, for the library-wide one
+#include "diridodur/objects/event_state_internal.h"  // its reset, for the library-wide one
 #include "diridodur/objects/object_table.h"
-#include "diridodur/objects/object_table_internal.h"
+#include "diridodur/objects/object_table_internal.h"  // its reset, for the library-wide one
 #include "diridodur/pictures/bmp_reader.h"
-#include "diridodur/pictures/bmp_reader_internal.h"
+#include "diridodur/pictures/bmp_reader_internal.h"  // its reset, for the library-wide one
 #include "diridodur/pictures/filters.h"
-#include "diridodur/pictures/filters_internal.h"
+#include "diridodur/pictures/filters_internal.h"  // its reset, for the library-wide one
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/jpeg_fitted.h"
-#include "diridodur/pictures/ixo_reader_internal.h"
+#include "diridodur/pictures/ixo_reader_internal.h"  // its reset, for the library-wide one
 #include "diridodur/pictures/jpeg_probe.h"
-#include "diridodur/pictures/jpeg_probe_internal.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"  // its reset, for the library-wide one
 #include "diridodur/pictures/jpeg_reader.h"
-#include "diridodur/pictures/jpeg_reader_internal.h"
+#include "diridodur/pictures/jpeg_reader_internal.h"  // its reset, for the library-wide one
 #include "diridodur/pictures/offscreen_buffer.h"
-#include "diridodur/pictures/offscreen_buffer_internal.h"
+#include "diridodur/pictures/offscreen_buffer_internal.h"  // its reset, for the library-wide one
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // its reset, for the library-wide one
 #include "diridodur/platform/window/cursor.h"
 #include "diridodur/platform/raster/device_context.h"
 #include "diridodur/platform/text/font.h"

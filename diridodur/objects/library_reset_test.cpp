@@ -5,8 +5,7 @@
 #include "diridodur/diridodur.h"
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/graphics/text_memory_internal.h"  // state read after the reset
-#include "diridodur/objects/event_state.h"
-#include "diridodur/objects/object_table_internal.h"
+#include "diridodur/objects/event_state_internal.h"  // the hover, focus and active window the event pass keeps
 #include "diridodur/pictures/picture_store_internal.h"  // state read after the reset
 #include "diridodur/platform/display/headless/headless.h"
 

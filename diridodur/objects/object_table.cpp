@@ -7,11 +7,11 @@
 #include "diridodur/graphics/base_directory_internal.h"  // reset_objects records the base directory
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
-#include "diridodur/graphics/separator_split.h"  // the split descriptors and parameters share
+#include "diridodur/graphics/separator_split_internal.h"  // the split descriptors and parameters share
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_rules.h"  // the library's word and number rules
-#include "diridodur/objects/event_state.h"
-#include "diridodur/objects/int32_math.h"
+#include "diridodur/objects/event_state_internal.h"  // reset_objects clears the event state
+#include "diridodur/objects/int32_math_internal.h"  // coordinates wrap as the object code computes them
 #include "diridodur/objects/object_table_internal.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/system/system.h"

@@ -59,6 +59,15 @@ void copy_object_memory(std::int32_t first, std::int32_t target, std::int32_t co
 ObjectKind object_kind_of(const std::string& type);
 // Only the first 100 characters of the text are split; the rest is ignored.
 void split_parameters(const std::string& text);
+// Reading the table by slot, 1..object_count(), in the order the objects were made:
+// how a program walks its objects or reads a field no name-keyed reader gives.
+// How many slots are in use.
+std::int32_t object_count();
+// The object in `slot`, or nullptr when slot is outside 1..object_count().
+const GuiObject* object_at(std::int32_t slot);
+// Lowest and highest slot whose NAME matches (upper-cased); 0 when none.
+std::int32_t first_object_named(const std::string& name);
+std::int32_t last_object_named(const std::string& name);
 void draw_layer_map();
 std::string objects_unit_version();
 

@@ -1,5 +1,5 @@
 #pragma once
-// Inside the library, beside object_table.h: reading and writing the table by slot, the
+// Inside the library, beside object_table.h: writing the table by slot, the
 // layer map, the splitter's output, and the table's reset. Not installed: programs see
 // only the public header.
 
@@ -7,13 +7,6 @@
 
 namespace diridodur {
 
-// Reading the table by slot, for redraw and the event pass.
-std::int32_t object_count();
-// The object in `slot`, or nullptr when slot is outside 1..object_count().
-const GuiObject* object_at(std::int32_t slot);
-// Lowest and highest slot whose NAME matches (upper-cased); 0 when none.
-std::int32_t first_object_named(const std::string& name);
-std::int32_t last_object_named(const std::string& name);
 // Writing one field of a slot in 1..object_count(); other slots are left alone.
 void set_slot_value(std::int32_t slot, const std::string& value);
 void set_slot_extra2(std::int32_t slot, std::int32_t extra2);

@@ -7,7 +7,7 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
-#include "diridodur/objects/event_state.h"
+#include "diridodur/objects/event_state_internal.h"  // the hover, focus and active window the event pass keeps
 #include "diridodur/objects/object_table_internal.h"
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/display/headless/headless.h"

@@ -7,10 +7,9 @@
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/objects/button_painters.h"
-#include "diridodur/objects/event_state.h"
-#include "diridodur/objects/int32_math.h"
+#include "diridodur/objects/event_state_internal.h"  // the hover, focus and active window the event pass keeps
+#include "diridodur/objects/int32_math_internal.h"  // coordinates wrap as the object code computes them
 #include "diridodur/objects/object_table.h"
-#include "diridodur/objects/object_table_internal.h"
 #include "diridodur/objects/text_widgets.h"
 #include "diridodur/objects/window_frame.h"
 #include "diridodur/platform/raster/device_context.h"

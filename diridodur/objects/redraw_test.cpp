@@ -9,9 +9,8 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
-#include "diridodur/objects/event_state.h"
+#include "diridodur/objects/event_state_internal.h"  // the hover, focus and active window the event pass keeps
 #include "diridodur/objects/object_table.h"
-#include "diridodur/objects/object_table_internal.h"
 #include "diridodur/objects/text_widgets.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "tests/support.h"

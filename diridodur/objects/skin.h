@@ -3,11 +3,8 @@
 // buttons, check boxes and window frames their look. The loader lays the pieces out
 // side by side in the canvas and turns on transparency with the skin colour key.
 
-#include <array>
 #include <cstdint>
 #include <string>
-
-#include "diridodur/graphics/main_window.h"
 
 namespace diridodur {
 

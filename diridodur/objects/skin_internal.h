@@ -2,6 +2,9 @@
 // Inside the library, beside skin.h: the pieces a skin is made of and its colour key.
 // Not installed: programs see only the public header.
 
+#include <array>
+#include <cstdint>
+
 #include "diridodur/objects/skin.h"
 
 namespace diridodur {

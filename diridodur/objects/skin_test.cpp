@@ -15,7 +15,6 @@
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/ixo_reader_internal.h"  // the reader's reset between loads
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"  // where each piece landed in the canvas
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/system/system.h"
 #include "tests/support.h"

@@ -2,7 +2,7 @@
 
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
-#include "diridodur/objects/int32_math.h"
+#include "diridodur/objects/int32_math_internal.h"  // coordinates wrap as the object code computes them
 
 namespace diridodur {
 

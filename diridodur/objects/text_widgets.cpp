@@ -4,7 +4,7 @@
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_rules.h"  // the library's word and number rules
-#include "diridodur/objects/int32_math.h"
+#include "diridodur/objects/int32_math_internal.h"  // coordinates wrap as the object code computes them
 #include "diridodur/pictures/picture_store.h"
 
 namespace diridodur {

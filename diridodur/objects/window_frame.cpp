@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "diridodur/graphics/drawable_area.h"  // loops narrowed to the pixels the surface has
+#include "diridodur/graphics/drawable_area_internal.h"  // loops narrowed to the pixels the surface has
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
-#include "diridodur/objects/int32_math.h"
-#include "diridodur/objects/window_frame_layout.h"
+#include "diridodur/objects/int32_math_internal.h"  // coordinates wrap as the object code computes them
+#include "diridodur/objects/window_frame_layout_internal.h"  // where the frame's skin pieces go
 #include "diridodur/pictures/picture_store.h"
 
 namespace diridodur {

@@ -1,8 +1,8 @@
-#include "diridodur/objects/window_frame_layout.h"
+#include "diridodur/objects/window_frame_layout_internal.h"
 
 #include <algorithm>
 
-#include "diridodur/objects/int32_math.h"
+#include "diridodur/objects/int32_math_internal.h"  // coordinates wrap as the object code computes them
 
 namespace diridodur {
 

@@ -9,7 +9,7 @@
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/text.h"
 #include "diridodur/objects/object_table.h"
-#include "diridodur/objects/window_frame_layout.h"
+#include "diridodur/objects/window_frame_layout_internal.h"  // where the frame's skin pieces go
 #include "diridodur/platform/display/headless/headless.h"
 #include "tests/support.h"
 #include "tests/test_skin.h"

@@ -1,4 +1,4 @@
-#include "diridodur/pictures/bmp_file.h"
+#include "diridodur/pictures/bmp_file_internal.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,12 +5,11 @@
 
 #include "diridodur/graphics/message_box.h"
 #include "diridodur/graphics/path_text.h"
-#include "diridodur/pictures/bmp_file.h"
-#include "diridodur/pictures/fitted_load_internal.h"
-#include "diridodur/pictures/picture_path.h"
-#include "diridodur/pictures/picture_scaling_internal.h"
+#include "diridodur/pictures/bmp_file_internal.h"  // BMP headers and rows, read as the BMP reader reads them
+#include "diridodur/pictures/fitted_load_internal.h"  // where a fitted load goes and the entry it gets
+#include "diridodur/pictures/picture_scaling_internal.h"  // rows are reduced as they are read
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // canvas_row: the reader writes whole rows
 
 namespace diridodur {
 namespace {

@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "diridodur/graphics/message_box.h"
-#include "diridodur/pictures/bmp_file.h"
-#include "diridodur/pictures/picture_file_internal.h"
+#include "diridodur/pictures/bmp_file_internal.h"  // BMP headers and rows, read as the BMP reader reads them
+#include "diridodur/pictures/picture_file_internal.h"  // load_picture_file opens a BMP by the name given
 #include "diridodur/pictures/bmp_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // canvas_row: the reader writes whole rows
 #include "diridodur/platform/codecs/byte_reader.h"
 #include "diridodur/platform/system/files.h"
 #include "diridodur/platform/system/page_memory.h"

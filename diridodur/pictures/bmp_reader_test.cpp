@@ -8,7 +8,6 @@
 
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/system/system.h"
 #include "tests/bmp_fixture.h"

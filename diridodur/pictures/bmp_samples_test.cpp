@@ -9,7 +9,6 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/pictures/bmp_reader.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/codecs/png_file.h"
 #include "tests/sample_table.h"

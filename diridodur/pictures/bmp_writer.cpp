@@ -3,8 +3,9 @@
 #include <limits>
 #include <vector>
 
-#include "diridodur/pictures/picture_rows.h"
+#include "diridodur/pictures/picture_rows_internal.h"  // a picture's drawn area in canvas rows
 #include "diridodur/pictures/picture_store.h"
+#include "diridodur/pictures/picture_store_internal.h"  // canvas_row: the file is written from whole rows
 #include "diridodur/platform/system/file_replace.h"
 
 namespace diridodur {

@@ -10,9 +10,9 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/pictures/filters.h"
-#include "diridodur/pictures/filters_internal.h"
+#include "diridodur/pictures/filters_internal.h"  // its reset, between the effects tests
 #include "diridodur/pictures/offscreen_buffer.h"
-#include "diridodur/pictures/offscreen_buffer_internal.h"
+#include "diridodur/pictures/offscreen_buffer_internal.h"  // its reset, between the effects tests
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/raster/bitmap.h"
 #include "diridodur/platform/display/headless/headless.h"

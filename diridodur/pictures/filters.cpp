@@ -11,10 +11,10 @@
 #include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/pictures/filters_internal.h"
 #include "diridodur/pictures/offscreen_buffer.h"
-#include "diridodur/pictures/offscreen_buffer_internal.h"
-#include "diridodur/pictures/picture_rows.h"
+#include "diridodur/pictures/offscreen_buffer_internal.h"  // a filtered surface appears in one step
+#include "diridodur/pictures/picture_rows_internal.h"  // a picture's drawn area in canvas rows
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // canvas_row: the filters work on whole rows
 #include "diridodur/platform/display/backend.h"
 #include "diridodur/platform/raster/device_context.h"
 #include "diridodur/platform/system/system.h"
@@ -56,7 +56,7 @@ Grid canvas_grid() { return Grid{canvas_row(1), std::size_t{CANVAS_WIDTH}, CANVA
 
 // A bitmap as a grid; reads outside give the invalid colour, as GetPixel does.
 Grid bitmap_grid(platform::Bitmap& b) {
-    return Grid{b.pixels.data(), static_cast<std::size_t>(b.width), b.width, b.height, CLR_INVALID};
+    return Grid{b.pixels.data(), static_cast<std::size_t>(b.width), b.width, b.height, INVALID_COLOR};
 }
 
 // Grid points xa .. xb, ya .. yb that lie in the grid (and before limit_w, limit_h).

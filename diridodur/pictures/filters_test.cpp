@@ -5,7 +5,7 @@
 
 #include "diridodur/graphics/line_style_internal.h"  // the pen width scan_lines leaves
 #include "diridodur/pictures/effects_test_support.h"
-#include "diridodur/pictures/offscreen_buffer_internal.h"
+#include "diridodur/pictures/offscreen_buffer_internal.h"  // its reset, between cases
 
 namespace diridodur {
 namespace {

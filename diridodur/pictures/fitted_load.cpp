@@ -4,7 +4,7 @@
 
 #include "diridodur/pictures/picture_scaling.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // a loaded picture is renamed after its path
 
 namespace diridodur {
 

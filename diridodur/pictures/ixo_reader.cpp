@@ -9,11 +9,11 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/message_box.h"
 #include "diridodur/graphics/text_rules.h"
-#include "diridodur/pictures/picture_file_internal.h"
+#include "diridodur/pictures/picture_file_internal.h"  // load_picture_file opens an ixo file by the name given
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/system/files.h"
 #include "diridodur/pictures/ixo_reader_internal.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // the token tables, the ixo size and background, whole canvas rows
 #include "diridodur/platform/system/system.h"
 
 namespace diridodur {

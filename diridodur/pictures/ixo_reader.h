@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "diridodur/graphics/main_window.h"
-
 namespace diridodur {
 
 // Reads name + ".ixo" from the current directory into the canvas at the load position

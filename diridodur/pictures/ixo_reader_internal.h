@@ -2,6 +2,7 @@
 // Inside the library, beside ixo_reader.h: the current colour and the module's reset.
 // Not installed: programs see only the public header.
 
+#include "diridodur/graphics/palette.h"
 #include "diridodur/pictures/ixo_reader.h"
 
 namespace diridodur {

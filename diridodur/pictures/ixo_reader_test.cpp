@@ -11,7 +11,7 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/pictures/ixo_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // the ixo size, background and tokens the reader leaves
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/platform/system/system.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "diridodur/pictures/ixo_reader.h"
-#include "diridodur/pictures/ixo_reader_internal.h"
+#include "diridodur/pictures/ixo_reader_internal.h"  // its reset, between samples
 #include "diridodur/pictures/picture_store.h"
 #include "tests/sample_table.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // each sample starts from no ixo size
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/graphics/base_directory.h"
 #include "diridodur/platform/system/system.h"

@@ -3,14 +3,13 @@
 #include <vector>
 
 #include "diridodur/graphics/path_text.h"
-#include "diridodur/pictures/fitted_load_internal.h"
-#include "diridodur/pictures/picture_path.h"
+#include "diridodur/pictures/fitted_load_internal.h"  // where a fitted load goes and the entry it gets
 #include "diridodur/pictures/jpeg_orientation.h"
-#include "diridodur/pictures/jpeg_probe_internal.h"
-#include "diridodur/pictures/jpeg_reader_internal.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"  // the frame is probed before any decoding
+#include "diridodur/pictures/jpeg_reader_internal.h"  // the same messages as every JPEG load
 #include "diridodur/pictures/picture_scaling.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // canvas_row: the decoder writes whole rows
 #include "diridodur/platform/system/files.h"
 #include "diridodur/platform/codecs/jpeg_decoder.h"
 

@@ -17,7 +17,7 @@
 #include "diridodur/platform/codecs/jpeg_decoder.h"
 #include "tests/jpeg_fixture.h"
 #include "tests/support.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // picture_count: a refused load leaves no entry
 
 namespace diridodur {
 namespace {

@@ -12,11 +12,11 @@
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/graphics/message_box.h"
 #include "diridodur/pictures/jpeg_probe.h"
-#include "diridodur/pictures/jpeg_probe_internal.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"  // the frame is probed before any decoding
 #include "diridodur/pictures/jpeg_reader_internal.h"
-#include "diridodur/pictures/picture_path.h"
+#include "diridodur/pictures/picture_path_internal.h"  // the picture is named after its path
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // canvas_row: the decoder writes whole rows
 #include "diridodur/platform/raster/device_context.h"
 #include "diridodur/platform/codecs/jpeg_decoder.h"
 

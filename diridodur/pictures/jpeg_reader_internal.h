@@ -2,7 +2,7 @@
 // Inside the library, beside jpeg_reader.h: the module's reset, and the messages every
 // JPEG load gives. Not installed: programs see only the public header.
 
-#include "diridodur/pictures/jpeg_probe_internal.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"  // the probed frame the messages judge
 #include "diridodur/pictures/jpeg_reader.h"
 #include "diridodur/platform/codecs/jpeg_decoder.h"
 

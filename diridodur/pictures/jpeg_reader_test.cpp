@@ -11,10 +11,9 @@
 
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/pictures/jpeg_probe.h"
-#include "diridodur/pictures/jpeg_probe_internal.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"  // its reset, between cases
 #include "diridodur/pictures/jpeg_reader_internal.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/system/system.h"
 #include "tests/jpeg_fixture.h"

@@ -10,11 +10,11 @@
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/pictures/jpeg_fitted.h"
 #include "diridodur/pictures/jpeg_probe.h"
-#include "diridodur/pictures/jpeg_probe_internal.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"  // its reset, between cases
 #include "diridodur/pictures/jpeg_reader.h"
-#include "diridodur/pictures/jpeg_reader_internal.h"
+#include "diridodur/pictures/jpeg_reader_internal.h"  // its reset, between samples
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // picture_count: a refused load leaves no entry
 #include "diridodur/platform/display/headless/headless.h"
 #include "tests/sample_table.h"
 #ifdef _WIN32

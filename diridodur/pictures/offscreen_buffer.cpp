@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "diridodur/pictures/offscreen_buffer_internal.h"
-#include "diridodur/pictures/picture_rows.h"
+#include "diridodur/pictures/picture_rows_internal.h"  // a picture's drawn area in canvas rows
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/display/backend.h"
 #include "diridodur/platform/raster/device_context.h"
 

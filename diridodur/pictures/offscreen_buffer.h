@@ -8,7 +8,6 @@
 #include <string>
 
 #include "diridodur/graphics/main_window.h"
-#include "diridodur/platform/raster/bitmap.h"
 #include "diridodur/platform/handles.h"
 
 namespace diridodur {

@@ -4,6 +4,7 @@
 // public header.
 
 #include "diridodur/pictures/offscreen_buffer.h"
+#include "diridodur/platform/raster/bitmap.h"
 
 namespace diridodur {
 

@@ -6,9 +6,9 @@
 
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/text_rules.h"  // the library's word and number rules
-#include "diridodur/pictures/picture_rows.h"
+#include "diridodur/pictures/picture_rows_internal.h"  // a picture's drawn area in canvas rows
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // canvas rows, and removing an entry
 
 namespace diridodur {
 namespace {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "diridodur/pictures/effects_test_support.h"
-#include "diridodur/pictures/picture_store_internal.h"
 
 namespace diridodur {
 namespace {

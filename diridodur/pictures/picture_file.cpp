@@ -10,10 +10,10 @@
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/jpeg_reader.h"
 #include "diridodur/pictures/picture_file_internal.h"
-#include "diridodur/pictures/picture_path.h"
+#include "diridodur/pictures/picture_path_internal.h"  // the picture is named after its path
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/pictures/png_reader.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // a loaded picture is renamed after its path, a failed one removed
 #include "diridodur/platform/system/files.h"
 
 namespace diridodur {

@@ -11,9 +11,9 @@
 #include "diridodur/pictures/ixo_reader.h"
 #include "diridodur/pictures/jpeg_probe.h"
 #include "diridodur/pictures/jpeg_reader.h"
-#include "diridodur/pictures/picture_path.h"
+#include "diridodur/pictures/picture_path_internal.h"  // the picture is named after its path
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // picture_count: a refused load leaves no entry
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/system/system.h"
 #include "tests/support.h"

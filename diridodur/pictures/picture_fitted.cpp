@@ -2,7 +2,7 @@
 
 #include "diridodur/pictures/bmp_fitted.h"
 #include "diridodur/pictures/jpeg_fitted.h"
-#include "diridodur/pictures/picture_kind.h"
+#include "diridodur/pictures/picture_kind_internal.h"  // the kind of file, by its extension
 #include "diridodur/pictures/png_reader.h"
 
 namespace diridodur {

@@ -14,7 +14,7 @@
 #include "diridodur/pictures/picture_pixels.h"
 #include "diridodur/pictures/picture_scaling.h"
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // picture_count: a refused load leaves no entry
 #include "diridodur/platform/text/desktop_text.h"
 #include "diridodur/platform/system/files.h"
 #include "diridodur/platform/display/headless/headless.h"

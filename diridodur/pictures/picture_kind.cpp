@@ -1,4 +1,4 @@
-#include "diridodur/pictures/picture_kind.h"
+#include "diridodur/pictures/picture_kind_internal.h"
 
 #include <string>
 

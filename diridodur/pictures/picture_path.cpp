@@ -1,4 +1,4 @@
-#include "diridodur/pictures/picture_path.h"
+#include "diridodur/pictures/picture_path_internal.h"
 
 namespace diridodur {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <new>
 
-#include "diridodur/pictures/bmp_file.h"
+#include "diridodur/pictures/bmp_file_internal.h"  // BMP headers and rows, read as the BMP reader reads them
 #include "diridodur/pictures/jpeg_orientation.h"
-#include "diridodur/pictures/jpeg_probe_internal.h"
-#include "diridodur/pictures/picture_kind.h"
+#include "diridodur/pictures/jpeg_probe_internal.h"  // the frame is probed, and its memory bounded, before decoding
+#include "diridodur/pictures/picture_kind_internal.h"  // the kind of file, by its extension
 #include "diridodur/platform/system/files.h"
 #include "diridodur/platform/codecs/jpeg_decoder.h"
 #include "diridodur/platform/codecs/png_file.h"

@@ -4,13 +4,11 @@
 #include <limits>
 
 #include "diridodur/graphics/drawing.h"
-#include "diridodur/graphics/line_style_internal.h"  // the pen width the trail strips are drawn with
 #include "diridodur/graphics/main_window.h"
 #include "diridodur/pictures/offscreen_buffer.h"
-#include "diridodur/pictures/offscreen_buffer_internal.h"
-#include "diridodur/pictures/picture_rows.h"
+#include "diridodur/pictures/offscreen_buffer_internal.h"  // a drawn picture appears in one step
+#include "diridodur/pictures/picture_rows_internal.h"  // a picture's drawn area in canvas rows
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/raster/device_context.h"
 
 namespace diridodur {

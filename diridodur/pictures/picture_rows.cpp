@@ -1,5 +1,5 @@
-#include "diridodur/pictures/picture_rows.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_rows_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // canvas_row: pixels move a row at a time
 
 #include <algorithm>
 

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "diridodur/pictures/offscreen_buffer.h"
-#include "diridodur/pictures/picture_rows.h"
+#include "diridodur/pictures/picture_rows_internal.h"  // a picture's drawn area in canvas rows
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/offscreen_buffer_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // canvas_row: a picture is scaled from whole rows
+#include "diridodur/pictures/offscreen_buffer_internal.h"  // a scaled picture appears in one step
 #include "diridodur/pictures/picture_scaling_internal.h"
 
 namespace diridodur {

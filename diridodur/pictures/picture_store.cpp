@@ -6,11 +6,11 @@
 #include <string_view>
 #include <utility>
 
-#include "diridodur/graphics/drawable_area.h"  // loops narrowed to the pixels the surface has
+#include "diridodur/graphics/drawable_area_internal.h"  // loops narrowed to the pixels the surface has
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/line_style.h"
 #include "diridodur/graphics/line_style_internal.h"  // the pen width that widens what a line can reach
-#include "diridodur/graphics/separator_split.h"  // the split descriptors and parameters share
+#include "diridodur/graphics/separator_split_internal.h"  // the split descriptors and parameters share
 #include "diridodur/graphics/text.h"
 #include "diridodur/graphics/text_rules.h"  // the library's word and number rules
 #include "diridodur/pictures/picture_store_internal.h"

@@ -30,12 +30,28 @@ void set_canvas_pixel(std::int32_t x, std::int32_t y, Color colour);
 void set_transparent_color(Color colour);
 Color transparent_color();
 void transparency_off();
+// Whether transparency is on: set_transparent_color turns it on, transparency_off off.
+bool transparency_enabled();
 void put_picture_pixel(std::int32_t x, std::int32_t y, Color colour);
 std::string picture_store_version();
 std::uint8_t reverse_bits(std::uint8_t b);
 void parse_tokens(const std::string& text);
 
+// The canvas rectangle of the current picture, the one the last lookup by name
+// (find_picture, draw_picture, picture_info, ...) found: x1, y1 to x2, y2 as its entry
+// holds them, the drawn pixels being canvas columns x1 + 1 .. x2 + 1 and rows
+// y1 + 1 .. y2 + 1. A lookup that found nothing leaves it as it was; clear_pictures
+// makes it all zero.
+struct PictureRect {
+    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+PictureRect current_picture_rect();
+
 // find_picture's answer for "ALL": found, but no slot.
 inline constexpr std::int32_t ALL_PICTURE_AREA = -1;
+// The size the last ixo file gave (the area "ALL" names); 0 before any and after
+// clear_pictures.
+std::int32_t ixo_horizontal_size();
+std::int32_t ixo_vertical_size();
 
 }  // namespace diridodur

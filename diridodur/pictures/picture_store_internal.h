@@ -1,7 +1,7 @@
 #pragma once
-// Inside the library, beside picture_store.h: the token tables, the current picture
-// rectangle, the ixo reader's size and background, canvas rows, entry bookkeeping for
-// the readers and the effects, and the store's reset. Not installed: programs see only
+// Inside the library, beside picture_store.h: the token tables, the ixo reader's size
+// and background, canvas rows, entry bookkeeping for the readers and the effects, and
+// the store's reset. Not installed: programs see only
 // the public header.
 
 #include "diridodur/pictures/picture_store.h"
@@ -11,12 +11,6 @@ namespace diridodur {
 // The token tables parse_tokens fills (k = 1..15; other k give "" and 0).
 std::string token_text(std::int32_t k);
 std::int32_t token_value(std::int32_t k);
-
-// The current picture rectangle the last lookup set.
-struct PictureRect {
-    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-PictureRect current_picture_rect();
 
 // Writes one value of the token table (k = 1..15; other k are ignored), as the
 // compact ixo pixel stream collects its numbers there.
@@ -30,17 +24,12 @@ void register_picture_descriptor(const std::string& name, const std::string& des
 // The ixo reader's size and background, kept here because "ALL" and clear_pictures
 // use them.
 void set_ixo_size(std::int32_t horizontal, std::int32_t vertical);
-std::int32_t ixo_horizontal_size();
-std::int32_t ixo_vertical_size();
 void set_ixo_background(Color colour);
 Color ixo_background();
 
 // Canvas row y (1..1224) as CANVAS_WIDTH contiguous colours, column 1 first, for
 // readers that fill whole rows; nullptr for any other y.
 Color* canvas_row(std::int32_t y);
-
-// Whether transparency is on (set_transparent_color turns it on).
-bool transparency_enabled();
 
 // Removes the entry a lookup of `name` would find (the last matching slot): the later
 // entries move down one slot each, so every other picture stays findable and the

@@ -4,12 +4,12 @@
 
 #include "diridodur/graphics/message_box.h"
 #include "diridodur/graphics/path_text.h"
-#include "diridodur/pictures/fitted_load_internal.h"
-#include "diridodur/pictures/picture_file_internal.h"
-#include "diridodur/pictures/picture_path.h"
-#include "diridodur/pictures/picture_scaling_internal.h"
+#include "diridodur/pictures/fitted_load_internal.h"  // where a fitted load goes and the entry it gets
+#include "diridodur/pictures/picture_file_internal.h"  // load_picture_file opens a PNG by the name given
+#include "diridodur/pictures/picture_path_internal.h"  // the picture is named after its path
+#include "diridodur/pictures/picture_scaling_internal.h"  // rows are reduced as they are decoded
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // canvas_row: the decoder writes whole rows
 #include "diridodur/platform/system/files.h"
 #include "diridodur/platform/codecs/png_file.h"
 

@@ -9,7 +9,7 @@
 #include "diridodur/platform/codecs/png_file.h"
 #include "tests/png_fixture.h"
 #include "tests/support.h"
-#include "diridodur/pictures/picture_store_internal.h"
+#include "diridodur/pictures/picture_store_internal.h"  // picture_count: a refused load leaves no entry
 
 namespace diridodur {
 namespace {

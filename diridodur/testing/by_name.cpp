@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "diridodur/graphics/pointer.h"
-#include "diridodur/objects/event_state.h"  // where the event pass last saw the pointer
+#include "diridodur/objects/event_state_internal.h"  // where the event pass last saw the pointer
 #include "diridodur/objects/object_table.h"
-#include "diridodur/objects/object_table_internal.h"  // the first object of a name, as the event pass takes it
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/window/input_state.h"
 #include "diridodur/testing/scenario.h"
@@ -191,7 +190,7 @@ void expect_pixel(std::int32_t x, std::int32_t y, platform::Color color) {
     at_this_point("expect the pixel at " + std::to_string(x) + ", " + std::to_string(y), [x, y, color] {
         const platform::Bitmap& b = hl::window_pixels();
         const platform::Color got = platform::contains(b, x, y) ? b.pixels[static_cast<std::size_t>(y) * b.width + x]
-                                                                : platform::CLR_INVALID;
+                                                                : platform::INVALID_COLOR;
         if (got != color)
             fail("the pixel at " + std::to_string(x) + ", " + std::to_string(y) + " is " + std::to_string(got) +
                  ", expected " + std::to_string(color));

@@ -7,17 +7,19 @@
 #include <cstdint>
 #include <string>
 
+#include "diridodur/graphics/key_codes.h"
 #include "diridodur/platform/raster/color.h"
 
 namespace diridodur::testing {
 
-// Key codes for tap_key and friends; letters and digits are their capital ASCII codes.
-inline constexpr int KEY_BACKSPACE = 0x08;
-inline constexpr int KEY_TAB = 0x09;
-inline constexpr int KEY_ENTER = 0x0D;
-inline constexpr int KEY_ESCAPE = 0x1B;
-inline constexpr int KEY_SPACE = 0x20;
-inline constexpr int KEY_F1 = 0x70;
+// Key codes for tap_key and friends, the library's own (a test that uses both
+// namespaces sees one name each); letters and digits are their capital ASCII codes.
+using diridodur::KEY_BACKSPACE;
+using diridodur::KEY_ENTER;
+using diridodur::KEY_ESCAPE;
+using diridodur::KEY_F1;
+using diridodur::KEY_SPACE;
+using diridodur::KEY_TAB;
 
 // Actions, timed as a hand makes them.
 // Moves onto the object and clicks it. The point is the object's centre, shifted by a

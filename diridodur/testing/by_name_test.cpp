@@ -7,7 +7,6 @@
 
 #include <diridodur/testing.h>
 
-#include "diridodur/objects/object_table_internal.h"  // whether an object exists yet
 #include "diridodur/platform/window/input_state.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "diridodur/objects/library_reset.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/testing/by_name.h"
-#include "diridodur/testing/by_name_internal.h"
+#include "diridodur/testing/by_name_internal.h"  // its reset, before each scenario
 
 namespace diridodur::testing {
 namespace {

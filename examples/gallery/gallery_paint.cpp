@@ -4,7 +4,6 @@
 // the user made active last, on top.
 
 #include "gallery_parts.h"
-#include "diridodur/objects/object_table_internal.h"  // EXTRA2 and the kinds, by slot
 
 namespace gallery {
 

@@ -21,7 +21,6 @@
 #include <diridodur/testing.h>
 
 #include "examples/gallery/gallery.h"
-#include "diridodur/objects/object_table_internal.h"  // the active window's EXTRA2, by slot
 #include "diridodur/platform/codecs/cursor_file.h"  // pointer files as the platform reads them
 #include "diridodur/platform/system/file_dialog.h"  // the chooser's failure codes
 #include "diridodur/platform/system/system.h"  // the platform's directory, time and dialogs

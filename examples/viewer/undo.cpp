@@ -1,8 +1,6 @@
 #include "undo.h"
-#include "diridodur/pictures/picture_store_internal.h"  // undo keeps the held picture's canvas rows
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include <diridodur/diridodur.h>
@@ -50,9 +48,7 @@ void remember_picture(const std::string& picture) {
     }
     if (n * sizeof(Color) > UNDO_BYTES) return;
     s.pixels.resize(n);
-    for (std::int32_t y = 0; y < s.h; ++y)
-        std::memcpy(s.pixels.data() + static_cast<std::size_t>(y) * s.w, canvas_row(s.y0 + y) + (s.x0 - 1),
-                    static_cast<std::size_t>(s.w) * sizeof(Color));
+    if (!read_canvas_block(s.x0, s.y0, s.w, s.h, s.pixels.data())) return;
     us.bytes += n * sizeof(Color);
     us.steps.push_back(std::move(s));
 }
@@ -63,9 +59,7 @@ bool undo_last(const std::string& picture) {
     const Step& s = us.steps.back();
     // The picture is the one the step was taken of: same place, same size.
     if (s.x0 == now.x0 && s.y0 == now.y0 && s.w == now.w && s.h == now.h)
-        for (std::int32_t y = 0; y < s.h; ++y)
-            std::memcpy(canvas_row(s.y0 + y) + (s.x0 - 1), s.pixels.data() + static_cast<std::size_t>(y) * s.w,
-                        static_cast<std::size_t>(s.w) * sizeof(Color));
+        write_canvas_block(s.x0, s.y0, s.w, s.h, s.pixels.data());
     us.bytes -= s.pixels.size() * sizeof(Color);
     us.steps.pop_back();
     return true;

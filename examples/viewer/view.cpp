@@ -4,7 +4,6 @@
 
 #include <diridodur/diridodur.h>
 
-#include "diridodur/pictures/picture_store_internal.h"  // transparency_enabled: the skin's key is put back
 
 namespace viewer {
 namespace {

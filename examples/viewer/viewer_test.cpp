@@ -21,7 +21,6 @@
 #include "diridodur/platform/system/system.h"
 #include "tests/jpeg_fixture.h"
 #include "tests/support.h"
-#include "diridodur/pictures/picture_store_internal.h"  // where the shown picture sits on the canvas
 
 namespace {
 

@@ -10,8 +10,7 @@
 #include <string>
 
 #include "diridodur/diridodur.h"
-#include "diridodur/pictures/picture_path.h"  // the name the loader gives a picture
-#include "diridodur/pictures/picture_store_internal.h"  // where the picture landed in the canvas
+#include "diridodur/pictures/picture_path_internal.h"  // the name the loader gives a picture
 #include "diridodur/platform/system/file_dialog.h"  // the chooser's own answers
 #include "diridodur/platform/display/sdl/sdl_backend.h"
 #include "diridodur/platform/window/window.h"  // windows and their pixels

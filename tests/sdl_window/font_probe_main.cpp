@@ -15,6 +15,7 @@
 #include "diridodur/diridodur.h"
 #include "diridodur/graphics/text_internal.h"  // the description of the font the dialog chose
 #include "diridodur/platform/display/sdl/sdl_backend.h"
+#include "diridodur/platform/text/font.h"  // the chosen font rendered as the library renders it
 #include "diridodur/platform/window/window.h"  // windows and their pixels
 
 namespace {

@@ -2,7 +2,8 @@
 # A Windows programmer's use of the library: the cross build installed with cmake
 # --install into a fresh prefix, the consumer program (tests/consumer) configured with
 # the mingw-w64 toolchain file and find_package(diridodur) against that prefix, built,
-# and run under Wine.
+# and run under Wine; hueprobe, the gallery and the viewer built the same way
+# (tests/consumer/programs).
 # Usage: consumer_test.sh <build folder> <scratch folder> <generator> [compiler launcher]
 set -euo pipefail
 SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
@@ -25,6 +26,16 @@ options=(-G "$GENERATOR" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$SOU
 cmake -S "$SOURCE/tests/consumer" -B "$WORK/consumer" "${options[@]}" >/dev/null
 cmake --build "$WORK/consumer"
 
+echo "== hueprobe, the gallery and the viewer on the installed headers alone"
+cmake -S "$SOURCE/tests/consumer/programs" -B "$WORK/programs" "${options[@]}" -DDIRIDODUR_TREE="$SOURCE" \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+[[ -f "$WORK/programs/compile_commands.json" ]] || { echo "FAIL: no compile commands to check"; exit 1; }
+if grep -E -e "(-I|-isystem) *(\\\\\")?$SOURCE/?( |\\\\\"|$)" "$WORK/programs/compile_commands.json"; then
+    echo "FAIL: the programs were compiled with the checkout on the include path"
+    exit 1
+fi
+cmake --build "$WORK/programs"
+
 echo "== under Wine"
 out=$("$SOURCE/scripts/wine_run.sh" "$WORK/consumer/click_button.exe" | tr -d '\r')
 echo "$out"
@@ -32,4 +43,4 @@ if [[ $out != clicked ]]; then
     echo "FAIL: the consumer built on the installed Windows library did not click its button"
     exit 1
 fi
-echo "PASS: a mingw project builds on the installed library with find_package and runs under Wine"
+echo "PASS: a mingw project builds on the installed library with find_package and runs under Wine; so do our programs"

@@ -11,7 +11,7 @@
 
 #include "diridodur/platform/display/display_scale_choice.h"
 #include "diridodur/platform/raster/scaled_copy.h"
-#include "diridodur/platform/raster/bitmap_internal.h"
+#include "diridodur/platform/raster/bitmap_internal.h"  // make_bitmap: a framebuffer to enlarge
 
 namespace {
 

@@ -8,7 +8,8 @@ namespace diridodur::platform {
 
 using Color = std::uint32_t;
 
-// What a pixel read outside a bitmap gives.
-inline constexpr Color CLR_INVALID = 0xFFFFFFFFu;
+// What a pixel read outside a bitmap gives. Not named after the Windows value, whose
+// name <wingdi.h> defines as a macro: a program may include both.
+inline constexpr Color INVALID_COLOR = 0xFFFFFFFFu;
 
 }  // namespace diridodur::platform

@@ -185,7 +185,7 @@ bool set_pixel(Hdc dc, std::int32_t x, std::int32_t y, Color c) {
 
 Color get_pixel(Hdc dc, std::int32_t x, std::int32_t y) {
     DeviceContext* d = find(dc);
-    if (!d || !contains(*d->target, x, y)) return CLR_INVALID;
+    if (!d || !contains(*d->target, x, y)) return INVALID_COLOR;
     return d->target->pixels[static_cast<std::size_t>(y) * d->target->width + x];
 }
 
@@ -238,7 +238,7 @@ bool bit_blt(Hdc dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32
 
 Color set_text_color(Hdc dc, Color c) {
     DeviceContext* d = find(dc);
-    if (!d) return CLR_INVALID;
+    if (!d) return INVALID_COLOR;
     Color previous = d->text_color;
     d->text_color = c & 0xFFFFFF;
     return previous;
@@ -246,12 +246,12 @@ Color set_text_color(Hdc dc, Color c) {
 
 Color get_text_color(Hdc dc) {
     DeviceContext* d = find(dc);
-    return d ? d->text_color : CLR_INVALID;
+    return d ? d->text_color : INVALID_COLOR;
 }
 
 Color set_bk_color(Hdc dc, Color c) {
     DeviceContext* d = find(dc);
-    if (!d) return CLR_INVALID;
+    if (!d) return INVALID_COLOR;
     Color previous = d->back_color;
     d->back_color = c & 0xFFFFFF;
     return previous;
@@ -259,7 +259,7 @@ Color set_bk_color(Hdc dc, Color c) {
 
 Color get_bk_color(Hdc dc) {
     DeviceContext* d = find(dc);
-    return d ? d->back_color : CLR_INVALID;
+    return d ? d->back_color : INVALID_COLOR;
 }
 
 int set_bk_mode(Hdc dc, int mode) {

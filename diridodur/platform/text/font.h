@@ -9,29 +9,12 @@
 #include <string_view>
 
 #include "diridodur/platform/raster/bitmap.h"
+#include "diridodur/platform/text/log_font.h"
 
 namespace diridodur::platform {
 
-// The description a font is made from (field meanings as the classic logical-font
-// record: height > 0 cell height, < 0 character (em) height, 0 default; escapement
-// in tenths of a degree, counter-clockwise; weight 0 default, 400 normal, 700 bold).
-struct LogFont {
-    std::int32_t height = 0;
-    std::int32_t width = 0;
-    std::int32_t escapement = 0;
-    std::int32_t orientation = 0;
-    std::int32_t weight = 0;
-    std::uint8_t italic = 0;
-    std::uint8_t underline = 0;
-    std::uint8_t strike_out = 0;
-    std::uint8_t char_set = 0;
-    std::uint8_t out_precision = 0;
-    std::uint8_t clip_precision = 0;
-    std::uint8_t quality = 0;
-    std::uint8_t pitch_and_family = 0;
-    char face_name[32] = {};
-};
-
+// Character sets and qualities of a LogFont. Not installed: <wingdi.h> has the same
+// names as macros, and a program names a character set by word (create_font).
 inline constexpr std::uint8_t ANSI_CHARSET = 0;
 inline constexpr std::uint8_t DEFAULT_CHARSET = 1;
 inline constexpr std::uint8_t SYMBOL_CHARSET = 2;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "diridodur/platform/display/backend.h"
-#include "diridodur/platform/raster/bitmap_internal.h"
+#include "diridodur/platform/raster/bitmap_internal.h"  // a resized window keeps its framebuffer's pixels
 #include "diridodur/platform/text/desktop_text.h"
 #include "diridodur/platform/raster/device_context.h"
 #include "diridodur/platform/window/messages.h"

@@ -12,8 +12,7 @@
 
 #include "diridodur/platform/raster/bitmap.h"
 #include "diridodur/platform/system/file_request.h"
-#include "diridodur/platform/text/font.h"
-#include "diridodur/platform/handles.h"
+#include "diridodur/platform/text/log_font.h"
 
 namespace diridodur::platform::headless {
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "diridodur/pictures/picture_store.h"
-#include "diridodur/pictures/picture_store_internal.h"
 #include "diridodur/platform/raster/bitmap.h"
 
 namespace diridodur {
