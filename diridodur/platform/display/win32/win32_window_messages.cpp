@@ -179,6 +179,8 @@ bool register_window_class(std::string& error) {
     if (ms.registered) return true;
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
+    // Each window keeps its device context: a present then asks the desktop for none.
+    wc.style = CS_OWNDC;
     wc.lpfnWndProc = window_messages;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hCursor = nullptr;  // the shape is set on every WM_SETCURSOR
