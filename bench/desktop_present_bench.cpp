@@ -2,10 +2,13 @@
 // a 1024 x 768 frame with every pixel changed, a band of 20 rows, and a frame that
 // changed nothing, against memcpy of the same pixels: the floor any present reaches.
 // Needs a desktop (an X display); without one the presents are skipped with the reason.
-// What is drawn before each present is drawn outside the timing.
+// What is drawn before each present is drawn outside the timing, which is the present's
+// alone, taken by the wall clock: pausing the benchmark's own timers costs more than a
+// small present under Wine, where reading a thread's CPU time asks the system.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +22,13 @@
 namespace {
 
 namespace platform = diridodur::platform;
+
+// Presents and counts the time of that alone.
+void timed_present(benchmark::State& state) {
+    const auto start = std::chrono::steady_clock::now();
+    platform::present_now();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
 
 constexpr int W = 1024, H = 768;
 
@@ -53,16 +63,14 @@ void BM_PresentFrame(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         // Every row differs from the frame shown: the whole frame goes to the desktop.
-        state.PauseTiming();
         // Taking the window's pixels to draw on counts them all as drawn.
         platform::Bitmap* fb = platform::dc_target(platform::get_dc(diridodur::main_window_handle()));
         std::memcpy(fb->pixels.data(), frames[n ^= 1].data(), frames[0].size() * sizeof(platform::Color));
-        state.ResumeTiming();
-        platform::present_now();
+        timed_present(state);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * W * H * 4);
 }
-BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // What a program mostly presents: a band of rows redrawn (a swatch, a line of text).
 void BM_PresentBand(benchmark::State& state) {
@@ -74,15 +82,13 @@ void BM_PresentBand(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     int n = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         const platform::Color c = (n ^= 1) ? 0x0000FFu : 0xFF0000u;
         diridodur::fill_rectangle(0, 300, W - 1, 300 + rows - 1, c, c);
-        state.ResumeTiming();
-        platform::present_now();
+        timed_present(state);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * W * rows * 4);
 }
-BENCHMARK(BM_PresentBand)->Arg(20)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PresentBand)->Arg(20)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // Nothing was drawn since the last present: nothing should go to the desktop.
 void BM_PresentNothing(benchmark::State& state) {
@@ -101,8 +107,9 @@ void BM_MemcpyRows(benchmark::State& state) {
     const std::vector<platform::Color> from = test_frame(1);
     std::vector<platform::Color> to(from.size());
     const std::size_t bytes = static_cast<std::size_t>(W) * static_cast<std::size_t>(rows) * sizeof(platform::Color);
+    const std::size_t at = rows <= 300 ? std::size_t{300} * W : 0;  // where the band bench draws
     for (auto _ : state) {
-        std::memcpy(to.data() + 300 * W, from.data() + 300 * W, bytes);
+        std::memcpy(to.data() + at, from.data() + at, bytes);
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
