@@ -72,27 +72,31 @@ void frame_clock(std::int64_t& wall_ns, std::int64_t& cpu_ns) {
     cpu_ns = (ticks(kernel) + ticks(user)) * 100;
 }
 
-// Each band of rows goes to the desktop by itself.
+// Each band of rows goes to the desktop by itself, in pieces small enough that the
+// converted rows are still in the cache when the desktop reads them.
 void show_rows(Hwnd, NativeWindow native, const Bitmap& fb, const ChangedRows& rows, bool) {
     HWND w = static_cast<HWND>(native);
     HDC dc = GetDC(w);
     if (!dc) return;
-    for (int i = 0; i < rows.count; ++i) {
-        const RowBand band = rows.bands[i];
-        const std::size_t at = static_cast<std::size_t>(band.first) * static_cast<std::size_t>(fb.width);
-        const std::size_t n = static_cast<std::size_t>(band.end - band.first) * static_cast<std::size_t>(fb.width);
-        if (st.dib.size() < n) st.dib.resize(n);
-        to_dib(fb.pixels.data() + at, st.dib.data(), n);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = fb.width;
-        info.bmiHeader.biHeight = -(band.end - band.first);  // top row first, as the framebuffer is
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        SetDIBitsToDevice(dc, 0, band.first, static_cast<DWORD>(fb.width), static_cast<DWORD>(band.end - band.first), 0,
-                          0, 0, static_cast<UINT>(band.end - band.first), st.dib.data(), &info, DIB_RGB_COLORS);
-    }
+    constexpr std::int32_t PIECE_PIXELS = 32 * 1024;  // 128 KiB: a 20-row band of a 1024-wide window is one piece
+    const std::int32_t piece_rows = fb.width >= PIECE_PIXELS ? 1 : PIECE_PIXELS / fb.width;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = fb.width;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    for (int i = 0; i < rows.count; ++i)
+        for (std::int32_t first = rows.bands[i].first; first < rows.bands[i].end; first += piece_rows) {
+            const std::int32_t n = rows.bands[i].end - first < piece_rows ? rows.bands[i].end - first : piece_rows;
+            const std::size_t count = static_cast<std::size_t>(n) * static_cast<std::size_t>(fb.width);
+            if (st.dib.size() < count) st.dib.resize(count);
+            const std::size_t at = static_cast<std::size_t>(first) * static_cast<std::size_t>(fb.width);
+            to_dib(fb.pixels.data() + at, st.dib.data(), count);
+            info.bmiHeader.biHeight = -n;  // top row first, as the framebuffer is
+            SetDIBitsToDevice(dc, 0, first, static_cast<DWORD>(fb.width), static_cast<DWORD>(n), 0, 0, 0,
+                              static_cast<UINT>(n), st.dib.data(), &info, DIB_RGB_COLORS);
+        }
     ReleaseDC(w, dc);
 }
 
