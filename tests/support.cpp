@@ -9,7 +9,9 @@
 #include "diridodur/pictures/picture_store.h"
 #include "diridodur/platform/display/headless/headless.h"
 #include "diridodur/platform/codecs/png_file.h"
+#include "diridodur/platform/raster/device_context.h"
 #include "diridodur/platform/system/process.h"
+#include "diridodur/platform/window/window.h"
 
 namespace test_support {
 
@@ -106,6 +108,23 @@ void write_file(const std::filesystem::path& p, const Bytes& b) {
 Bytes read_file(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+diridodur::platform::Hwnd open_plain_window(const std::string& name, int x, int y, int w, int h) {
+    using namespace diridodur::platform;
+    WindowClass wc;
+    wc.name = name;
+    wc.proc = def_window_proc;
+    register_class(wc);  // refused when registered already, which will do as well
+    return create_window(0, name, name, WS_POPUP | WS_VISIBLE, x, y, w, h);
+}
+
+void PlainWindowTest::SetUp() {
+    HeadlessTest::SetUp();
+    window = open_plain_window("plain", 10, 10, W, H);
+    ASSERT_NE(window, 0);
+    dc = diridodur::platform::get_dc(window);
+    ASSERT_NE(dc, 0);
 }
 
 diridodur::platform::Color pixel_at(int x, int y) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "diridodur/platform/handles.h"
 #include "diridodur/platform/raster/bitmap.h"
 
 namespace test_support {
@@ -36,6 +37,21 @@ std::filesystem::path scratch_dir(const std::string& prefix);
 using Bytes = std::vector<std::uint8_t>;
 void write_file(const std::filesystem::path& p, const Bytes& b);
 Bytes read_file(const std::filesystem::path& p);
+
+// A visible frameless window with the default window procedure, its client area w x h
+// at (x, y) (its class, named `name`, registered on first use); 0 when none was made.
+diridodur::platform::Hwnd open_plain_window(const std::string& name, int x, int y, int w, int h);
+
+// HeadlessTest with such a window, 300 x 200 at (10, 10), and its device context.
+class PlainWindowTest : public HeadlessTest {
+public:
+    static constexpr int W = 300, H = 200;
+
+protected:
+    diridodur::platform::Hwnd window = 0;
+    diridodur::platform::Hdc dc = 0;
+    void SetUp() override;
+};
 
 // The colour at (x, y) of the first window's pixels.
 diridodur::platform::Color pixel_at(int x, int y);

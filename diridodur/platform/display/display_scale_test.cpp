@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "diridodur/platform/display/display_scale_choice.h"
@@ -203,6 +204,32 @@ TEST(DisplayScale, EnlargedCopyRepeatsEachPixelAndWritesNothingOutside) {
                     ASSERT_EQ(got, want) << "n " << n << ", cut " << cut << ", at " << x << "," << y;
                 }
         }
+}
+
+// A band of rows (a present of what changed) is those rows of the whole copy, written
+// from where it is given; rows beside it stay as they were. The frame is wide enough for
+// the row copy's blocks and a remainder.
+TEST(DisplayScale, EnlargedBandIsThoseRowsOfTheWholeCopy) {
+    constexpr int FW = 37, FH = 5;
+    Bitmap fb = make_bitmap(FW, FH);
+    for (std::size_t i = 0; i < fb.pixels.size(); ++i) fb.pixels[i] = static_cast<Color>(i * 2654435761u) & 0x00FFFFFFu;
+    constexpr std::uint32_t UNTOUCHED = 0x12345678u;
+    for (int n = 1; n <= MAX_DISPLAY_SCALE + 1; ++n) {
+        const int w = FW * n, h = FH * n;
+        std::vector<std::uint32_t> whole(static_cast<std::size_t>(w) * h);
+        copy_enlarged(fb, n, whole.data(), std::ptrdiff_t{w} * 4, w, h);
+        for (const auto& [top, bottom] : {std::pair{0, h}, std::pair{n, 3 * n}, std::pair{1, 2}, std::pair{h - 1, h + 4}}) {
+            std::vector<std::uint32_t> band(static_cast<std::size_t>(w) * (h + 4), UNTOUCHED);
+            copy_enlarged_rows(fb, n, top, bottom, band.data(), std::ptrdiff_t{w} * 4, w);
+            for (int y = 0; y < h + 4; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const int row = top + y;  // the row of the whole copy written here
+                    const std::uint32_t want = row < bottom && row < h ? whole[static_cast<std::size_t>(row) * w + x] : UNTOUCHED;
+                    ASSERT_EQ(band[static_cast<std::size_t>(y) * w + x], want)
+                        << "n " << n << ", rows " << top << ".." << bottom << ", at " << x << "," << y;
+                }
+        }
+    }
 }
 
 }  // namespace

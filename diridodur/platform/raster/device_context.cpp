@@ -1,8 +1,10 @@
 #include "diridodur/platform/raster/device_context.h"
 
 #include <array>
+#include <climits>
 
 #include "diridodur/platform/display/backend.h"
+#include "diridodur/platform/raster/changed_rows.h"
 #include "diridodur/platform/raster/bitmap_internal.h"
 #include "diridodur/platform/window/window.h"
 
@@ -32,7 +34,8 @@ struct DcState {
     std::array<DeviceContext, MAX_DCS + 1> dcs{};           // slot 0 unused
     std::array<BitmapSlot, MAX_BITMAPS + 1> bitmaps{};      // slot 0 unused
     Bitmap stock_bitmap = make_bitmap(1, 1);
-    bool window_pixels_changed = false;
+    // By window: the rows drawn since the window was last presented.
+    std::array<ChangedRows, MAX_WINDOWS + 1> window_rows{};
     std::uint64_t set_pixel_calls = 0;
     std::uint64_t drawing_calls = 0;
 };
@@ -53,12 +56,41 @@ Hdc new_dc() {
     return 0;
 }
 
-// The drawing target of a context, marking a window's pixels as changed.
-inline Bitmap* draw_target(DeviceContext* d) {
+// The drawing target of a context, for a drawing that reaches rows first .. end - 1 of
+// it at most (a window's are so marked as changed).
+inline Bitmap* draw_target(DeviceContext* d, std::int64_t first, std::int64_t end) {
     ++st.drawing_calls;
     if (!d) return nullptr;
-    if (d->window) st.window_pixels_changed = true;
+    if (d->window > 0 && d->window <= MAX_WINDOWS && d->target)
+        add_rows(st.window_rows[d->window], first, end, d->target->height);
     return d->target;
+}
+
+// The rows a pen stroke between rows y1 and y2 can reach: its round caps and its width
+// reach w / 2 beyond either end; a whole width on each side is ample.
+inline std::int64_t stroke_top(std::int32_t y1, std::int32_t y2, std::int32_t width) {
+    return std::int64_t{y1 < y2 ? y1 : y2} - (width < 1 ? 1 : width);
+}
+inline std::int64_t stroke_end(std::int32_t y1, std::int32_t y2, std::int32_t width) {
+    return std::int64_t{y1 < y2 ? y2 : y1} + (width < 1 ? 1 : width) + 1;
+}
+
+constexpr std::int64_t ALL_ROWS_FIRST = INT32_MIN, ALL_ROWS_END = INT32_MAX;
+
+// The rows a line of text can reach: first .. end - 1. Straight text keeps to its cell
+// but for glyphs that stand out of it (accents over capitals, deep descenders), never by
+// a whole cell; a turned line may reach any row.
+void text_rows(FontHandle font, std::int32_t y, std::string_view text, std::int64_t& first, std::int64_t& end) {
+    first = end = 0;
+    if (text.empty()) return;
+    if (font_description(font).escapement % 3600 != 0) {
+        first = ALL_ROWS_FIRST;
+        end = ALL_ROWS_END;
+        return;
+    }
+    const std::int64_t cell = text_extent(font, text.substr(0, 1)).cy;
+    first = y - cell;
+    end = y + 2 * cell;
 }
 
 }  // namespace
@@ -158,12 +190,14 @@ FontHandle current_font(Hdc dc) {
     return d ? d->font : 0;
 }
 
-Bitmap* dc_target(Hdc dc) { return draw_target(find(dc)); }
+// Whoever takes the pixels may draw on any of them.
+Bitmap* dc_target(Hdc dc) { return draw_target(find(dc), ALL_ROWS_FIRST, ALL_ROWS_END); }
 
-bool take_window_pixels_changed() {
-    bool changed = st.window_pixels_changed;
-    st.window_pixels_changed = false;
-    return changed;
+ChangedRows take_window_changed_rows(Hwnd hwnd) {
+    if (hwnd <= 0 || hwnd > MAX_WINDOWS) return ChangedRows{};
+    const ChangedRows rows = st.window_rows[hwnd];
+    st.window_rows[hwnd] = ChangedRows{};
+    return rows;
 }
 
 Rect dc_extent(Hdc dc) {
@@ -177,7 +211,7 @@ std::uint64_t drawing_calls() { return st.drawing_calls; }
 
 bool set_pixel(Hdc dc, std::int32_t x, std::int32_t y, Color c) {
     ++st.set_pixel_calls;
-    Bitmap* b = draw_target(find(dc));
+    Bitmap* b = draw_target(find(dc), y, std::int64_t{y} + 1);
     if (!b || !contains(*b, x, y)) return false;
     b->pixels[static_cast<std::size_t>(y) * b->width + x] = c & 0xFFFFFF;
     return true;
@@ -198,7 +232,8 @@ void move_to(Hdc dc, std::int32_t x, std::int32_t y) {
 
 void line_to(Hdc dc, std::int32_t x, std::int32_t y) {
     DeviceContext* d = find(dc);
-    Bitmap* b = draw_target(d);
+    Bitmap* b = d ? draw_target(d, stroke_top(d->cur_y, y, d->pen.width), stroke_end(d->cur_y, y, d->pen.width))
+                  : draw_target(d, 0, 0);
     if (!b) return;
     stroke_line(*b, d->cur_x, d->cur_y, x, y, d->pen.width, d->pen.color & 0xFFFFFF);
     d->cur_x = x;
@@ -207,7 +242,7 @@ void line_to(Hdc dc, std::int32_t x, std::int32_t y) {
 
 void stroke_columns(Hdc dc, std::int32_t x1, std::int32_t x2, std::int32_t y1, std::int32_t y2) {
     DeviceContext* d = find(dc);
-    Bitmap* b = draw_target(d);
+    Bitmap* b = draw_target(d, stroke_top(y1, y2, d ? d->pen.width : 1), stroke_end(y1, y2, d ? d->pen.width : 1));
     if (!b) return;
     platform::stroke_columns(*b, x1, x2, y1, y2, d->pen.width, d->pen.color & 0xFFFFFF);
     d->cur_x = x2;
@@ -217,20 +252,25 @@ void stroke_columns(Hdc dc, std::int32_t x1, std::int32_t x2, std::int32_t y1, s
 void arc(Hdc dc, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
          std::int32_t xs, std::int32_t ys, std::int32_t xe, std::int32_t ye) {
     DeviceContext* d = find(dc);
-    Bitmap* b = draw_target(d);
-    if (!b || xs != xe || ys != ye) return;
+    if (xs != xe || ys != ye) {
+        draw_target(d, 0, 0);  // counted as a drawing call all the same
+        return;
+    }
+    Bitmap* b = draw_target(d, stroke_top(top, bottom, d ? d->pen.width : 1), stroke_end(top, bottom, d ? d->pen.width : 1));
+    if (!b) return;
     stroke_ellipse(*b, Rect{left, top, right, bottom}, d->pen.width, d->pen.color & 0xFFFFFF);
 }
 
 void fill_solid(Hdc dc, Rect r, Color c) {
-    Bitmap* b = draw_target(find(dc));
+    Bitmap* b = draw_target(find(dc), r.top < r.bottom ? r.top : r.bottom, std::int64_t{r.top < r.bottom ? r.bottom : r.top});
     if (b) fill_rect(*b, r, c & 0xFFFFFF);
 }
 
 bool bit_blt(Hdc dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, Hdc src,
              std::int32_t sx, std::int32_t sy, std::uint32_t rop) {
     DeviceContext* s = find(src);
-    Bitmap* d = draw_target(find(dst));
+    const std::int64_t y2 = std::int64_t{y} + h;
+    Bitmap* d = s && rop == SRCCOPY ? draw_target(find(dst), y < y2 ? y : y2, y < y2 ? y2 : y) : draw_target(find(dst), 0, 0);
     if (!d || !s || rop != SRCCOPY) return false;
     copy_pixels(*d, x, y, w, h, *s->target, sx, sy);
     return true;
@@ -285,7 +325,9 @@ int set_rop2(Hdc dc, int rop) {
 
 bool text_out(Hdc dc, std::int32_t x, std::int32_t y, std::string_view text) {
     DeviceContext* d = find(dc);
-    Bitmap* b = draw_target(d);
+    std::int64_t first = 0, end = 0;
+    if (d) text_rows(d->font, y, text, first, end);
+    Bitmap* b = draw_target(d, first, end);
     if (!b) return false;
     render_text(*b, d->font, x, y, text, d->text_color, d->back_mode == OPAQUE, d->back_color);
     return true;
@@ -307,7 +349,7 @@ std::int32_t get_device_caps(Hdc, int index) {
 void reset_device_contexts() {
     st.dcs = {};
     for (auto& b : st.bitmaps) b = BitmapSlot{};
-    st.window_pixels_changed = false;
+    st.window_rows = {};
 }
 
 }  // namespace diridodur::platform

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "diridodur/platform/raster/bitmap.h"
+#include "diridodur/platform/raster/changed_rows.h"
 #include "diridodur/platform/text/font.h"
 #include "diridodur/platform/handles.h"
 
@@ -59,8 +60,9 @@ std::uint64_t set_pixel_calls();
 // texts) or took its pixels to draw on, drawn or not: the work measure of loops that
 // draw piece by piece.
 std::uint64_t drawing_calls();
-// True when a window's pixels were drawn since the last call; backends present then.
-bool take_window_pixels_changed();
+// The rows of the window's framebuffer drawn since the last call (none for an unknown
+// window); the display core presents those.
+ChangedRows take_window_changed_rows(Hwnd hwnd);
 // Frees the window's own context (when the window is destroyed).
 void release_window_dc(Hwnd hwnd);
 

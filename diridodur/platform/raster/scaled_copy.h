@@ -15,5 +15,8 @@ namespace diridodur::platform {
 // is cut at w x h; w and h beyond it (n times the framebuffer) are cut to it. Nothing
 // outside w x h is written.
 void copy_enlarged(const Bitmap& fb, int n, void* dst, std::ptrdiff_t pitch, int w, int h);
+// The same for the enlarged picture's rows top .. bottom - 1 alone (a band that
+// changed): row `top` at `dst`, the next `pitch` bytes further, and so on.
+void copy_enlarged_rows(const Bitmap& fb, int n, int top, int bottom, void* dst, std::ptrdiff_t pitch, int w);
 
 }  // namespace diridodur::platform

@@ -1,8 +1,10 @@
 #include "diridodur/platform/display/headless/headless.h"
+#include "diridodur/platform/display/headless/headless_presents.h"
 
 #include <deque>
 
 #include "diridodur/platform/display/backend.h"
+#include "diridodur/platform/display/display_core.h"
 #include "diridodur/platform/window/cursor.h"
 #include "diridodur/platform/window/desktop_input.h"
 #include "diridodur/platform/raster/device_context.h"
@@ -44,6 +46,7 @@ struct HeadlessState {
     std::vector<CursorRecord> cursors;
     std::vector<Bitmap> captures;
     std::vector<std::string> clipboard;
+    std::vector<PresentRecord> presents;
     int font_dialogs = 0;
     std::vector<ProgramRecord> programs;
     std::vector<std::uint32_t> power;
@@ -182,9 +185,17 @@ bool deliver(bool wait, std::optional<std::uint64_t> deadline) {
     }
 }
 
-bool next_input(bool wait) { return deliver(wait, std::nullopt); }
+bool take_input(bool wait, std::uint32_t timeout_ms) {
+    if (!wait || timeout_ms == WAIT_WITHOUT_LIMIT) return deliver(wait, std::nullopt);
+    return deliver(true, hs.clock_us + std::uint64_t{timeout_ms} * 1000);
+}
 
-bool wait_input(std::uint32_t timeout_ms) { return deliver(true, hs.clock_us + std::uint64_t{timeout_ms} * 1000); }
+// No screen: a window's native one is its own handle, and what would be shown is recorded.
+NativeWindow create_window(Hwnd hwnd) { return reinterpret_cast<NativeWindow>(static_cast<std::uintptr_t>(hwnd)); }
+
+void show_rows(Hwnd hwnd, NativeWindow, const Bitmap&, const ChangedRows& rows, bool whole) {
+    hs.presents.push_back(PresentRecord{hwnd, rows, whole});
+}
 
 void sleep(std::uint32_t ms) {
     hs.clock_us += std::uint64_t{ms} * 1000;
@@ -305,23 +316,14 @@ void install(std::int32_t screen_width, std::int32_t screen_height) {
     hs = HeadlessState{};
     hs.screen_w = screen_width < 0 ? 0 : screen_width;
     hs.screen_h = screen_height < 0 ? 0 : screen_height;
-    Backend b;
-    b.next_input = next_input;
-    b.wait_input = wait_input;
-    b.sleep_ms = sleep;
-    b.now_ms = now;
-    b.screen_size = screen_size;
     // The pointer position: the default, the position last recorded, is the truth here.
-    b.warp_pointer = warp;
-    b.show_cursor = show_cursor;
-    b.message_box = box;
-    b.choose_font = font_dialog;
-    b.end_program = end_program;
-    b.keyboard_layout_name = layout_name;
-    b.open_file = open_file;
-    b.choose_file = choose_file;
-    b.set_clipboard_text = put_on_clipboard;
-    set_backend(b);
+    Backend services;
+    services.set_clipboard_text = put_on_clipboard;
+    const DisplayOps ops{.create_window = create_window, .show_rows = show_rows, .take_input = take_input,
+                         .sleep_ms = sleep, .now_ms = now, .end_program = end_program, .screen_size = screen_size,
+                         .warp_pointer = warp, .show_cursor = show_cursor, .keyboard_layout_name = layout_name,
+                         .message_box = box, .choose_font = font_dialog, .open_file = open_file, .choose_file = choose_file};
+    install_display(ops, services);
     // The system's services are recorded too: nothing a test does reaches the machine.
     SystemServices s;
     s.program_started = program_started;
@@ -369,6 +371,7 @@ void answer_font_dialog(std::optional<LogFont> answer) { hs.font_answers.push_ba
 const std::vector<CursorRecord>& cursor_changes() { return hs.cursors; }
 const std::vector<Bitmap>& captures() { return hs.captures; }
 const std::vector<std::string>& clipboard_texts() { return hs.clipboard; }
+const std::vector<PresentRecord>& presents() { return hs.presents; }
 void answer_open_file(std::optional<std::string> path, std::uint32_t error) {
     hs.file_answers.emplace_back(std::move(path), error);
 }

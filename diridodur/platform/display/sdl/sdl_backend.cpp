@@ -9,6 +9,7 @@
 
 #include "diridodur/platform/display/backend.h"
 #include "diridodur/platform/display/desktop_display.h"
+#include "diridodur/platform/display/display_core.h"
 #include "diridodur/platform/window/desktop_input.h"
 #include "diridodur/platform/text/desktop_text.h"
 #include "diridodur/platform/raster/device_context.h"
@@ -23,19 +24,34 @@
 #include "diridodur/platform/system/system_services.h"
 #include "diridodur/platform/window/window.h"
 
+#ifdef DIRIDODUR_WAYLAND
+#include "diridodur/platform/display/wayland/wayland_display.h"
+#endif
+
+namespace diridodur::platform {
+
+// The desktop's display on Linux: this one on X11; on a Wayland session
+// (WAYLAND_DISPLAY or XDG_SESSION_TYPE=wayland) the Wayland display, since SDL shows a
+// window there only through GL. DIRIDODUR_DISPLAY=x11 keeps this one (through
+// Xwayland), DIRIDODUR_DISPLAY=wayland asks for the other.
+bool install_desktop_display(std::string& error) {
+#ifdef DIRIDODUR_WAYLAND
+    const char* chosen = std::getenv("DIRIDODUR_DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    const bool wayland_session = (wayland && *wayland) || (session && std::string(session) == "wayland");
+    if (chosen && std::string(chosen) == "wayland") return wayland::install(error);
+    if (!(chosen && std::string(chosen) == "x11") && wayland_session) return wayland::install(error);
+#endif
+    return sdl::install(error);
+}
+
+}  // namespace diridodur::platform
+
 namespace diridodur::platform::sdl {
 namespace {
 
 struct SdlState {
-    std::array<SDL_Window*, MAX_WINDOWS + 1> windows{};  // by window handle, slot 0 unused
-    // What each window showed at its last present: drawing the same pixels again (a
-    // swatch redrawn in its own colour) then costs no present.
-    std::array<Bitmap, MAX_WINDOWS + 1> shown{};
-    // Set while a change that came from SDL is applied to the platform window, so that
-    // it is not sent back to SDL.
-    bool from_sdl = false;
-    // A window was shown: present it even if no pixel changed since the last present.
-    bool present_all = false;
     // Left (bit 0) and right (bit 1) key of Shift, Ctrl and Alt: the shared code stays
     // down while either key is.
     std::array<std::uint8_t, 3> modifier_sides{};
@@ -62,19 +78,19 @@ WakeEvent wake;
 // markers out of reach of any window moved far off-screen.
 int screen_coord(std::int64_t v) { return static_cast<int>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v)); }
 
-SDL_Window* sdl_window(Hwnd hwnd) { return hwnd > 0 && hwnd <= MAX_WINDOWS ? st.windows[hwnd] : nullptr; }
+SDL_Window* sdl_window(Hwnd hwnd) { return static_cast<SDL_Window*>(native_window(hwnd)); }
 
-Hwnd hwnd_of(std::uint32_t window_id) {
-    if (window_id == 0) return 0;
-    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (st.windows[h] && SDL_GetWindowID(st.windows[h]) == window_id) return h;
-    return 0;
-}
+Hwnd hwnd_of(std::uint32_t window_id) { return window_id == 0 ? 0 : window_of_native(SDL_GetWindowFromID(window_id)); }
 
-SDL_Window* any_window() {
-    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (st.windows[h]) return st.windows[h];
-    return nullptr;
+SDL_Window* any_window() { return static_cast<SDL_Window*>(any_native_window()); }
+
+// Applies a change that came from SDL to the platform's window, which then does not
+// send it back to SDL.
+template <typename Change>
+void follow(Change change) {
+    set_following_native(true);
+    change();
+    set_following_native(false);
 }
 
 int at_least_one(std::int32_t v) { return v < 1 ? 1 : v; }
@@ -86,64 +102,60 @@ std::int32_t library_coord(std::int64_t v) { return to_library(v, st.scale.geome
 
 // ---- presenting ----------------------------------------------------------------------
 
-// With DIRIDODUR_FRAME_LOG set, the first present is reported on stderr as
-// "first frame <wall-clock ns> <CPU ns used so far>", for start-up measurements; with
-// it set to "all", every later present as "frame <wall-clock ns> <CPU ns>" too.
-void log_frame() {
-    static int mode = -1;  // 0: no log, 1: the first frame, 2: every frame
-    static bool logged = false;
-    if (mode < 0) {
-        const char* v = std::getenv("DIRIDODUR_FRAME_LOG");
-        mode = !v ? 0 : std::string(v) == "all" ? 2 : 1;
-    }
-    if (mode == 0 || (logged && mode == 1)) return;
+void frame_clock(std::int64_t& wall_ns, std::int64_t& cpu_ns) {
     timespec wall{}, cpu{};
     clock_gettime(CLOCK_REALTIME, &wall);
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::fprintf(stderr, "%s %lld %lld\n", logged ? "frame" : "first frame",
-                 static_cast<long long>(wall.tv_sec) * 1000000000LL + wall.tv_nsec,
-                 static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
-    logged = true;
+    wall_ns = static_cast<std::int64_t>(wall.tv_sec) * 1000000000LL + wall.tv_nsec;
+    cpu_ns = static_cast<std::int64_t>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec;
 }
 
-// Framebuffer colours are 0x00BBGGRR; the usual surface is 0x..RRGGBB. (w, h) is the
-// part of the surface to fill, at most the framebuffer enlarged by the scale.
-void copy_to_surface(const Bitmap& fb, SDL_Surface* s, int w, int h) {
+// Framebuffer colours are 0x00BBGGRR; the usual surface is 0x..RRGGBB. Surface rows
+// top .. bottom - 1 and columns 0 .. w - 1 are filled, at most the framebuffer enlarged
+// by the scale.
+void copy_to_surface(const Bitmap& fb, SDL_Surface* s, int w, int top, int bottom) {
     const std::uint32_t format = s->format->format;
     const int n = st.scale.pixels;
+    auto* at = static_cast<std::uint8_t*>(s->pixels) + std::ptrdiff_t{top} * s->pitch;
     if (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) {
-        copy_enlarged(fb, n, s->pixels, s->pitch, w, h);
+        copy_enlarged_rows(fb, n, top, bottom, at, s->pitch, w);
     } else if (n == 1) {
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_XBGR8888, fb.pixels.data(), fb.width * 4, format, s->pixels,
-                          s->pitch);
+        SDL_ConvertPixels(w, bottom - top, SDL_PIXELFORMAT_XBGR8888, fb.pixels.data() + std::ptrdiff_t{top} * fb.width,
+                          fb.width * 4, format, at, s->pitch);
     } else {
-        st.enlarged.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        copy_enlarged(fb, n, st.enlarged.data(), std::ptrdiff_t{w} * 4, w, h);
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, st.enlarged.data(), w * 4, format, s->pixels, s->pitch);
+        st.enlarged.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(bottom - top));
+        copy_enlarged_rows(fb, n, top, bottom, st.enlarged.data(), std::ptrdiff_t{w} * 4, w);
+        SDL_ConvertPixels(w, bottom - top, SDL_PIXELFORMAT_ARGB8888, st.enlarged.data(), w * 4, format, at, s->pitch);
     }
 }
 
-bool same_as_shown(Hwnd hwnd, const Bitmap& fb) {
-    const Bitmap& shown = st.shown[hwnd];
-    return shown.width == fb.width && shown.height == fb.height && shown.pixels == fb.pixels;
-}
-
-// `always`: even when the pixels are those of the last present (the window was
-// uncovered or shown).
-void present_window(Hwnd hwnd, bool always) {
-    SDL_Window* window = sdl_window(hwnd);
-    const Bitmap* fb = window_framebuffer(hwnd);
-    if (!window || !fb || !is_visible(hwnd)) return;
-    if (!always && same_as_shown(hwnd, *fb)) return;
+// Each library row is N surface rows; only those go to the X server, unless the whole
+// window is asked for (it was shown, uncovered or resized), when whatever the surface
+// has beyond the framebuffer is cleared as well.
+void show_rows(Hwnd, NativeWindow native, const Bitmap& fb, const ChangedRows& rows, bool whole) {
+    SDL_Window* window = static_cast<SDL_Window*>(native);
     SDL_Surface* s = SDL_GetWindowSurface(window);
     if (!s) return;
     // The two sizes differ for a moment while a window is being resized.
-    const std::int64_t fw = std::int64_t{fb->width} * st.scale.pixels, fh = std::int64_t{fb->height} * st.scale.pixels;
+    const std::int64_t n = st.scale.pixels;
+    const std::int64_t fw = fb.width * n, fh = fb.height * n;
     const int w = fw < s->w ? static_cast<int>(fw) : s->w;
     const int h = fh < s->h ? static_cast<int>(fh) : s->h;
+    std::array<SDL_Rect, MAX_ROW_BANDS> changed{};
+    int count = 0;
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
-    if (w > 0 && h > 0) copy_to_surface(*fb, s, w, h);
+    for (int i = 0; i < rows.count && w > 0; ++i) {
+        const std::int64_t top = rows.bands[i].first * n, bottom = rows.bands[i].end * n;
+        const int end = bottom < h ? static_cast<int>(bottom) : h;
+        if (top >= end) continue;
+        copy_to_surface(fb, s, w, static_cast<int>(top), end);
+        changed[count++] = SDL_Rect{0, static_cast<int>(top), w, end - static_cast<int>(top)};
+    }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (!whole) {
+        if (count > 0) SDL_UpdateWindowSurfaceRects(window, changed.data(), count);
+        return;
+    }
     if (s->w > w) {
         SDL_Rect right{w, 0, s->w - w, s->h};
         SDL_FillRect(s, &right, 0);
@@ -153,17 +165,6 @@ void present_window(Hwnd hwnd, bool always) {
         SDL_FillRect(s, &below, 0);
     }
     SDL_UpdateWindowSurface(window);
-    st.shown[hwnd] = *fb;
-    log_frame();
-}
-
-void present_changed() {
-    const bool changed = take_window_pixels_changed();
-    if (!changed && !st.present_all) return;
-    const bool always = st.present_all;
-    st.present_all = false;
-    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (st.windows[h]) present_window(h, always);
 }
 
 // ---- windows -------------------------------------------------------------------------
@@ -176,13 +177,10 @@ void maximise(Hwnd hwnd) {
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return;
     const Area usable = area_to_library(Area{bounds.x, bounds.y, bounds.w, bounds.h}, st.scale.geometry);
     if (usable.w < 1 || usable.h < 1) return;
-    st.from_sdl = true;
-    place_client_area(hwnd, usable.x, usable.y, usable.w, usable.h);
-    st.from_sdl = false;
+    follow([&] { place_client_area(hwnd, usable.x, usable.y, usable.w, usable.h); });
 }
 
-void create(Hwnd hwnd) {
-    if (hwnd <= 0 || hwnd > MAX_WINDOWS) return;
+NativeWindow create(Hwnd hwnd) {
     const bool maximised = (window_style(hwnd) & WS_MAXIMIZE) != 0;
     if (maximised) maximise(hwnd);
     const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
@@ -205,16 +203,17 @@ void create(Hwnd hwnd) {
         if (!st.reported_create_failure)
             std::fprintf(stderr, "%s: could not make a window: %s\n", program_invocation_short_name, SDL_GetError());
         st.reported_create_failure = true;
-        return;
+        return nullptr;
     }
-    st.windows[hwnd] = w;
     x11_watch(w);
     bool caps = false;
     if (x11_caps_lock(w, caps)) input_caps_lock(caps);
+    return w;
 }
 
 // The program moved or resized the window.
-void place(Hwnd hwnd, SDL_Window* w) {
+void place(Hwnd hwnd, NativeWindow native) {
+    SDL_Window* w = static_cast<SDL_Window*>(native);
     const Rect client = get_client_rect(hwnd);
     std::int32_t x = 0, y = 0;
     client_origin(hwnd, x, y);
@@ -223,45 +222,29 @@ void place(Hwnd hwnd, SDL_Window* w) {
     SDL_SetWindowPosition(w, desktop_coord(x), desktop_coord(y));
 }
 
-void window_changed(Hwnd hwnd, WindowChange change) {
-    if (change == WindowChange::created) {
-        create(hwnd);
-        return;
-    }
-    SDL_Window* w = sdl_window(hwnd);
-    if (!w) return;
-    switch (change) {
-        case WindowChange::destroyed:
-            // A window destroyed from outside is left to the X server, which has freed
-            // it already; SDL would wait for ever to see it hidden first.
-            if (!x11_window_gone(w)) {
-                x11_unmap(w);  // SDL then has nothing to hide, and so nothing to wait for
-                SDL_DestroyWindow(w);
-            }
-            st.windows[hwnd] = nullptr;
-            st.shown[hwnd] = Bitmap{};
-            break;
-        case WindowChange::moved:
-            if (!st.from_sdl) place(hwnd, w);
-            break;
-        case WindowChange::shown:
-            if (!st.from_sdl) SDL_ShowWindow(w);
-            st.present_all = true;
-            break;
-        case WindowChange::hidden:
-            if (!st.from_sdl && !x11_window_gone(w)) SDL_HideWindow(w);
-            break;
-        case WindowChange::title: SDL_SetWindowTitle(w, window_desktop_text(hwnd).c_str()); break;
-        default: break;
-    }
+void destroy(Hwnd, NativeWindow native) {
+    SDL_Window* w = static_cast<SDL_Window*>(native);
+    // A window destroyed from outside is left to the X server, which has freed it
+    // already; SDL would wait for ever to see it hidden first.
+    if (x11_window_gone(w)) return;
+    x11_unmap(w);  // SDL then has nothing to hide, and so nothing to wait for
+    SDL_DestroyWindow(w);
+}
+
+void show(Hwnd, NativeWindow native, bool shown) {
+    SDL_Window* w = static_cast<SDL_Window*>(native);
+    if (shown) SDL_ShowWindow(w);
+    else if (!x11_window_gone(w)) SDL_HideWindow(w);
+}
+
+void retitle(Hwnd hwnd, NativeWindow native) {
+    SDL_SetWindowTitle(static_cast<SDL_Window*>(native), window_desktop_text(hwnd).c_str());
 }
 
 // The window manager or the user moved the window: (x, y) is the new client origin on
 // the desktop.
 void follow_move(Hwnd hwnd, int desktop_x, int desktop_y) {
-    st.from_sdl = true;
-    follow_client_origin(hwnd, library_coord(desktop_x), library_coord(desktop_y));
-    st.from_sdl = false;
+    follow([&] { follow_client_origin(hwnd, library_coord(desktop_x), library_coord(desktop_y)); });
 }
 
 // The user resized a resizable window, or the window manager a maximised one, to a
@@ -270,9 +253,7 @@ void follow_resize(Hwnd hwnd, SDL_Window* window, int desktop_w, int desktop_h) 
     if (!(SDL_GetWindowFlags(window) & (SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED)) &&
         !(window_style(hwnd) & WS_MAXIMIZE))
         return;
-    st.from_sdl = true;
-    follow_client_size(hwnd, library_coord(desktop_w), library_coord(desktop_h));
-    st.from_sdl = false;
+    follow([&] { follow_client_size(hwnd, library_coord(desktop_w), library_coord(desktop_h)); });
 }
 
 // ---- input ---------------------------------------------------------------------------
@@ -340,7 +321,7 @@ bool window_event(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_CLOSE: report_close(hwnd); return true;
         case SDL_WINDOWEVENT_EXPOSED:
-            present_window(hwnd, true);
+            present_exposed(hwnd);
             // A program waiting for input so learns its window is on screen.
             report_exposed(hwnd);
             return true;
@@ -348,9 +329,7 @@ bool window_event(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_HIDDEN: {
             const bool show = e.event == SDL_WINDOWEVENT_SHOWN;
             if (is_visible(hwnd) == show) return false;
-            st.from_sdl = true;
-            show_window(hwnd, show ? SW_SHOW : SW_HIDE);
-            st.from_sdl = false;
+            follow([&] { show_window(hwnd, show ? SW_SHOW : SW_HIDE); });
             return true;
         }
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -378,7 +357,7 @@ bool quit_event() {
 // Another program destroyed a window of ours: to the program that is a close.
 bool destroyed_event(const SDL_Event& e) {
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (st.windows[h] && x11_destroyed(e, st.windows[h]) && is_window(h)) {
+        if (sdl_window(h) && x11_destroyed(e, sdl_window(h)) && is_window(h)) {
             report_close(h);
             st.end_requested = true;
             return true;
@@ -445,36 +424,20 @@ bool deliver_waiting(const SDL_Event* first) {
     return reported;
 }
 
-bool next_input(bool wait) {
-    present_changed();
+// Started programs' windows are looked for whenever the program waits, polls or sleeps.
+bool take_input(bool wait, std::uint32_t timeout_ms) {
     apply_program_shows(any_window());
     if (!wait) return deliver_waiting(nullptr);
-    for (;;) {
-        SDL_Event e;
-        if (!SDL_WaitEvent(&e)) {
-            SDL_Delay(10);  // SDL failed to wait; never turn that into a spin
-            return false;
-        }
-        if (deliver_waiting(&e)) return true;
-        present_changed();
+    SDL_Event e;
+    if (timeout_ms == WAIT_WITHOUT_LIMIT) {
+        if (SDL_WaitEvent(&e)) return deliver_waiting(&e);
+        SDL_Delay(10);  // SDL failed to wait; never turn that into a spin
+        return false;
     }
-}
-
-bool wait_input(std::uint32_t timeout_ms) {
-    present_changed();
-    const std::uint64_t end = SDL_GetTicks64() + timeout_ms;
-    for (;;) {
-        const std::uint64_t now = SDL_GetTicks64();
-        if (now >= end) return false;
-        SDL_Event e;
-        if (!SDL_WaitEventTimeout(&e, static_cast<int>(end - now))) return deliver_waiting(nullptr);
-        if (deliver_waiting(&e)) return true;
-        present_changed();
-    }
+    return SDL_WaitEventTimeout(&e, static_cast<int>(timeout_ms)) ? deliver_waiting(&e) : deliver_waiting(nullptr);
 }
 
 void sleep(std::uint32_t ms) {
-    present_changed();
     apply_program_shows(any_window());
     SDL_Delay(ms);
 }
@@ -516,15 +479,6 @@ void warp(std::int32_t x, std::int32_t y) {
     input_pointer_moved(x, y);
 }
 
-// No SDL_Quit: it puts back the X error handler SDL found and then closes its second
-// X connection, which may only now hear that a wake-up SDL sent there went to a window
-// already destroyed; that would end the program with an X error instead of `code`.
-// The X server frees everything of a client that goes, and nothing else needs undoing.
-[[noreturn]] void end_program(int code) {
-    present_changed();
-    std::exit(code);
-}
-
 std::string layout_name() {
     std::string name = x11_layout_name(any_window());
     return name.empty() ? std::string("00000409") : name;
@@ -535,6 +489,22 @@ std::string one_line(std::string text) {
         if (c == '\n' || c == '\r') c = ' ';
     return text;
 }
+
+// No end_program: the program ends as the core ends it, without SDL_Quit. That puts
+// back the X error handler SDL found and then closes its second X connection, which may
+// only now hear that a wake-up SDL sent there went to a window already destroyed; that
+// would end the program with an X error instead of its exit code. The X server frees
+// everything of a client that goes, and nothing else needs undoing.
+const DisplayOps OPS{
+    .create_window = create, .destroy_window = destroy, .place_window = place, .show_window = show,
+    .retitle_window = retitle, .show_rows = show_rows,
+    .take_input = take_input, .sleep_ms = sleep, .now_ms = now, .frame_clock = frame_clock,
+    // Positions asked of the X server: another program may have moved the pointer.
+    .screen_size = screen_size, .pointer_position = pointer_position,
+    .window_pointer_position = window_pointer_position, .warp_pointer = warp,
+    .show_cursor = show_cursor, .keyboard_layout_name = layout_name,
+    // SDL's own message box; the choosers are the system's (zenity, yad): the defaults.
+    .message_box = message_box};
 
 }  // namespace
 
@@ -622,61 +592,17 @@ bool install(std::string& error) {
     }
     posix::backstop_end_signals();
     reset_program_windows();
-    Backend b;
-    b.next_input = next_input;
-    b.wait_input = wait_input;
-    b.sleep_ms = sleep;
-    b.now_ms = now;
-    b.screen_size = screen_size;
-    b.pointer_position = pointer_position;
-    b.window_pointer_position = window_pointer_position;
-    b.warp_pointer = warp;
-    b.show_cursor = show_cursor;
-    b.message_box = message_box;
-    b.set_clipboard_text = set_clipboard_text;
-    b.present_now = present_changed;
-    b.window_changed = window_changed;
-    b.end_program = end_program;
-    b.keyboard_layout_name = layout_name;
-    // The choosers are the system's (zenity, yad): the entries' defaults.
-    b.show_started_program = show_started_program;
-    b.end_requested = end_requested;
-    b.wait_beside_dialog = wait_beside_dialog;
-    b.dialog_ended = dialog_ended;
-    set_backend(b);
+    // The system's services, and what the display does for them: its clipboard, the
+    // show command of a started program's window, and the wait beside a dialog program.
+    Backend services;
+    services.set_clipboard_text = set_clipboard_text;
+    services.show_started_program = show_started_program;
+    services.end_requested = end_requested;
+    services.wait_beside_dialog = wait_beside_dialog;
+    services.dialog_ended = dialog_ended;
+    install_display(OPS, services);
     install_system_services();
     return true;
 }
 
 }  // namespace diridodur::platform::sdl
-
-#ifdef DIRIDODUR_WAYLAND
-#include "diridodur/platform/display/wayland/wayland_display.h"
-#endif
-
-namespace diridodur::platform {
-namespace {
-
-// A Wayland session gets the Wayland display, as does DIRIDODUR_DISPLAY=wayland;
-// DIRIDODUR_DISPLAY=x11 keeps SDL on X11 (Xwayland) there.
-bool wayland_session() {
-    const char* chosen = std::getenv("DIRIDODUR_DISPLAY");
-    if (chosen && std::string(chosen) == "x11") return false;
-    if (chosen && std::string(chosen) == "wayland") return true;
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const char* session = std::getenv("XDG_SESSION_TYPE");
-    return (wayland && *wayland) || (session && std::string(session) == "wayland");
-}
-
-}  // namespace
-
-bool install_desktop_display(std::string& error) {
-#ifdef DIRIDODUR_WAYLAND
-    if (wayland_session()) return wayland::install(error);
-#else
-    (void)wayland_session;
-#endif
-    return sdl::install(error);
-}
-
-}  // namespace diridodur::platform

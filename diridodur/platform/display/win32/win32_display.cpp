@@ -1,6 +1,6 @@
 // The Windows desktop display: each of the library's windows is a native window of
-// our own class, its framebuffer copied to the screen with SetDIBitsToDevice whenever
-// the program waits, polls or sleeps and a pixel changed, and again when uncovered.
+// our own class, the rows of its framebuffer that were drawn copied to the screen with
+// SetDIBitsToDevice (the display core decides when), the whole of it when uncovered.
 // Window messages become the platform's raw input facts (win32_window_messages.cpp).
 #include "diridodur/platform/display/win32/win32_display.h"
 
@@ -11,6 +11,7 @@
 
 #include "diridodur/platform/display/backend.h"
 #include "diridodur/platform/display/desktop_display.h"
+#include "diridodur/platform/display/display_core.h"
 #include "diridodur/platform/text/desktop_text.h"
 #include "diridodur/platform/raster/device_context.h"
 #include "diridodur/platform/window/input_state.h"
@@ -23,21 +24,16 @@
 // Last: its macros would rename the platform's own constants above.
 #include "diridodur/platform/system/win32/windows_api.h"
 
+// This display is the desktop's on the system it is built for.
+bool diridodur::platform::install_desktop_display(std::string& error) { return win32::install(error); }
+
 namespace diridodur::platform::win32 {
 namespace {
 
-struct Shown {
-    std::int32_t width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-};
-
 struct DisplayState {
-    std::array<HWND, MAX_WINDOWS + 1> windows{};  // by window handle, slot 0 unused
-    // What each window showed at its last present, as the 0x00RRGGBB pixels of a DIB
-    // (the framebuffer's are 0x00BBGGRR): only the rows that changed since are sent.
-    std::array<Shown, MAX_WINDOWS + 1> shown{};
-    // A window was shown: present it even if no pixel changed since the last present.
-    bool present_all = false;
+    // The rows on their way to the desktop, as the 0x00RRGGBB pixels of a DIB (the
+    // framebuffer's are 0x00BBGGRR).
+    std::vector<std::uint32_t> dib;
     bool reported_create_failure = false;
 };
 DisplayState st;
@@ -57,49 +53,50 @@ std::wstring title_wide(Hwnd hwnd) {
 
 // ---- presenting ----------------------------------------------------------------------
 
-// Red and blue change places. Compared with the row shown and written in the same
-// pass, so that finding what changed costs no second look at the frame; false when the
-// row is as shown. Simple enough for the compiler to vectorise.
-bool take_row(const Color* from, std::uint32_t* shown, std::int32_t n) {
-    std::uint32_t differs = 0;
-    for (std::int32_t i = 0; i < n; ++i) {
+// Red and blue change places. Simple enough for the compiler to vectorise.
+void to_dib(const Color* from, std::uint32_t* to, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t c = from[i];
-        const std::uint32_t dib = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-        differs |= dib ^ shown[i];
-        shown[i] = dib;
+        to[i] = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
     }
-    return differs != 0;
 }
 
-// With DIRIDODUR_FRAME_LOG set, the first present is reported on stderr as
-// "first frame <wall-clock ns> <CPU ns used so far>", for start-up measurements; with
-// it set to "all", every later present as "frame <wall-clock ns> <CPU ns>" too.
-void log_frame() {
-    static int mode = -1;  // 0: no log, 1: the first frame, 2: every frame
-    static bool logged = false;
-    if (mode < 0) {
-        const char* v = std::getenv("DIRIDODUR_FRAME_LOG");
-        mode = !v ? 0 : std::string(v) == "all" ? 2 : 1;
-    }
-    if (mode == 0 || (logged && mode == 1)) return;
+void frame_clock(std::int64_t& wall_ns, std::int64_t& cpu_ns) {
     FILETIME wall{}, created{}, ended{}, kernel{}, user{};
     GetSystemTimePreciseAsFileTime(&wall);
     GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
-    auto ticks = [](const FILETIME& t) { return (static_cast<long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-    constexpr long long UNIX_EPOCH = 116444736000000000LL;  // 1970 in 100 ns ticks since 1601
-    std::fprintf(stderr, "%s %lld %lld\n", logged ? "frame" : "first frame", (ticks(wall) - UNIX_EPOCH) * 100,
-                 (ticks(kernel) + ticks(user)) * 100);
-    std::fflush(stderr);
-    logged = true;
+    auto ticks = [](const FILETIME& t) { return (static_cast<std::int64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    constexpr std::int64_t UNIX_EPOCH = 116444736000000000LL;  // 1970 in 100 ns ticks since 1601
+    wall_ns = (ticks(wall) - UNIX_EPOCH) * 100;
+    cpu_ns = (ticks(kernel) + ticks(user)) * 100;
 }
 
-void present_changed() {
-    const bool changed = take_window_pixels_changed();
-    if (!changed && !st.present_all) return;
-    const bool always = st.present_all;
-    st.present_all = false;
-    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (st.windows[h]) present_window(h, always);
+// Each band of rows goes to the desktop by itself, in pieces small enough that the
+// converted rows are still in the cache when the desktop reads them.
+void show_rows(Hwnd, NativeWindow native, const Bitmap& fb, const ChangedRows& rows, bool) {
+    HWND w = static_cast<HWND>(native);
+    HDC dc = GetDC(w);
+    if (!dc) return;
+    constexpr std::int32_t PIECE_PIXELS = 32 * 1024;  // 128 KiB: a 20-row band of a 1024-wide window is one piece
+    const std::int32_t piece_rows = fb.width >= PIECE_PIXELS ? 1 : PIECE_PIXELS / fb.width;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = fb.width;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    for (int i = 0; i < rows.count; ++i)
+        for (std::int32_t first = rows.bands[i].first; first < rows.bands[i].end; first += piece_rows) {
+            const std::int32_t n = rows.bands[i].end - first < piece_rows ? rows.bands[i].end - first : piece_rows;
+            const std::size_t count = static_cast<std::size_t>(n) * static_cast<std::size_t>(fb.width);
+            if (st.dib.size() < count) st.dib.resize(count);
+            const std::size_t at = static_cast<std::size_t>(first) * static_cast<std::size_t>(fb.width);
+            to_dib(fb.pixels.data() + at, st.dib.data(), count);
+            info.bmiHeader.biHeight = -n;  // top row first, as the framebuffer is
+            SetDIBitsToDevice(dc, 0, first, static_cast<DWORD>(fb.width), static_cast<DWORD>(n), 0, 0, 0,
+                              static_cast<UINT>(n), st.dib.data(), &info, DIB_RGB_COLORS);
+        }
+    ReleaseDC(w, dc);
 }
 
 // ---- windows -------------------------------------------------------------------------
@@ -133,8 +130,7 @@ RECT native_rect(Hwnd hwnd, DWORD style, DWORD ex_style) {
     return r;
 }
 
-void create(Hwnd hwnd) {
-    if (hwnd <= 0 || hwnd > MAX_WINDOWS) return;
+NativeWindow create(Hwnd hwnd) {
     if (window_style(hwnd) & WS_MAXIMIZE) maximise(hwnd);
     const Rect outer = get_window_rect(hwnd), client = get_client_rect(hwnd);
     const bool framed = outer.right - outer.left != client.right || outer.bottom - outer.top != client.bottom;
@@ -152,12 +148,12 @@ void create(Hwnd hwnd) {
         if (!st.reported_create_failure)
             std::fprintf(stderr, "%s: could not make a window (error %lu)\n", program_name().c_str(), GetLastError());
         st.reported_create_failure = true;
-        return;
     }
-    st.windows[hwnd] = w;
+    return w;
 }
 
-void place(Hwnd hwnd, HWND w) {
+void place(Hwnd hwnd, NativeWindow native) {
+    HWND w = static_cast<HWND>(native);
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(w, GWL_STYLE));
     const DWORD ex_style = static_cast<DWORD>(GetWindowLongPtrW(w, GWL_EXSTYLE));
     const RECT r = native_rect(hwnd, style, ex_style);
@@ -166,37 +162,19 @@ void place(Hwnd hwnd, HWND w) {
     set_placing(false);
 }
 
-void window_changed(Hwnd hwnd, WindowChange change) {
-    if (change == WindowChange::created) {
-        create(hwnd);
-        return;
-    }
-    HWND w = native_window(hwnd);
-    if (!w) return;
-    switch (change) {
-        case WindowChange::destroyed:
-            st.windows[hwnd] = nullptr;
-            st.shown[hwnd] = Shown{};
-            set_placing(true);
-            DestroyWindow(w);
-            set_placing(false);
-            break;
-        case WindowChange::moved: place(hwnd, w); break;
-        case WindowChange::shown:
-            set_placing(true);
-            ShowWindow(w, SW_SHOW);
-            set_placing(false);
-            st.present_all = true;
-            break;
-        case WindowChange::hidden:
-            set_placing(true);
-            ShowWindow(w, SW_HIDE);
-            set_placing(false);
-            break;
-        case WindowChange::title: SetWindowTextW(w, title_wide(hwnd).c_str()); break;
-        default: break;
-    }
+void destroy(Hwnd, NativeWindow native) {
+    set_placing(true);
+    DestroyWindow(static_cast<HWND>(native));
+    set_placing(false);
 }
+
+void show(Hwnd, NativeWindow native, bool shown) {
+    set_placing(true);
+    ShowWindow(static_cast<HWND>(native), shown ? SW_SHOW : SW_HIDE);
+    set_placing(false);
+}
+
+void retitle(Hwnd hwnd, NativeWindow native) { SetWindowTextW(static_cast<HWND>(native), title_wide(hwnd).c_str()); }
 
 // ---- waiting -------------------------------------------------------------------------
 
@@ -212,7 +190,7 @@ bool take_waiting() {
         // A quit posted to the thread by anyone asks each window to close.
         if (m.message == WM_QUIT) {
             for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-                if (st.windows[h]) SendMessageW(st.windows[h], WM_CLOSE, 0, 0);
+                if (HWND w = native_window(h)) SendMessageW(w, WM_CLOSE, 0, 0);
             continue;
         }
         DispatchMessageW(&m);
@@ -225,27 +203,11 @@ bool wait_message(DWORD timeout_ms) {
     return MsgWaitForMultipleObjectsEx(0, nullptr, timeout_ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0;
 }
 
-bool next_input(bool wait) {
-    present_changed();
+bool take_input(bool wait, std::uint32_t timeout_ms) {
     if (take_waiting()) return true;
     if (!wait) return false;
-    for (;;) {
-        wait_message(INFINITE);
-        if (take_waiting()) return true;
-        present_changed();
-    }
-}
-
-bool wait_input(std::uint32_t timeout_ms) {
-    present_changed();
-    const ULONGLONG end = GetTickCount64() + timeout_ms;
-    for (;;) {
-        if (take_waiting()) return true;
-        const ULONGLONG now = GetTickCount64();
-        if (now >= end) return false;
-        wait_message(static_cast<DWORD>(end - now));
-        present_changed();
-    }
+    wait_message(timeout_ms == WAIT_WITHOUT_LIMIT ? INFINITE : timeout_ms);
+    return take_waiting();
 }
 
 // The frame presented before the sleep must be on the screen during it (a flash lasts
@@ -253,7 +215,6 @@ bool wait_input(std::uint32_t timeout_ms) {
 // for messages (Wine shows it then; Windows batches GDI calls per thread). So the sleep
 // is such a wait, for no message at all: what arrives stays queued for the next look.
 void sleep(std::uint32_t ms) {
-    present_changed();
     GdiFlush();
     MsgWaitForMultipleObjectsEx(0, nullptr, ms, 0, 0);
 }
@@ -279,11 +240,6 @@ void pointer_position(std::int32_t& x, std::int32_t& y) {
 void warp(std::int32_t x, std::int32_t y) {
     SetCursorPos(x, y);
     input_pointer_moved(x, y);
-}
-
-[[noreturn]] void end_program(int code) {
-    present_changed();
-    std::exit(code);
 }
 
 std::string layout_name() {
@@ -314,60 +270,27 @@ bool desktop_usable(std::string& why) {
     return true;
 }
 
+const DisplayOps OPS{
+    .create_window = create, .destroy_window = destroy, .place_window = place, .show_window = show,
+    .retitle_window = retitle, .show_rows = show_rows,
+    .take_input = take_input, .sleep_ms = sleep, .now_ms = now, .frame_clock = frame_clock,
+    .screen_size = screen_size, .pointer_position = pointer_position, .warp_pointer = warp, .show_cursor = show_cursor,
+    // The desktop's own dialogs.
+    .keyboard_layout_name = layout_name, .message_box = message_box, .choose_font = choose_font,
+    .open_file = open_file, .choose_file = choose_file};
+
 }  // namespace
 
-Hwnd hwnd_of(NativeWindow window) {
-    if (!window) return 0;
-    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (st.windows[h] == window) return h;
-    return 0;
-}
+Hwnd hwnd_of(HWND window) { return window_of_native(window); }
 
-NativeWindow native_window(Hwnd hwnd) { return hwnd > 0 && hwnd <= MAX_WINDOWS ? st.windows[hwnd] : nullptr; }
+HWND native_window(Hwnd hwnd) { return static_cast<HWND>(platform::native_window(hwnd)); }
 
-NativeWindow dialog_owner() {
+HWND dialog_owner() {
     HWND active = native_window(get_active_window());
     if (active) return active;
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h)
-        if (st.windows[h] && IsWindowVisible(st.windows[h])) return st.windows[h];
+        if (HWND w = native_window(h); w && IsWindowVisible(w)) return w;
     return nullptr;
-}
-
-void present_window(Hwnd hwnd, bool always) {
-    HWND w = native_window(hwnd);
-    const Bitmap* fb = window_framebuffer(hwnd);
-    if (!w || !fb || !is_visible(hwnd) || fb->width < 1 || fb->height < 1) return;
-    Shown& shown = st.shown[hwnd];
-    if (shown.width != fb->width || shown.height != fb->height) {
-        shown.width = fb->width;
-        shown.height = fb->height;
-        shown.pixels.assign(static_cast<std::size_t>(fb->width) * static_cast<std::size_t>(fb->height), 0);
-        always = true;
-    }
-    // The band of rows that changed: the desktop is sent those alone.
-    std::int32_t first = always ? 0 : fb->height, last = always ? fb->height - 1 : -1;
-    for (std::int32_t y = 0; y < fb->height; ++y) {
-        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(fb->width);
-        if (take_row(fb->pixels.data() + at, shown.pixels.data() + at, fb->width)) {
-            if (y < first) first = y;
-            last = y;
-        }
-    }
-    if (first > last) return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = fb->width;
-    info.bmiHeader.biHeight = -(last - first + 1);  // top row first, as the framebuffer is
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    HDC dc = GetDC(w);
-    if (!dc) return;
-    const std::size_t at = static_cast<std::size_t>(first) * static_cast<std::size_t>(fb->width);
-    SetDIBitsToDevice(dc, 0, first, static_cast<DWORD>(fb->width), static_cast<DWORD>(last - first + 1), 0, 0, 0,
-                      static_cast<UINT>(last - first + 1), shown.pixels.data() + at, &info, DIB_RGB_COLORS);
-    ReleaseDC(w, dc);
-    log_frame();
 }
 
 bool install(std::string& error) {
@@ -377,30 +300,13 @@ bool install(std::string& error) {
                 "); run it on a Windows desktop, or under Wine with an X display";
         return false;
     }
+    // The system's services, and the display's clipboard.
+    Backend services;
+    services.set_clipboard_text = set_clipboard_text;
     st = DisplayState{};
-    Backend b;
-    b.next_input = next_input;
-    b.wait_input = wait_input;
-    b.sleep_ms = sleep;
-    b.now_ms = now;
-    b.screen_size = screen_size;
-    b.pointer_position = pointer_position;
-    b.warp_pointer = warp;
-    b.show_cursor = show_cursor;
-    b.message_box = message_box;
-    b.open_file = open_file;
-    b.choose_file = choose_file;
-    b.set_clipboard_text = set_clipboard_text;
-    b.present_now = present_changed;
-    b.choose_font = choose_font;
-    b.window_changed = window_changed;
-    b.end_program = end_program;
-    b.keyboard_layout_name = layout_name;
-    set_backend(b);
+    install_display(OPS, services);
     install_system_services();
     return true;
 }
 
 }  // namespace diridodur::platform::win32
-
-bool diridodur::platform::install_desktop_display(std::string& error) { return diridodur::platform::win32::install(error); }

@@ -1,7 +1,8 @@
 #pragma once
 // What the files of the Windows display share among themselves. Free of <windows.h>,
 // whose macros would rename the platform's own constants in the files that include
-// this first; a native window is named by the handle type <windows.h> declares.
+// this first; a native window is named by the handle type <windows.h> declares
+// (HWND is HWND__*).
 
 #include <cstdint>
 #include <string>
@@ -15,18 +16,14 @@ struct HWND__;
 
 namespace diridodur::platform::win32 {
 
-using NativeWindow = HWND__*;
-
 // ---- the display (win32_display.cpp) --------------------------------------------------
 
-// The library's window shown by a native window, and back; 0 / nullptr for none.
-Hwnd hwnd_of(NativeWindow window);
-NativeWindow native_window(Hwnd hwnd);
-// The window a dialog belongs to: the active one of ours, else any; nullptr for none.
-NativeWindow dialog_owner();
-// Copies the window's framebuffer to the screen; `always` even when it shows the
-// pixels of the last present (the window was uncovered).
-void present_window(Hwnd hwnd, bool always);
+// The library's window shown by a native window, and back (the display core's table);
+// 0 / nullptr for none.
+Hwnd hwnd_of(HWND__* window);
+HWND__* native_window(Hwnd hwnd);
+// The window a dialog belongs to: the active one of ours, else any shown; nullptr for none.
+HWND__* dialog_owner();
 // The program has been asked to end (the session ends, Ctrl+C in its console): no new
 // dialog is shown.
 bool end_requested();

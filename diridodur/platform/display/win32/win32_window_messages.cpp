@@ -9,6 +9,7 @@
 
 #include "diridodur/platform/window/desktop_input.h"
 #include "diridodur/platform/window/input_state.h"
+#include "diridodur/platform/display/display_core.h"
 #include "diridodur/platform/display/win32/win32_parts.h"
 #include "diridodur/platform/window/window.h"
 
@@ -99,7 +100,7 @@ LRESULT CALLBACK window_messages(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
             PAINTSTRUCT ps;
             BeginPaint(w, &ps);
             EndPaint(w, &ps);
-            present_window(hwnd, true);
+            present_exposed(hwnd);
             // A program waiting for input so learns its window is on screen.
             take(NativeFact{Fact::exposed, hwnd});
             return 0;
@@ -178,6 +179,8 @@ bool register_window_class(std::string& error) {
     if (ms.registered) return true;
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
+    // Each window keeps its device context: a present then asks the desktop for none.
+    wc.style = CS_OWNDC;
     wc.lpfnWndProc = window_messages;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hCursor = nullptr;  // the shape is set on every WM_SETCURSOR
