@@ -20,6 +20,7 @@
 #include "diridodur/platform/display/sdl/sdl_keys.h"
 #include "diridodur/platform/display/sdl/sdl_parts.h"
 #include "diridodur/platform/display/sdl/sdl_scale.h"
+#include "diridodur/platform/system/posix/clocks.h"
 #include "diridodur/platform/system/posix/end_signals.h"
 #include "diridodur/platform/system/system_services.h"
 #include "diridodur/platform/window/window.h"
@@ -101,14 +102,6 @@ int desktop_size(std::int32_t v) { return screen_coord(to_desktop(at_least_one(v
 std::int32_t library_coord(std::int64_t v) { return to_library(v, st.scale.geometry); }
 
 // ---- presenting ----------------------------------------------------------------------
-
-void frame_clock(std::int64_t& wall_ns, std::int64_t& cpu_ns) {
-    timespec wall{}, cpu{};
-    clock_gettime(CLOCK_REALTIME, &wall);
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    wall_ns = static_cast<std::int64_t>(wall.tv_sec) * 1000000000LL + wall.tv_nsec;
-    cpu_ns = static_cast<std::int64_t>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec;
-}
 
 // Framebuffer colours are 0x00BBGGRR; the usual surface is 0x..RRGGBB. Surface rows
 // top .. bottom - 1 and columns 0 .. w - 1 are filled, at most the framebuffer enlarged
@@ -498,7 +491,7 @@ std::string one_line(std::string text) {
 const DisplayOps OPS{
     .create_window = create, .destroy_window = destroy, .place_window = place, .show_window = show,
     .retitle_window = retitle, .show_rows = show_rows,
-    .take_input = take_input, .sleep_ms = sleep, .now_ms = now, .frame_clock = frame_clock,
+    .take_input = take_input, .sleep_ms = sleep, .now_ms = now, .frame_clock = posix::frame_clock,
     // Positions asked of the X server: another program may have moved the pointer.
     .screen_size = screen_size, .pointer_position = pointer_position,
     .window_pointer_position = window_pointer_position, .warp_pointer = warp,

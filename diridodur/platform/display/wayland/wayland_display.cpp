@@ -1,125 +1,86 @@
 // The Wayland display: the library's windows as xdg-shell toplevels drawn in shared
-// memory, input from the seat, the clipboard from the data device. Chosen on a Wayland
-// session; SDL stays the display on X11.
+// memory, input from the seat, the clipboard from the data device, the native part of
+// a display below the display core. Chosen on a Wayland session; SDL stays the display
+// on X11.
 
 #include "diridodur/platform/display/wayland/wayland_display.h"
 
 #include <time.h>
 
-#include <algorithm>
 #include <cerrno>  // program_invocation_short_name
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
-#include "diridodur/platform/display/backend.h"
+#include "diridodur/platform/display/display_core.h"
 #include "diridodur/platform/display/display_scale_choice.h"
+#include "diridodur/platform/display/wayland/wayland_parts.h"
 #include "diridodur/platform/system/freedesktop/dialog_program.h"
 #include "diridodur/platform/system/freedesktop/zenity_message_box.h"
+#include "diridodur/platform/system/posix/clocks.h"
 #include "diridodur/platform/system/posix/end_signals.h"
 #include "diridodur/platform/system/system_services.h"
-#include "diridodur/platform/display/wayland/wayland_parts.h"
-#include "diridodur/platform/raster/device_context.h"
-#include "diridodur/platform/window/input_state.h"
 
 namespace diridodur::platform::wayland {
 namespace {
 
-struct Shown {
-    // What each window showed at its last present, to find the rows that changed.
-    std::array<std::vector<std::uint32_t>, MAX_WINDOWS + 1> pixels{};
-};
-Shown shown;
+// ---- windows --------------------------------------------------------------------------
 
-// Marks the rows of the window that differ from what it last showed.
-void note_changed_rows(Hwnd hwnd) {
+// A window's toplevel exists while it is shown: a Wayland surface is on screen once it
+// has a buffer, and comes off it only without one.
+NativeWindow create(Hwnd hwnd) { return &state().windows[hwnd]; }
+void destroy(Hwnd hwnd, NativeWindow) { destroy_toplevel(hwnd); }
+void show(Hwnd hwnd, NativeWindow, bool shown) {
+    if (shown) create_toplevel(hwnd);
+    else destroy_toplevel(hwnd);
+}
+void retitle(Hwnd hwnd, NativeWindow) { set_toplevel_title(hwnd); }
+
+// The rows wait for the compositor where it is not ready for them (no configure yet, a
+// frame not yet shown, both buffers still read).
+void show_rows(Hwnd hwnd, NativeWindow, const Bitmap& fb, const ChangedRows& rows, bool) {
     Toplevel& t = state().windows[hwnd];
-    const Bitmap* fb = window_framebuffer(hwnd);
-    if (!fb || !t.surface) return;
-    std::vector<std::uint32_t>& old = shown.pixels[hwnd];
-    const std::size_t w = static_cast<std::size_t>(fb->width);
-    if (old.size() != fb->pixels.size()) {
-        old = fb->pixels;
-        t.changed = true;
-        t.changed_top = 0;
-        t.changed_bottom = fb->height;
-        return;
+    for (int i = 0; i < rows.count; ++i) {
+        const RowBand& band = rows.bands[static_cast<std::size_t>(i)];
+        add_rows(t.pending, band.first, band.end, fb.height);
     }
-    std::int32_t top = fb->height, bottom = 0;
-    for (std::int32_t y = 0; y < fb->height; ++y) {
-        const auto row = fb->pixels.begin() + static_cast<std::ptrdiff_t>(y * w);
-        if (std::equal(row, row + static_cast<std::ptrdiff_t>(w), old.begin() + static_cast<std::ptrdiff_t>(y * w)))
-            continue;
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    if (top >= bottom) return;
-    std::copy(fb->pixels.begin() + static_cast<std::ptrdiff_t>(top * w),
-              fb->pixels.begin() + static_cast<std::ptrdiff_t>(bottom * w),
-              old.begin() + static_cast<std::ptrdiff_t>(top * w));
-    t.changed = true;
-    t.changed_top = std::min(t.changed_top, top);
-    t.changed_bottom = std::max(t.changed_bottom, bottom);
+    present_toplevel(hwnd);
 }
 
-void present_changed() {
-    if (!take_window_pixels_changed()) return;
-    for (Hwnd h = 1; h <= MAX_WINDOWS; ++h) {
-        if (!state().windows[h].surface) continue;
-        note_changed_rows(h);
-        present_toplevel(h, false);
-    }
-}
+// ---- input and time ---------------------------------------------------------------------
 
-std::uint64_t now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<std::uint64_t>(t.tv_sec) * 1000u + static_cast<std::uint64_t>(t.tv_nsec) / 1000000u;
-}
-
-// Dispatches what arrived within `timeout_ms` (-1: until something does), key repeats
-// included; true when any of it became user input.
-bool pump(int timeout_ms) {
+// Dispatches what the compositor sent within the time given, key repeats included;
+// true when any of it became user input.
+bool take_input(bool wait, std::uint32_t timeout_ms) {
     WaylandState& s = state();
-    s.input_reported = false;
-    const int repeat_in = repeat_keys();
-    if (s.input_reported) return true;
-    int wait = timeout_ms;
-    if (repeat_in >= 0 && (wait < 0 || repeat_in < wait)) wait = repeat_in;
-    if (!dispatch_events(wait)) connection_lost();
-    if (!s.input_reported) repeat_keys();
-    return s.input_reported;
-}
-
-bool next_input(bool wait) {
-    present_changed();
-    if (!wait) return pump(0);
+    const std::uint64_t end = posix::monotonic_ms() + (wait && timeout_ms != WAIT_WITHOUT_LIMIT ? timeout_ms : 0);
     for (;;) {
-        if (pump(-1)) return true;
-        present_changed();
+        s.input_reported = false;
+        const int repeat_in = repeat_keys();
+        if (s.input_reported) return true;
+        const std::uint64_t now = posix::monotonic_ms();
+        int wait_ms = !wait ? 0 : timeout_ms == WAIT_WITHOUT_LIMIT ? -1 : now >= end ? 0 : static_cast<int>(end - now);
+        if (repeat_in >= 0 && (wait_ms < 0 || repeat_in < wait_ms)) wait_ms = repeat_in;
+        if (!dispatch_events(wait_ms)) connection_lost();
+        if (s.input_reported) return true;
+        // A key's repeat came due: look again; otherwise the wait is over.
+        if (!wait || repeat_in < 0 || (timeout_ms != WAIT_WITHOUT_LIMIT && posix::monotonic_ms() >= end)) return false;
     }
 }
 
-bool wait_input(std::uint32_t timeout_ms) {
-    present_changed();
-    const std::uint64_t end = now() + timeout_ms;
-    for (;;) {
-        const std::uint64_t t = now();
-        if (t >= end) return false;
-        if (pump(static_cast<int>(end - t))) return true;
-        present_changed();
-    }
-}
-
-// The compositor's events wait meanwhile, as on the other displays; frames are still
-// answered so that what was drawn before the sleep is shown.
+// The compositor's events wait meanwhile, as on the other displays.
 void sleep(std::uint32_t ms) {
-    present_changed();
     wl_display_flush(state().display);
     timespec t{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
     while (nanosleep(&t, &t) != 0 && errno == EINTR) {
     }
 }
+
+void end_program(int code) {
+    if (state().display) wl_display_flush(state().display);
+    std::exit(code);
+}
+
+// ---- the screen and the pointer -----------------------------------------------------------
 
 // The screen is the output, in the library's pixels.
 void screen_size(std::int32_t& w, std::int32_t& h) {
@@ -141,18 +102,7 @@ bool window_pointer_position(Hwnd hwnd, std::int32_t& x, std::int32_t& y) {
     return true;
 }
 
-void window_changed(Hwnd hwnd, WindowChange change) {
-    switch (change) {
-        case WindowChange::shown: create_toplevel(hwnd); break;
-        case WindowChange::hidden:
-        case WindowChange::destroyed:
-            destroy_toplevel(hwnd);
-            shown.pixels[hwnd].clear();
-            break;
-        case WindowChange::title: set_toplevel_title(hwnd); break;
-        default: break;  // a client does not place its windows on Wayland
-    }
-}
+// ---- dialogs ------------------------------------------------------------------------------
 
 bool end_requested() { return state().end_requested; }
 
@@ -180,11 +130,13 @@ std::int32_t message_box(const std::string& text, const std::string& caption, st
     return freedesktop::zenity_box_answer(style, exit_code, output);
 }
 
-[[noreturn]] void end_program(int code) {
-    present_changed();
-    if (state().display) wl_display_flush(state().display);
-    std::exit(code);
-}
+// Wayland lets no client place its windows or move the pointer: place_window and
+// warp_pointer are left out.
+const DisplayOps OPS{
+    .create_window = create, .destroy_window = destroy, .show_window = show, .retitle_window = retitle,
+    .show_rows = show_rows, .take_input = take_input, .sleep_ms = sleep, .now_ms = posix::monotonic_ms,
+    .end_program = end_program, .frame_clock = posix::frame_clock, .screen_size = screen_size,
+    .window_pointer_position = window_pointer_position, .show_cursor = show_cursor, .message_box = message_box};
 
 }  // namespace
 
@@ -194,7 +146,6 @@ bool install(std::string& error) {
         error = std::string(program_invocation_short_name) + ": no display found (" + why + ")";
         return false;
     }
-    shown = Shown{};
     ScaleFacts facts;
     facts.own_setting = std::getenv("DIRIDODUR_SCALE");
     facts.output_scale = state().scale;
@@ -203,23 +154,13 @@ bool install(std::string& error) {
     if (!complaint.empty()) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, complaint.c_str());
     // A program stuck where its loop cannot see the request still ends.
     posix::backstop_end_signals();
-    Backend b;
-    b.next_input = next_input;
-    b.wait_input = wait_input;
-    b.sleep_ms = sleep;
-    b.now_ms = now;
-    b.screen_size = screen_size;
-    b.window_pointer_position = window_pointer_position;
-    b.show_cursor = show_cursor;
-    b.set_clipboard_text = set_clipboard_text;
-    b.present_now = present_changed;
-    b.window_changed = window_changed;
-    b.end_program = end_program;
-    b.message_box = message_box;
-    // The choosers are the system's (zenity, yad): the entries' defaults.
-    b.end_requested = end_requested;
-    b.wait_beside_dialog = wait_beside_dialog;
-    set_backend(b);
+    // The system's services, and what the display does for them: its clipboard and the
+    // wait beside a dialog program; the choosers are the system's (zenity, yad).
+    Backend services;
+    services.set_clipboard_text = set_clipboard_text;
+    services.end_requested = end_requested;
+    services.wait_beside_dialog = wait_beside_dialog;
+    install_display(OPS, services);
     install_system_services();
     return true;
 }

@@ -5,7 +5,6 @@
 
 #include <linux/input-event-codes.h>
 #include <sys/mman.h>
-#include <time.h>
 #include <unistd.h>
 #include <xkbcommon/xkbcommon.h>
 
@@ -13,17 +12,12 @@
 
 #include "diridodur/platform/display/wayland/wayland_keys.h"
 #include "diridodur/platform/display/wayland/wayland_parts.h"
+#include "diridodur/platform/system/posix/clocks.h"
 #include "diridodur/platform/window/desktop_input.h"
 #include "diridodur/platform/window/input_state.h"
 
 namespace diridodur::platform::wayland {
 namespace {
-
-std::uint64_t now_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<std::uint64_t>(t.tv_sec) * 1000u + static_cast<std::uint64_t>(t.tv_nsec) / 1000000u;
-}
 
 // ---- pointer --------------------------------------------------------------------------
 
@@ -180,7 +174,7 @@ void keyboard_key(void*, wl_keyboard*, std::uint32_t serial, std::uint32_t, std:
     const int vk = key_code(code);
     if (down && s.keymap && xkb_keymap_key_repeats(s.keymap, code + 8) && s.repeat_rate > 0) {
         s.repeat_key = code;
-        s.repeat_next_ms = now_ms() + static_cast<std::uint64_t>(s.repeat_delay_ms);
+        s.repeat_next_ms = posix::monotonic_ms() + static_cast<std::uint64_t>(s.repeat_delay_ms);
     } else if (!down && s.repeat_key == code) {
         s.repeat_key = 0;
     }
@@ -274,7 +268,7 @@ int repeat_keys() {
     WaylandState& s = state();
     if (s.repeat_key == 0 || s.repeat_rate <= 0) return -1;
     if (s.beside_dialog) return -1;
-    const std::uint64_t now = now_ms();
+    const std::uint64_t now = posix::monotonic_ms();
     if (now < s.repeat_next_ms) return static_cast<int>(s.repeat_next_ms - now);
     const int vk = key_code(s.repeat_key);
     if (vk != 0) {

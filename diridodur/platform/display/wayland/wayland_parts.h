@@ -9,6 +9,7 @@
 #include <string>
 
 #include "diridodur/platform/codecs/cursor_file.h"
+#include "diridodur/platform/raster/changed_rows.h"
 #include "diridodur/platform/handles.h"
 #include "diridodur/platform/window/window.h"
 
@@ -31,9 +32,9 @@ struct ShmBuffer {
     std::size_t bytes = 0;
     std::int32_t width = 0, height = 0;  // in buffer pixels (the library's times the scale)
     bool busy = false;                   // attached and not yet released
-    // Rows of the library's framebuffer this buffer does not show yet, [stale_top,
-    // stale_bottom); empty when top >= bottom.
-    std::int32_t stale_top = 0, stale_bottom = 0;
+    // Rows of the library's framebuffer this buffer does not hold yet: those drawn while
+    // the other buffer was on screen (all of them in a new buffer).
+    ChangedRows stale{};
 };
 
 struct Toplevel {
@@ -44,9 +45,9 @@ struct Toplevel {
     bool configured = false;  // the compositor sent the first configure: we may attach
     bool frame_pending = false;  // a frame callback is out: the next present waits for it
     wl_callback* frame = nullptr;
-    // The framebuffer changed (or was never shown) since the last commit.
-    bool changed = true;
-    std::int32_t changed_top = 0, changed_bottom = 0x7fffffff;
+    // Rows to show that are not on screen yet (waiting for the configure, a frame
+    // callback or a buffer).
+    ChangedRows pending{};
 };
 
 struct WaylandState {
@@ -123,6 +124,7 @@ std::int32_t to_library(std::int64_t v);
 
 // Shared memory: a buffer of w x h XRGB pixels; false when the system refused one.
 bool make_shm_buffer(ShmBuffer& b, std::int32_t w, std::int32_t h, std::uint32_t format);
+// (The whole of a new buffer is stale: the caller marks it.)
 void free_shm_buffer(ShmBuffer& b);
 
 // Toplevels.
@@ -130,9 +132,8 @@ Hwnd hwnd_of_surface(const wl_surface* surface);
 void create_toplevel(Hwnd hwnd);
 void destroy_toplevel(Hwnd hwnd);
 void set_toplevel_title(Hwnd hwnd);
-// Puts the window's changed rows on screen when the compositor is ready for a frame;
-// `always`: the whole window, changed or not.
-void present_toplevel(Hwnd hwnd, bool always);
+// Puts the window's pending rows on screen once the compositor is ready for a frame.
+void present_toplevel(Hwnd hwnd);
 
 // Input from the seat: its pointer and keyboard as it gains them.
 void watch_seat(wl_seat* seat);

@@ -44,8 +44,6 @@ bool make_shm_buffer(ShmBuffer& b, std::int32_t w, std::int32_t h, std::uint32_t
     b.width = w;
     b.height = h;
     b.busy = false;
-    b.stale_top = 0;
-    b.stale_bottom = 0x7fffffff;
     wl_buffer_add_listener(b.buffer, &BUFFER_LISTENER, &b);
     return true;
 }

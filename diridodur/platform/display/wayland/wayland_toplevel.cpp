@@ -28,7 +28,7 @@ void xdg_surface_configure(void* data, xdg_surface* surface, std::uint32_t seria
     Toplevel* t = toplevel(hwnd_of(data));
     if (!t || t->configured) return;
     t->configured = true;
-    present_toplevel(hwnd_of(data), true);
+    present_toplevel(hwnd_of(data));
 }
 
 const xdg_surface_listener XDG_SURFACE_LISTENER = {xdg_surface_configure};
@@ -50,7 +50,7 @@ void frame_done(void* data, wl_callback* callback, std::uint32_t) {
     if (!t) return;
     t->frame = nullptr;
     t->frame_pending = false;
-    if (t->changed) present_toplevel(hwnd_of(data), false);
+    present_toplevel(hwnd_of(data));
 }
 
 const wl_callback_listener FRAME_LISTENER = {frame_done};
@@ -60,7 +60,7 @@ std::uint32_t to_xrgb(std::uint32_t bgr) {
 }
 
 // Rows [top, bottom) of the framebuffer into the buffer, each pixel an n x n block.
-void copy_rows(const Bitmap& fb, ShmBuffer& b, int n, std::int32_t top, std::int32_t bottom) {
+void copy_band(const Bitmap& fb, ShmBuffer& b, int n, std::int32_t top, std::int32_t bottom) {
     const std::int32_t w = std::min(fb.width, b.width / n);
     for (std::int32_t y = top; y < bottom; ++y) {
         const std::uint32_t* src = fb.pixels.data() + static_cast<std::size_t>(y) * fb.width;
@@ -74,15 +74,17 @@ void copy_rows(const Bitmap& fb, ShmBuffer& b, int n, std::int32_t top, std::int
     }
 }
 
-ShmBuffer* free_buffer(Toplevel& t, std::int32_t w, std::int32_t h) {
+// A buffer the compositor is not reading, of the framebuffer's size times n.
+ShmBuffer* free_buffer(Toplevel& t, const Bitmap& fb, int n) {
     for (ShmBuffer& b : t.buffers) {
         if (b.busy) continue;
-        if (b.width != w || b.height != h) {
-            if (!make_shm_buffer(b, w, h, WL_SHM_FORMAT_XRGB8888)) return nullptr;
+        if (b.width != fb.width * n || b.height != fb.height * n) {
+            if (!make_shm_buffer(b, fb.width * n, fb.height * n, WL_SHM_FORMAT_XRGB8888)) return nullptr;
+            b.stale = all_rows(fb.height);
         }
         return &b;
     }
-    return nullptr;  // both still on screen: the release will bring us back
+    return nullptr;  // both still on screen: the next release or frame brings us back
 }
 
 }  // namespace
@@ -141,41 +143,39 @@ void set_toplevel_title(Hwnd hwnd) {
     if (t && t->toplevel) xdg_toplevel_set_title(t->toplevel, window_desktop_text(hwnd).c_str());
 }
 
-void present_toplevel(Hwnd hwnd, bool always) {
+void present_toplevel(Hwnd hwnd) {
     Toplevel* t = toplevel(hwnd);
     const Bitmap* fb = window_framebuffer(hwnd);
     if (!t || !t->surface || !fb || fb->width < 1 || fb->height < 1) return;
-    if (always) {
-        t->changed = true;
-        t->changed_top = 0;
-        t->changed_bottom = fb->height;
-    }
-    if (!t->changed || !t->configured || t->frame_pending) return;
+    if (t->pending.count == 0 || !t->configured || t->frame_pending) return;
     const int n = state().pixels;
-    ShmBuffer* b = free_buffer(*t, fb->width * n, fb->height * n);
+    ShmBuffer* b = free_buffer(*t, *fb, n);
     if (!b) return;
-    const std::int32_t top = std::max(0, t->changed_top), bottom = std::min(fb->height, t->changed_bottom);
-    // The other buffer lacks these rows too; this one may lack older ones.
-    for (ShmBuffer& other : t->buffers) {
-        if (&other == b) continue;
-        other.stale_top = std::min(other.stale_top, top);
-        other.stale_bottom = std::max(other.stale_bottom, bottom);
+    // This buffer lacks the rows drawn while the other was shown, and these; the other
+    // lacks these.
+    ChangedRows copy = b->stale;
+    for (int i = 0; i < t->pending.count; ++i) {
+        const RowBand& band = t->pending.bands[static_cast<std::size_t>(i)];
+        add_rows(copy, band.first, band.end, fb->height);
+        for (ShmBuffer& other : t->buffers)
+            if (&other != b) add_rows(other.stale, band.first, band.end, fb->height);
     }
-    const std::int32_t copy_top = std::max(0, std::min(top, b->stale_top));
-    const std::int32_t copy_bottom = std::min(fb->height, std::max(bottom, b->stale_bottom));
-    copy_rows(*fb, *b, n, copy_top, copy_bottom);
-    b->stale_top = fb->height;
-    b->stale_bottom = 0;
+    for (int i = 0; i < copy.count; ++i) {
+        const RowBand& band = copy.bands[static_cast<std::size_t>(i)];
+        copy_band(*fb, *b, n, band.first, band.end);
+    }
+    b->stale = ChangedRows{};
     wl_surface_attach(t->surface, b->buffer, 0, 0);
-    wl_surface_damage_buffer(t->surface, 0, top * n, b->width, (bottom - top) * n);
+    for (int i = 0; i < t->pending.count; ++i) {
+        const RowBand& band = t->pending.bands[static_cast<std::size_t>(i)];
+        wl_surface_damage_buffer(t->surface, 0, band.first * n, b->width, (band.end - band.first) * n);
+    }
     t->frame = wl_surface_frame(t->surface);
     wl_callback_add_listener(t->frame, &FRAME_LISTENER, data_of(hwnd));
     t->frame_pending = true;
     wl_surface_commit(t->surface);
     b->busy = true;
-    t->changed = false;
-    t->changed_top = fb->height;
-    t->changed_bottom = 0;
+    t->pending = ChangedRows{};
 }
 
 }  // namespace diridodur::platform::wayland
