@@ -1,6 +1,7 @@
 #pragma once
 // The whole public interface of the diridodur library. A program also includes the
-// header of the display it runs on: platform/display/sdl/sdl_backend.h or
+// header of the display it picks: platform/display/desktop_display.h (the desktop's:
+// SDL or Wayland on Linux, the Windows display on Windows) or
 // platform/display/headless/headless.h.
 
 #include "diridodur/graphics/base_directory.h"

@@ -279,6 +279,35 @@ viewer_area_x() {  # shot
     done
     echo 0
 }
+# make_wall_photo FILE: a 4032 x 3024 JPEG, red growing downwards and green to the
+# right, so that every part differs.
+make_wall_photo() {
+    convert -size 4032x3024 gradient:red-black \( -size 3024x4032 gradient:black-lime -rotate 90 \) \
+        -compose plus -composite -quality 92 "$1"
+}
+# expect_wall_fitted SHOT AREA_X: the viewer's window shot (1020 x 700, its picture area
+# from AREA_X to the right edge, 676 high) shows make_wall_photo's photo fitted: limited
+# by the width, AREA_W x 3024 * AREA_W / 4032, centred (the photo is reduced to the
+# canvas first, so its height may be a pixel off), on the grey background elsewhere.
+expect_wall_fitted() {
+    local area_x=$2 area_w wall_h wall_y bg="64,64,64" inside_ok=1 outside_ok=1 p x y
+    area_w=$((1020 - area_x))
+    wall_h=$(((3024 * area_w + 2016) / 4032))
+    wall_y=$(((676 - wall_h) / 2))
+    for p in "$area_x $((wall_y + 2))" "$((1020 - 1)) $((wall_y + 2))" "$area_x $((wall_y + wall_h - 3))" \
+             "$((1020 - 1)) $((wall_y + wall_h - 3))" "$((area_x + area_w / 2)) 338"; do
+        read -r x y <<<"$p"
+        [[ "$(pixel "$1" "$x" "$y")" == "$bg" ]] && inside_ok=0
+    done
+    for p in "$((area_x + area_w / 2)) $((wall_y - 2))" "$((area_x + area_w / 2)) $((wall_y + wall_h + 1))"; do
+        read -r x y <<<"$p"
+        [[ "$(pixel "$1" "$x" "$y")" != "$bg" ]] && outside_ok=0
+    done
+    ((area_x > 100 && inside_ok)) && pass "the 4032 x 3024 photo reaches every corner of its fitted place" ||
+        fail "part of the 4032 x 3024 photo is not shown (picture area from $area_x)"
+    ((outside_ok)) && pass "nothing of it lies above or below its fitted place" ||
+        fail "the photo is larger than its fitted place"
+}
 # The gallery's first frame: the desk, both inner windows (the second over the first),
 # an empty text box and the bar at 30 %.
 GALLERY_PANEL="208,219,241"

@@ -150,34 +150,15 @@ wait_viewer
 [[ "$rc" == 0 ]] && pass "closed while effects ran: exit code 0" || fail "closed while effects ran: $rc; stderr: $(cat "$WORK/app.err")"
 
 # ---- a wallpaper-sized photo: whole, at actual size, panned; the next file -----------
-# 4032 x 3024, red growing downwards and green to the right, so that every part differs.
-convert -size 4032x3024 gradient:red-black \( -size 3024x4032 gradient:black-lime -rotate 90 \) \
-    -compose plus -composite -quality 92 "$WORK/my.pictures/wall.jpg"
+make_wall_photo "$WORK/my.pictures/wall.jpg"
 cp "$SAMPLES/bmp/random_37x23.bmp" "$WORK/my.pictures/zz last.bmp"
 start_viewer "$WORK/my.pictures/wall.jpg"
 xdotool mousemove 1010 690
 sleep 0.3
 shot wall
 title_is "wall.jpg - Diridodur viewer" "the wallpaper"
-# Limited by the width: AREA_W x 3024 * AREA_W / 4032, centred; the photo is reduced to
-# the canvas first, so its height may be a pixel off.
-AREA_W=$((1020 - AREA_X))
-WALL_H=$(((3024 * AREA_W + 2016) / 4032))
-WALL_Y=$(((676 - WALL_H) / 2))
-BG="64,64,64"
-inside_ok=1
-for p in "$AREA_X $((WALL_Y + 2))" "$((1020 - 1)) $((WALL_Y + 2))" "$AREA_X $((WALL_Y + WALL_H - 3))" \
-         "$((1020 - 1)) $((WALL_Y + WALL_H - 3))" "$((AREA_X + AREA_W / 2)) 338"; do
-    read -r x y <<<"$p"
-    [[ "$(rgb_of "$WORK/wall.png" "$x" "$y")" == "$BG" ]] && inside_ok=0
-done
-outside_ok=1
-for p in "$((AREA_X + AREA_W / 2)) $((WALL_Y - 2))" "$((AREA_X + AREA_W / 2)) $((WALL_Y + WALL_H + 1))"; do
-    read -r x y <<<"$p"
-    [[ "$(rgb_of "$WORK/wall.png" "$x" "$y")" != "$BG" ]] && outside_ok=0
-done
-((inside_ok)) && pass "the wallpaper reaches every corner of its fitted place" || fail "part of the wallpaper is not shown"
-((outside_ok)) && pass "nothing of it lies above or below its fitted place" || fail "the wallpaper is larger than its fitted place"
+expect_wall_fitted wall "$AREA_X"
+BG="64,64,64"  # the picture area's background
 
 # F: actual size (as far as the canvas holds the photo), then panned by 64 to the right
 # with the arrow, then dragged 50 to the right and 30 up: what was at (x, y) moves.

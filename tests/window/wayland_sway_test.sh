@@ -178,34 +178,12 @@ expect_app_end "the gallery closed by the compositor"
 
 # ---- the viewer: a camera-sized JPEG, fitted -------------------------------------------------
 mkdir -p "$WORK/pictures"
-# 4032 x 3024, red growing downwards and green to the right, so that every part differs.
-convert -size 4032x3024 gradient:red-black \( -size 3024x4032 gradient:black-lime -rotate 90 \) \
-    -compose plus -composite -quality 92 "$WORK/pictures/wall.jpg"
+make_wall_photo "$WORK/pictures/wall.jpg"
 chmod -R a+rX "$WORK/pictures"
 start_app "$(basename "$VIEWER")" "$WORK/pictures/wall.jpg"
 sleep 1
 window_shot wall
-AREA_X=$(viewer_area_x wall)
-# Limited by the width: AREA_W x 3024 * AREA_W / 4032, centred; the photo is reduced to
-# the canvas first, so its height may be a pixel off.
-AREA_W=$((WW - AREA_X))
-WALL_H=$(((3024 * AREA_W + 2016) / 4032))
-WALL_Y=$(((676 - WALL_H) / 2))
-BG="64,64,64"
-inside_ok=1
-for p in "$AREA_X $((WALL_Y + 2))" "$((WW - 1)) $((WALL_Y + 2))" "$AREA_X $((WALL_Y + WALL_H - 3))" \
-         "$((WW - 1)) $((WALL_Y + WALL_H - 3))" "$((AREA_X + AREA_W / 2)) 338"; do
-    read -r x y <<<"$p"
-    [[ "$(pixel wall "$x" "$y")" == "$BG" ]] && inside_ok=0
-done
-outside_ok=1
-for p in "$((AREA_X + AREA_W / 2)) $((WALL_Y - 2))" "$((AREA_X + AREA_W / 2)) $((WALL_Y + WALL_H + 1))"; do
-    read -r x y <<<"$p"
-    [[ "$(pixel wall "$x" "$y")" != "$BG" ]] && outside_ok=0
-done
-((AREA_X > 100 && inside_ok)) && pass "the 4032 x 3024 photo reaches every corner of its fitted place" ||
-    fail "part of the photo is not shown (picture area from $AREA_X)"
-((outside_ok)) && pass "nothing of it lies above or below its fitted place" || fail "the photo is larger than its fitted place"
+expect_wall_fitted wall "$(viewer_area_x wall)"
 as_desktop_user swaymsg -q "[app_id=$APP] kill"
 expect_app_end "the viewer closed by the compositor"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The seam between the platform and a display: headless (tests), SDL (Linux desktops)
-// or the Windows display. A backend reports raw input (through
+// The seam between the platform and a display: headless (tests), SDL (X11), Wayland
+// or the Windows display, each standing on the display core (display_core.h). A backend reports raw input (through
 // window/desktop_input.h, which turns it into messages), owns time, and shows what the
 // platform asks it to show: windows, pointer shapes, presents and the dialogs it has
 // natively. What the system does whatever the display (processes, power, console, the
