@@ -532,6 +532,19 @@ start_sway() {
     WL_SOCKET=$socket
     WL_ENV=(env -i HOME=/tmp PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$WL_RUNTIME"
         WAYLAND_DISPLAY="$WL_SOCKET" SWAYSOCK="$(ls "$WL_RUNTIME"/sway-ipc.*.sock | head -n1)")
+    # A sanitizer build's options go with the programs, its suppressions where the
+    # desktop's user can read them.
+    local name value
+    for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+        value=${!name:-}
+        [[ -n "$value" ]] || continue
+        if [[ $value =~ suppressions=([^:]*) && -r ${BASH_REMATCH[1]} ]]; then
+            cp "${BASH_REMATCH[1]}" "$WORK/$name.supp"
+            chmod a+r "$WORK/$name.supp"
+            value=${value/"${BASH_REMATCH[1]}"/"$WORK/$name.supp"}
+        fi
+        WL_ENV+=("$name=$value")
+    done
     rm -f "$WORK/keys"
     mkfifo -m 600 "$WORK/keys"
     ((EUID == 0)) && chown "$uid:$gid" "$WORK/keys"
