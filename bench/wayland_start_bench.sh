@@ -30,40 +30,13 @@ start_sway "$WORK/programs/$(basename "$DEVICES")" || exit 1
 XVFB_SOCKET_WORK=$WORK
 start_xvfb "$XVFB_SOCKET_WORK" || exit 1
 
-# measure NAME X11|WAYLAND PROGRAM: prints the figures of one program; MEDIAN and
-# RSS_KB are its start-up median and resident memory.
+# measure NAME X11|WAYLAND PROGRAM: the figures of one program on that desktop.
 measure() {
-    local name=$1 where=$2 program=$3 ms_list=() cpu_list=() run
-    run() {
-        if [[ $where == WAYLAND ]]; then
-            launch_timed 2000 "$WORK/programs/resources" "${WL_AS[@]}" "${WL_ENV[@]}" DIRIDODUR_FRAME_LOG=1 "$program"
-        else
-            launch_timed 2000 "$WORK/programs/resources" "$program"
-        fi
-    }
-    run  # a warm-up: the first start fills the caches
-    stop_program
-    for _ in $(seq $RUNS); do
-        run
-        read -r _ _ frame_ns cpu_ns < <(grep -m1 '^first frame ' "$WORK/app.err")
-        ms_list+=("$(awk -v r="$frame_ns" -v s="$START_US" 'BEGIN{printf "%.1f", (r / 1000 - s) / 1000}')")
-        cpu_list+=("$(awk -v c="$cpu_ns" 'BEGIN{printf "%.1f", c / 1e6}')")
-        stop_program
-    done
-    run
-    sleep 1
-    local t0 t1
-    RSS_KB=$(awk '/^VmRSS:/{print $2}' "/proc/$APP_PID/status")
-    t0=$(cpu_ticks "$APP_PID")
-    sleep $IDLE_SECONDS
-    t1=$(cpu_ticks "$APP_PID")
-    stop_program
-    MEDIAN=$(median "${ms_list[@]}")
-    echo "$name:"
-    echo "  start to first frame: median $MEDIAN ms of $RUNS runs (${ms_list[*]} ms)"
-    echo "  CPU used until then:  median $(median "${cpu_list[@]}") ms"
-    awk -v k="$RSS_KB" 'BEGIN{printf "  resident memory:      %.1f MB\n", k / 1024}'
-    echo "  idle CPU over $IDLE_SECONDS s:    $(cpu_percent $((t1 - t0)) $IDLE_SECONDS)"
+    if [[ $2 == WAYLAND ]]; then
+        measure_start "$1" "$WORK/programs/resources" stop_program "${WL_AS[@]}" "${WL_ENV[@]}" DIRIDODUR_FRAME_LOG=1 "$3"
+    else
+        measure_start "$1" "$WORK/programs/resources" stop_program "$3"
+    fi
 }
 
 measure "bare wl_shm window (the floor)" WAYLAND "$WORK/programs/$(basename "$BARE")"

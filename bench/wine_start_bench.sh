@@ -24,41 +24,14 @@ start_xvfb "$WORK" || exit 1
 trap 'end_wine_desktop; end_work' EXIT
 start_wine_desktop "$(dirname "$HUEPROBE_EXE")/wineprefix-desktop" >/dev/null || exit 1
 
-# Starts a program from the resource folder; sets START_US (wall clock just before the
-# start) and APP_PID, and waits for its first frame.
-launch() { launch_timed 2000 "$ROOT/resources" "$@"; }
 stop() {
     stop_program
     sleep 0.2  # Wine lets go of the window
 }
-
-# measure NAME COMMAND...: prints the figures of one program.
 measure() {
-    local name=$1 ms_list=() cpu_list=()
+    local name=$1
     shift
-    launch "$@"  # a warm-up: the first start fills the caches
-    stop
-    for _ in $(seq $RUNS); do
-        launch "$@"
-        read -r _ _ frame_ns cpu_ns < <(tr -d '\r' <"$WORK/app.err" | grep -m1 '^first frame ')
-        ms_list+=("$(awk -v r="$frame_ns" -v s="$START_US" 'BEGIN{printf "%.1f", (r / 1000 - s) / 1000}')")
-        cpu_list+=("$(awk -v c="$cpu_ns" 'BEGIN{printf "%.1f", c / 1e6}')")
-        stop
-    done
-    launch "$@"
-    sleep 1
-    local rss_kb t0 t1
-    rss_kb=$(awk '/^VmRSS:/{print $2}' "/proc/$APP_PID/status")
-    t0=$(cpu_ticks "$APP_PID")
-    sleep $IDLE_SECONDS
-    t1=$(cpu_ticks "$APP_PID")
-    stop
-    MEDIAN=$(median "${ms_list[@]}")
-    echo "$name:"
-    echo "  start to first frame: median $MEDIAN ms of $RUNS runs (${ms_list[*]} ms)"
-    echo "  CPU used until then:  median $(median "${cpu_list[@]}") ms"
-    awk -v k="$rss_kb" 'BEGIN{printf "  resident memory:      %.1f MB\n", k / 1024}'
-    echo "  idle CPU over $IDLE_SECONDS s:    $(cpu_percent $((t1 - t0)) $IDLE_SECONDS)"
+    measure_start "$name" "$ROOT/resources" stop "$@"
 }
 
 measure "bare Win32 window under Wine (the floor)" "$WINE_RUN" "$BARE_EXE"

@@ -241,6 +241,37 @@ launch_timed() {
     echo "no first frame from $*: $(cat "$WORK/app.err")"
     exit 1
 }
+# measure_start NAME FOLDER STOP COMMAND...: the start-up figures of a program started
+# in FOLDER (launch_timed) and ended by the function STOP: after a warm-up start that
+# fills the caches, RUNS (default 10) timed starts to the first frame and the CPU used
+# until then, then resident memory and the CPU used over IDLE_SECONDS (default 10)
+# while it waits for input. Prints them; MEDIAN (ms) and RSS_KB stay set.
+measure_start() {
+    local name=$1 folder=$2 stop=$3 ms_list=() cpu_list=() frame_ns cpu_ns t0 t1 idle=${IDLE_SECONDS:-10}
+    shift 3
+    launch_timed 2000 "$folder" "$@"
+    "$stop"
+    for _ in $(seq "${RUNS:-10}"); do
+        launch_timed 2000 "$folder" "$@"
+        read -r _ _ frame_ns cpu_ns < <(tr -d '\r' <"$WORK/app.err" | grep -m1 '^first frame ')
+        ms_list+=("$(awk -v r="$frame_ns" -v s="$START_US" 'BEGIN{printf "%.1f", (r / 1000 - s) / 1000}')")
+        cpu_list+=("$(awk -v c="$cpu_ns" 'BEGIN{printf "%.1f", c / 1e6}')")
+        "$stop"
+    done
+    launch_timed 2000 "$folder" "$@"
+    sleep 1
+    RSS_KB=$(awk '/^VmRSS:/{print $2}' "/proc/$APP_PID/status")
+    t0=$(cpu_ticks "$APP_PID")
+    sleep "$idle"
+    t1=$(cpu_ticks "$APP_PID")
+    "$stop"
+    MEDIAN=$(median "${ms_list[@]}")
+    echo "$name:"
+    echo "  start to first frame: median $MEDIAN ms of ${#ms_list[@]} runs (${ms_list[*]} ms)"
+    echo "  CPU used until then:  median $(median "${cpu_list[@]}") ms"
+    awk -v k="$RSS_KB" 'BEGIN{printf "  resident memory:      %.1f MB\n", k / 1024}'
+    echo "  idle CPU over $idle s:    $(cpu_percent $((t1 - t0)) "$idle")"
+}
 # The median of the numbers given; the CPU time process PID
 # has used, in clock ticks; TICKS over SECONDS as a share of one core.
 median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
