@@ -2,11 +2,12 @@
 // buffers: only the rows that changed are copied and reported as damage, and a window
 // is never drawn faster than the compositor shows it (one frame callback at a time).
 
-#include <algorithm>
+#include <cstddef>
 #include <cerrno>  // program_invocation_short_name
 
 #include "diridodur/platform/display/wayland/wayland_parts.h"
 #include "diridodur/platform/raster/bitmap.h"
+#include "diridodur/platform/raster/scaled_copy.h"
 #include "diridodur/platform/window/desktop_input.h"
 #include "diridodur/platform/text/desktop_text.h"
 #include "xdg-decoration-unstable-v1-client-protocol.h"
@@ -55,23 +56,10 @@ void frame_done(void* data, wl_callback* callback, std::uint32_t) {
 
 const wl_callback_listener FRAME_LISTENER = {frame_done};
 
-std::uint32_t to_xrgb(std::uint32_t bgr) {
-    return 0xFF000000u | ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);
-}
-
 // Rows [top, bottom) of the framebuffer into the buffer, each pixel an n x n block.
 void copy_band(const Bitmap& fb, ShmBuffer& b, int n, std::int32_t top, std::int32_t bottom) {
-    const std::int32_t w = std::min(fb.width, b.width / n);
-    for (std::int32_t y = top; y < bottom; ++y) {
-        const std::uint32_t* src = fb.pixels.data() + static_cast<std::size_t>(y) * fb.width;
-        std::uint32_t* dst = b.pixels + static_cast<std::size_t>(y) * n * b.width;
-        if (n == 1) {
-            for (std::int32_t x = 0; x < w; ++x) dst[x] = to_xrgb(src[x]);
-            continue;
-        }
-        for (std::int32_t x = 0; x < w; ++x) std::fill_n(dst + static_cast<std::ptrdiff_t>(x) * n, n, to_xrgb(src[x]));
-        for (int k = 1; k < n; ++k) std::copy_n(dst, b.width, dst + static_cast<std::ptrdiff_t>(k) * b.width);
-    }
+    copy_enlarged_rows(fb, n, top * n, bottom * n, b.pixels + static_cast<std::size_t>(top) * n * b.width,
+                       std::ptrdiff_t{b.width} * 4, b.width);
 }
 
 // A buffer the compositor is not reading, of the framebuffer's size times n.
