@@ -32,7 +32,6 @@ mkdir -p "$WORK/programs"
 cp -r "$RESOURCES" "$WORK/programs/resources"
 cp "$HUEPROBE" "$GALLERY" "$VIEWER" "$DEVICES" "$WORK/programs/"
 chmod -R a+rX "$WORK/programs"
-HP=$WORK/programs/$(basename "$HUEPROBE")
 DEV=$WORK/programs/$(basename "$DEVICES")
 
 start_sway "$DEV" || exit 1
@@ -81,7 +80,6 @@ expect_app_end() {
     APP_PID=""
     ((rc == 0)) && pass "$1: $APP ended with 0" || fail "$1: $APP ended with $rc; stderr: $(cat "$WORK/app.err")"
 }
-expect_hueprobe_end() { expect_app_end "$@"; }
 # At (x, y) of hueprobe's window.
 at() { echo $((WX + $1)) $((WY + $2)); }
 
@@ -129,17 +127,17 @@ done
 
 # ---- Exit --------------------------------------------------------------------------------
 wl_click $(at 100 280)
-expect_hueprobe_end "Exit"
+expect_app_end "Exit"
 
 # ---- the compositor closes the window -----------------------------------------------------
 start_hueprobe
 as_desktop_user swaymsg -q "[app_id=$APP] kill"
-expect_hueprobe_end "closed by the compositor"
+expect_app_end "closed by the compositor"
 
 # ---- SIGTERM -----------------------------------------------------------------------------
 start_hueprobe
 kill -TERM "$APP_PID"
-expect_hueprobe_end "SIGTERM"
+expect_app_end "SIGTERM"
 
 # ---- DIRIDODUR_SCALE=2 on an output of scale 1: 2 x 2 blocks, clicks where they are seen ----
 APP_ENV=DIRIDODUR_SCALE=2 start_hueprobe
@@ -192,7 +190,7 @@ start_hueprobe
 kill "$WM_PID"
 wait "$WM_PID" 2>/dev/null
 WM_PID=""
-expect_hueprobe_end "the desktop went away"
+expect_app_end "the desktop went away"
 grep -q "the connection to the display was closed" "$WORK/app.err" &&
     pass "one line says the connection was closed" || fail "stderr: $(cat "$WORK/app.err")"
 
@@ -209,6 +207,6 @@ differing=$(compare -metric AE "$WORK/scaled-window.png" "$REFERENCE/hueprobe_fi
 [[ "$WW" == 200 && "$differing" == 0 ]] && pass "at scale 2 the first frame is the reference, each pixel doubled" ||
     fail "at scale 2 the window is ${WW} wide and differs from the reference in $differing pixels"
 wl_click $((WX + 100)) $((WY + 280))
-expect_hueprobe_end "Exit at scale 2"
+expect_app_end "Exit at scale 2"
 
 finish_checks "Wayland"

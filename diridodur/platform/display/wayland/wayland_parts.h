@@ -43,8 +43,7 @@ struct Toplevel {
     xdg_toplevel* toplevel = nullptr;
     std::array<ShmBuffer, 2> buffers{};
     bool configured = false;  // the compositor sent the first configure: we may attach
-    bool frame_pending = false;  // a frame callback is out: the next present waits for it
-    wl_callback* frame = nullptr;
+    wl_callback* frame = nullptr;  // a frame callback is out: the next present waits for it
     // Rows to show that are not on screen yet (waiting for the configure, a frame
     // callback or a buffer).
     ChangedRows pending{};

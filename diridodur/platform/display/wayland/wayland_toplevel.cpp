@@ -50,7 +50,6 @@ void frame_done(void* data, wl_callback* callback, std::uint32_t) {
     Toplevel* t = toplevel(hwnd_of(data));
     if (!t) return;
     t->frame = nullptr;
-    t->frame_pending = false;
     present_toplevel(hwnd_of(data));
 }
 
@@ -135,7 +134,7 @@ void present_toplevel(Hwnd hwnd) {
     Toplevel* t = toplevel(hwnd);
     const Bitmap* fb = window_framebuffer(hwnd);
     if (!t || !t->surface || !fb || fb->width < 1 || fb->height < 1) return;
-    if (t->pending.count == 0 || !t->configured || t->frame_pending) return;
+    if (t->pending.count == 0 || !t->configured || t->frame) return;
     const int n = state().pixels;
     ShmBuffer* b = free_buffer(*t, *fb, n);
     if (!b) return;
@@ -160,7 +159,6 @@ void present_toplevel(Hwnd hwnd) {
     }
     t->frame = wl_surface_frame(t->surface);
     wl_callback_add_listener(t->frame, &FRAME_LISTENER, data_of(hwnd));
-    t->frame_pending = true;
     wl_surface_commit(t->surface);
     b->busy = true;
     t->pending = ChangedRows{};
