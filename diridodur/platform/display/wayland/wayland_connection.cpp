@@ -14,6 +14,7 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include "diridodur/platform/display/wayland/wayland_parts.h"
+#include "diridodur/platform/system/freedesktop/dialog_program.h"
 #include "diridodur/platform/window/desktop_input.h"
 #include "xdg-decoration-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
@@ -186,6 +187,9 @@ bool dispatch_events(int timeout_ms) {
 void connection_lost() {
     std::fprintf(stderr, "%s: the connection to the display was closed\n", program_invocation_short_name);
     std::fflush(stderr);
+    // A dialog (a chooser, the message box) has a connection of its own and would stay
+    // up without its program.
+    freedesktop::end_dialog_program_now();
     std::_Exit(0);
 }
 
