@@ -20,7 +20,6 @@ install(TARGETS diridodur diridodur_objects diridodur_pictures diridodur_graphic
         FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
 install(EXPORT diridodurTargets NAMESPACE diridodur:: DESTINATION ${DIRIDODUR_CMAKEDIR} COMPONENT dev)
 
-set(DIRIDODUR_WITH_X11 ${X11_FOUND})
 set(DIRIDODUR_WITH_WAYLAND OFF)
 if(TARGET diridodur_wayland)
   set(DIRIDODUR_WITH_WAYLAND ON)
@@ -52,10 +51,6 @@ foreach(part IN LISTS libdir_parts)
 endforeach()
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
   set(DIRIDODUR_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
-endif()
-set(DIRIDODUR_PC_X11 "")
-if(X11_FOUND)
-  set(DIRIDODUR_PC_X11 " x11")
 endif()
 # The Wayland display comes with the SDL one: a program picks by the session.
 set(DIRIDODUR_PC_WAYLAND "")

@@ -46,10 +46,17 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
+# The display opens SDL and Xlib when it starts on X11 rather than linking them, so the
+# packages name them: dpkg-shlibdeps cannot see them.
+set(x11_display_depends "libsdl2-2.0-0")
+if(X11_FOUND)
+  string(APPEND x11_display_depends ", libx11-6")
+endif()
+
 # hueprobe. SDL's own message boxes on X11 draw with the core fonts of xfonts-base.
 set(CPACK_DEBIAN_HUEPROBE_PACKAGE_NAME hueprobe)
 set(CPACK_DEBIAN_HUEPROBE_PACKAGE_SECTION graphics)
-set(CPACK_DEBIAN_HUEPROBE_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_HUEPROBE_PACKAGE_DEPENDS "fonts-dejavu-core, ${x11_display_depends}")
 set(CPACK_DEBIAN_HUEPROBE_PACKAGE_RECOMMENDS "xfonts-base")
 set(CPACK_DEBIAN_HUEPROBE_DESCRIPTION "colour picker for the desktop
 Pick a colour from anywhere in its window with the space bar, or type its red,
@@ -60,7 +67,7 @@ OpenGL fractions, and copies each to the clipboard.")
 # the gallery's font dialog uses yad's; folders open through xdg-open.
 set(CPACK_DEBIAN_EXAMPLES_PACKAGE_NAME diridodur-examples)
 set(CPACK_DEBIAN_EXAMPLES_PACKAGE_SECTION graphics)
-set(CPACK_DEBIAN_EXAMPLES_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_EXAMPLES_PACKAGE_DEPENDS "fonts-dejavu-core, ${x11_display_depends}")
 set(CPACK_DEBIAN_EXAMPLES_PACKAGE_RECOMMENDS "zenity, xfonts-base")
 set(CPACK_DEBIAN_EXAMPLES_PACKAGE_SUGGESTS "yad, xdg-utils")
 set(CPACK_DEBIAN_EXAMPLES_DESCRIPTION "example programs of the diridodur GUI library
@@ -69,10 +76,7 @@ with the default skin; diridodur-viewer opens BMP, JPEG and ixo pictures and
 applies the library's effects to them.")
 
 # The library for programmers: what its pkg-config files and CMake package ask for.
-set(dev_depends "libfreetype-dev, libfontconfig-dev, libpng-dev, libjpeg62-turbo-dev, libsdl2-dev")
-if(X11_FOUND)
-  string(APPEND dev_depends ", libx11-dev")
-endif()
+set(dev_depends "libfreetype-dev, libfontconfig-dev, libpng-dev, libjpeg62-turbo-dev, ${x11_display_depends}")
 if(TARGET diridodur_wayland)
   string(APPEND dev_depends ", libwayland-dev, libxkbcommon-dev")
 endif()

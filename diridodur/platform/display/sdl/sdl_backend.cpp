@@ -532,6 +532,12 @@ bool end_requested() { return st.end_requested; }
 int display_scale_pixels() { return st.scale.pixels; }
 
 bool install(std::string& error) {
+    std::string missing;
+    if (!open_sdl_library(missing) || !open_x11()) {
+        error = std::string(program_invocation_short_name) + ": no display found (" +
+                (missing.empty() ? std::string("cannot load libX11.so.6") : missing) + ")";
+        return false;
+    }
     // No GL: the window surface is the frame buffer, which starts fastest and stays small.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");

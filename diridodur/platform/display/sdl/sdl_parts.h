@@ -1,7 +1,7 @@
 #pragma once
 // What the files of the SDL backend share among themselves.
 
-#include <SDL.h>
+#include "diridodur/platform/display/sdl/sdl_library.h"
 
 #include <cstdint>
 #include <string>
@@ -28,6 +28,9 @@ void show_started_program(std::int32_t pid, std::int32_t show);
 void apply_program_shows(SDL_Window* any);
 // Forgets every watched program.
 void reset_program_windows();
+
+// Loads Xlib beside SDL where the display was built for X11 (true where it was not).
+bool open_x11();
 
 // Questions for the X server behind SDL, answered exactly rather than from SDL's
 // cached state. Each is false (or empty) when SDL does not run on X11; `any` is any

@@ -12,10 +12,7 @@
 #include "diridodur/platform/window/window.h"
 
 #ifdef DIRIDODUR_SDL_X11
-#include <SDL_syswm.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "diridodur/platform/display/sdl/x11_library.h"
 #endif
 
 #include <array>

@@ -2,10 +2,10 @@
 // must not leak into the rest of the backend.
 #include "diridodur/platform/display/sdl/sdl_scale.h"
 
-#include <SDL.h>
+#include "diridodur/platform/display/sdl/sdl_library.h"
 
 #ifdef DIRIDODUR_SDL_X11
-#include <X11/Xlib.h>
+#include "diridodur/platform/display/sdl/x11_library.h"
 #endif
 
 #include <cerrno>  // program_invocation_short_name

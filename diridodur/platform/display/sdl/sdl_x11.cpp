@@ -4,10 +4,7 @@
 #include "diridodur/platform/system/freedesktop/dialog_program.h"
 
 #ifdef DIRIDODUR_SDL_X11
-#include <SDL_syswm.h>
-#include <X11/XKBlib.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "diridodur/platform/display/sdl/x11_library.h"
 #endif
 
 #include <unistd.h>
@@ -18,6 +15,14 @@
 #include <cstring>
 
 namespace diridodur::platform::sdl {
+
+bool open_x11() {
+#ifdef DIRIDODUR_SDL_X11
+    return open_x11_library();
+#else
+    return true;
+#endif
+}
 
 #ifdef DIRIDODUR_SDL_X11
 namespace {
