@@ -61,7 +61,7 @@ void present(Hwnd hwnd, bool whole) {
     s.width = fb->width;
     s.height = fb->height;
     if (core.ops.show_rows) core.ops.show_rows(hwnd, s.native, *fb, whole ? all_rows(fb->height) : changed, whole);
-    log_frame();
+    if (!core.ops.shows_later) log_frame();
 }
 
 void create(Hwnd hwnd) {
@@ -191,6 +191,8 @@ NativeWindow any_native_window() {
         if (core.slots[h].native) return core.slots[h].native;
     return nullptr;
 }
+
+void frame_shown() { log_frame(); }
 
 void present_changed() {
     for (Hwnd h = 1; h <= MAX_WINDOWS; ++h) present(h, false);

@@ -39,6 +39,10 @@ struct DisplayOps {
     // Puts these rows of the framebuffer on the screen; `whole` when they are all of them
     // and everything beyond the framebuffer should be cleared too.
     void (*show_rows)(Hwnd hwnd, NativeWindow native, const Bitmap& fb, const ChangedRows& rows, bool whole) = nullptr;
+    // True when show_rows may only keep the rows for later (a window the compositor has
+    // not yet configured, a frame still on screen): the display then calls frame_shown
+    // itself whenever a frame really goes to the screen.
+    bool shows_later = false;
 
     // ---- input and time
     // Reports the input that has arrived (see Backend::next_input); with `wait` first
@@ -79,6 +83,8 @@ NativeWindow any_native_window();
 
 // Presents every window's changed rows now (the display's loops call it between events).
 void present_changed();
+// A frame went to the screen now (for a display that shows later; the frame log).
+void frame_shown();
 // Presents the whole window now: it was uncovered.
 void present_exposed(Hwnd hwnd);
 

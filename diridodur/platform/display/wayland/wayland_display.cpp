@@ -134,7 +134,7 @@ std::int32_t message_box(const std::string& text, const std::string& caption, st
 // warp_pointer are left out.
 const DisplayOps OPS{
     .create_window = create, .destroy_window = destroy, .show_window = show, .retitle_window = retitle,
-    .show_rows = show_rows, .take_input = take_input, .sleep_ms = sleep, .now_ms = posix::monotonic_ms,
+    .show_rows = show_rows, .shows_later = true, .take_input = take_input, .sleep_ms = sleep, .now_ms = posix::monotonic_ms,
     .end_program = end_program, .frame_clock = posix::frame_clock, .screen_size = screen_size,
     .window_pointer_position = window_pointer_position, .show_cursor = show_cursor, .message_box = message_box};
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cerrno>  // program_invocation_short_name
 
+#include "diridodur/platform/display/display_core.h"
 #include "diridodur/platform/display/wayland/wayland_parts.h"
 #include "diridodur/platform/raster/bitmap.h"
 #include "diridodur/platform/raster/scaled_copy.h"
@@ -162,6 +163,7 @@ void present_toplevel(Hwnd hwnd) {
     wl_surface_commit(t->surface);
     b->busy = true;
     t->pending = ChangedRows{};
+    frame_shown();
 }
 
 }  // namespace diridodur::platform::wayland
