@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <xkbcommon/xkbcommon.h>
 
 #include "diridodur/platform/display/wayland/wayland_parts.h"
 #include "diridodur/platform/system/freedesktop/dialog_program.h"
@@ -136,7 +135,6 @@ std::int32_t to_library(std::int64_t v) { return static_cast<std::int32_t>(v * s
 
 bool connect_display(std::string& why) {
     st = WaylandState{};
-    st.xkb = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     st.display = wl_display_connect(nullptr);
     if (!st.display) {
         why = std::string("cannot connect to the compositor: ") + std::strerror(errno);

@@ -9,6 +9,7 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "diridodur/platform/display/wayland/wayland_keys.h"
 #include "diridodur/platform/display/wayland/wayland_parts.h"
@@ -101,9 +102,20 @@ void keyboard_keymap(void*, wl_keyboard*, std::uint32_t format, int fd, std::uin
     void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     close(fd);
     if (map == MAP_FAILED) return;
-    xkb_keymap* keymap = xkb_keymap_new_from_string(s.xkb, static_cast<const char*>(map), XKB_KEYMAP_FORMAT_TEXT_V1,
-                                                    XKB_KEYMAP_COMPILE_NO_FLAGS);
-    munmap(map, size);
+    if (s.keymap_text) munmap(const_cast<char*>(s.keymap_text), s.keymap_size);
+    s.keymap_text = static_cast<const char*>(map);
+    s.keymap_size = size;
+}
+
+// Compiles the keymap last sent, if it is not yet; before any use of the keyboard's state.
+void compile_keymap() {
+    WaylandState& s = state();
+    if (!s.keymap_text) return;
+    if (!s.xkb) s.xkb = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    xkb_keymap* keymap = xkb_keymap_new_from_buffer(s.xkb, s.keymap_text, strnlen(s.keymap_text, s.keymap_size),
+                                                    XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    munmap(const_cast<char*>(s.keymap_text), s.keymap_size);
+    s.keymap_text = nullptr;
     if (!keymap) return;
     xkb_state* kstate = xkb_state_new(keymap);
     if (!kstate) {
@@ -123,6 +135,7 @@ bool mod_locked(const char* name) {
 
 void keyboard_enter(void*, wl_keyboard*, std::uint32_t, wl_surface* surface, wl_array*) {
     WaylandState& s = state();
+    compile_keymap();
     s.keyboard_window = hwnd_of_surface(surface);
     if (!s.keyboard_window || !is_window(s.keyboard_window)) return;
     input_caps_lock(mod_locked(XKB_MOD_NAME_CAPS));
@@ -171,6 +184,7 @@ void keyboard_key(void*, wl_keyboard*, std::uint32_t serial, std::uint32_t, std:
     WaylandState& s = state();
     const bool down = key_state == WL_KEYBOARD_KEY_STATE_PRESSED;
     s.last_input_serial = serial;
+    compile_keymap();
     const int vk = key_code(code);
     if (down && s.keymap && xkb_keymap_key_repeats(s.keymap, code + 8) && s.repeat_rate > 0) {
         s.repeat_key = code;
@@ -219,6 +233,7 @@ void follow_modifiers() {
 void keyboard_modifiers(void*, wl_keyboard*, std::uint32_t serial, std::uint32_t depressed, std::uint32_t latched,
                         std::uint32_t locked, std::uint32_t group) {
     WaylandState& s = state();
+    compile_keymap();
     if (!s.xkb_state_now) return;
     s.last_input_serial = serial;
     xkb_state_update_mask(s.xkb_state_now, depressed, latched, locked, 0, 0, group);

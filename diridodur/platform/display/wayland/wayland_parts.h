@@ -81,6 +81,10 @@ struct WaylandState {
     xkb_context* xkb = nullptr;
     xkb_keymap* keymap = nullptr;
     xkb_state* xkb_state_now = nullptr;
+    // The compositor's keymap as it sent it, compiled when the keyboard is first used:
+    // compiling takes longer than drawing the first frame.
+    const char* keymap_text = nullptr;
+    std::size_t keymap_size = 0;
     std::int32_t repeat_rate = 25, repeat_delay_ms = 600;  // the compositor's, once told
     std::uint32_t repeat_key = 0;                           // evdev code being repeated, 0: none
     std::uint64_t repeat_next_ms = 0;
