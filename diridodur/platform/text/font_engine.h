@@ -44,6 +44,11 @@ struct TurnedGlyph {
 // size. Each bar is at most a quarter of the cell thick and stays inside it.
 void place_bars(FaceMetrics& m, double thickness, double under, double strike_pos, double strike_size);
 
+// Begins, on a thread of its own, what the first open_face needs (on Linux, reading the
+// font configuration), so that a desktop program's start overlaps it with opening its
+// window. Optional; open_face waits for it.
+void prepare();
+
 // Opens the face that fits the description into `slot`, sized to its height, and
 // measures it; false when no face at all can be had.
 bool open_face(int slot, const LogFont& lf, FaceMetrics& metrics);

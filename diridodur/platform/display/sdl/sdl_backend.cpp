@@ -21,6 +21,7 @@
 #include "diridodur/platform/display/sdl/sdl_parts.h"
 #include "diridodur/platform/display/sdl/sdl_scale.h"
 #include "diridodur/platform/system/posix/clocks.h"
+#include "diridodur/platform/text/font_engine.h"
 #include "diridodur/platform/system/posix/end_signals.h"
 #include "diridodur/platform/system/system_services.h"
 #include "diridodur/platform/window/window.h"
@@ -36,6 +37,7 @@ namespace diridodur::platform {
 // window there only through GL. DIRIDODUR_DISPLAY=x11 keeps this one (through
 // Xwayland), DIRIDODUR_DISPLAY=wayland asks for the other.
 bool install_desktop_display(std::string& error) {
+    font_engine::prepare();
 #ifdef DIRIDODUR_WAYLAND
     const char* chosen = std::getenv("DIRIDODUR_DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");

@@ -5,11 +5,14 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 namespace diridodur::platform::freetype {
 namespace {
 
 struct FreetypeState {
+    std::thread preparing;  // reads the font configuration ahead of the first face
     bool started = false;
     FT_Library library = nullptr;
     std::array<Face, font_engine::SLOTS> faces;
@@ -23,6 +26,7 @@ FreetypeState& state() {
 // Releases FreeType and fontconfig at exit, so leak checkers see a clean process.
 void finish() {
     FreetypeState& s = state();
+    if (s.preparing.joinable()) s.preparing.join();
     for (int slot = 0; slot < font_engine::SLOTS; ++slot) font_engine::close_face(slot);
     if (s.library != nullptr) FT_Done_FreeType(s.library);
     s.library = nullptr;
@@ -32,6 +36,7 @@ void finish() {
 bool start(FreetypeState& s) {
     if (!s.started) {
         s.started = true;
+        if (s.preparing.joinable()) s.preparing.join();
         FcInit();
         if (FT_Init_FreeType(&s.library) != 0) s.library = nullptr;
         std::atexit(finish);
@@ -52,6 +57,20 @@ Face* face_of(int slot) {
 namespace diridodur::platform::font_engine {
 
 using namespace freetype;
+
+void prepare() {
+    FreetypeState& s = state();
+    if (s.started || s.preparing.joinable()) return;
+    try {
+        s.preparing = std::thread([] { FcInit(); });
+        // A program that ends before its first face still waits for the thread.
+        std::atexit([] {
+            if (state().preparing.joinable()) state().preparing.join();
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first face reads the configuration itself.
+    }
+}
 
 bool open_face(int slot, const LogFont& lf, FaceMetrics& m) {
     FreetypeState& s = state();

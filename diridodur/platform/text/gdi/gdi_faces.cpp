@@ -121,6 +121,9 @@ namespace diridodur::platform::font_engine {
 
 using namespace gdi;
 
+// GDI has its fonts at hand.
+void prepare() {}
+
 bool open_face(int slot, const LogFont& lf, FaceMetrics& m) {
     GdiState& s = state();
     if (slot < 0 || slot >= SLOTS) return false;
