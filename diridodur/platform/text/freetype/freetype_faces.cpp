@@ -1,18 +1,15 @@
-// The FreeType engine's faces: fontconfig finds the face, FreeType opens and sizes it.
+// The FreeType engine's faces: the lookup finds the face, FreeType opens and sizes it.
 #include "diridodur/platform/text/freetype/freetype_faces.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <system_error>
-#include <thread>
 
 namespace diridodur::platform::freetype {
 namespace {
 
 struct FreetypeState {
-    std::thread preparing;  // reads the font configuration ahead of the first face
     bool started = false;
     FT_Library library = nullptr;
     std::array<Face, font_engine::SLOTS> faces;
@@ -26,18 +23,15 @@ FreetypeState& state() {
 // Releases FreeType and fontconfig at exit, so leak checkers see a clean process.
 void finish() {
     FreetypeState& s = state();
-    if (s.preparing.joinable()) s.preparing.join();
     for (int slot = 0; slot < font_engine::SLOTS; ++slot) font_engine::close_face(slot);
     if (s.library != nullptr) FT_Done_FreeType(s.library);
     s.library = nullptr;
-    FcFini();
+    finish_lookup();
 }
 
 bool start(FreetypeState& s) {
     if (!s.started) {
         s.started = true;
-        if (s.preparing.joinable()) s.preparing.join();
-        FcInit();
         if (FT_Init_FreeType(&s.library) != 0) s.library = nullptr;
         std::atexit(finish);
     }
@@ -58,19 +52,7 @@ namespace diridodur::platform::font_engine {
 
 using namespace freetype;
 
-void prepare() {
-    FreetypeState& s = state();
-    if (s.started || s.preparing.joinable()) return;
-    try {
-        s.preparing = std::thread([] { FcInit(); });
-        // A program that ends before its first face still waits for the thread.
-        std::atexit([] {
-            if (state().preparing.joinable()) state().preparing.join();
-        });
-    } catch (const std::system_error&) {
-        // No thread to spare: the first face reads the configuration itself.
-    }
-}
+void prepare() { prepare_lookup(); }
 
 bool open_face(int slot, const LogFont& lf, FaceMetrics& m) {
     FreetypeState& s = state();

@@ -41,6 +41,10 @@ struct FoundFace {
     FT_Matrix shape{ONE, 0, 0, ONE};
 };
 FoundFace find_face(FT_Library library, const LogFont& lf);
+// Starts reading fontconfig's configuration on a thread when the faces remembered from
+// earlier runs cannot be used; releases fontconfig at the end.
+void prepare_lookup();
+void finish_lookup();
 
 // Metrics (font_metrics.cpp).
 struct Sizing {
