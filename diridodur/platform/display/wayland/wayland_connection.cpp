@@ -140,6 +140,7 @@ bool connect_display(std::string& why) {
         why = std::string("cannot connect to the compositor: ") + std::strerror(errno);
         return false;
     }
+    st.drawing = wl_display_create_queue(st.display);
     st.registry = wl_display_get_registry(st.display);
     wl_registry_add_listener(st.registry, &REGISTRY_LISTENER, nullptr);
     // The globals, then what binding them sent (the output's mode and scale, the
@@ -161,25 +162,44 @@ bool connect_display(std::string& why) {
     return true;
 }
 
-bool dispatch_events(int timeout_ms) {
+namespace {
+
+// Dispatches what `queue` (nullptr: the default one) holds already, then waits up to
+// `timeout_ms` for the compositor and reads what it sent into the queues; true with the
+// connection still there. With `end_signals` a signal to end also ends the wait.
+bool read_into_queues(wl_event_queue* queue, int timeout_ms, bool end_signals) {
     wl_display* d = st.display;
-    while (wl_display_prepare_read(d) != 0)
-        if (wl_display_dispatch_pending(d) < 0) return false;
+    while ((queue ? wl_display_prepare_read_queue(d, queue) : wl_display_prepare_read(d)) != 0)
+        if ((queue ? wl_display_dispatch_queue_pending(d, queue) : wl_display_dispatch_pending(d)) < 0) return false;
     // What we asked for must reach the compositor before we wait for its answer.
     while (wl_display_flush(d) < 0 && errno == EAGAIN) {
         pollfd out{wl_display_get_fd(d), POLLOUT, 0};
         poll(&out, 1, -1);
     }
     pollfd in[2] = {{wl_display_get_fd(d), POLLIN, 0}, {end_pipe.read_end, POLLIN, 0}};
-    const int ready = poll(in, end_pipe.read_end >= 0 ? 2 : 1, timeout_ms);
+    const int ready = poll(in, end_signals && end_pipe.read_end >= 0 ? 2 : 1, timeout_ms);
     if (ready > 0 && in[0].revents) {
         if (wl_display_read_events(d) < 0) return false;
     } else {
         wl_display_cancel_read(d);
         if (ready < 0 && errno != EINTR) return false;
     }
-    if (ready > 0 && (in[1].revents & POLLIN)) end_signal_arrived();
-    return wl_display_dispatch_pending(d) >= 0;
+    if (ready > 0 && end_signals && (in[1].revents & POLLIN)) end_signal_arrived();
+    return true;
+}
+
+}  // namespace
+
+bool dispatch_events(int timeout_ms) {
+    wl_display* d = st.display;
+    if (wl_display_dispatch_queue_pending(d, st.drawing) < 0) return false;
+    if (!read_into_queues(nullptr, timeout_ms, true)) return false;
+    return wl_display_dispatch_queue_pending(d, st.drawing) >= 0 && wl_display_dispatch_pending(d) >= 0;
+}
+
+bool dispatch_drawing(int timeout_ms) {
+    return read_into_queues(st.drawing, timeout_ms, false) &&
+           wl_display_dispatch_queue_pending(st.display, st.drawing) >= 0;
 }
 
 void connection_lost() {

@@ -67,12 +67,13 @@ bool take_input(bool wait, std::uint32_t timeout_ms) {
     }
 }
 
-// The compositor's events wait meanwhile, as on the other displays.
+// Input waits meanwhile, as on the other displays; the windows' drawing goes on, so
+// that a frame held for the compositor's configure or frame callback is shown when it
+// comes rather than after the sleep.
 void sleep(std::uint32_t ms) {
-    wl_display_flush(state().display);
-    timespec t{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
-    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
-    }
+    const std::uint64_t end = posix::monotonic_ms() + ms;
+    for (std::uint64_t now = posix::monotonic_ms(); now < end; now = posix::monotonic_ms())
+        if (!dispatch_drawing(static_cast<int>(end - now))) connection_lost();
 }
 
 void end_program(int code) {

@@ -32,6 +32,7 @@ struct ShmBuffer {
     std::size_t bytes = 0;
     std::int32_t width = 0, height = 0;  // in buffer pixels (the library's times the scale)
     bool busy = false;                   // attached and not yet released
+    Hwnd window = 0;                     // the window it shows; 0: a pointer image
     // Rows of the library's framebuffer this buffer does not hold yet: those drawn while
     // the other buffer was on screen (all of them in a new buffer).
     ChangedRows stale{};
@@ -51,6 +52,10 @@ struct Toplevel {
 
 struct WaylandState {
     wl_display* display = nullptr;
+    // What the windows' drawing waits for (configures, frame callbacks, buffer
+    // releases) arrives on a queue of its own, which a sleeping program still serves:
+    // its frames go out when the compositor is ready, while input waits for the program.
+    wl_event_queue* drawing = nullptr;
     wl_registry* registry = nullptr;
     wl_compositor* compositor = nullptr;
     wl_shm* shm = nullptr;
@@ -118,6 +123,8 @@ bool connect_display(std::string& why);
 // Reads and dispatches what the compositor sent, waiting up to `timeout_ms` (-1: no
 // limit, 0: not at all) for something to arrive. False when the connection is gone.
 bool dispatch_events(int timeout_ms);
+// The same for the drawing queue alone, for a program that sleeps.
+bool dispatch_drawing(int timeout_ms);
 // The connection was lost: one line on stderr and the program ends with 0.
 [[noreturn]] void connection_lost();
 

@@ -11,7 +11,12 @@
 namespace diridodur::platform::wayland {
 namespace {
 
-void buffer_release(void* data, wl_buffer*) { static_cast<ShmBuffer*>(data)->busy = false; }
+// Rows held back while both of a window's buffers were on screen go out now.
+void buffer_release(void* data, wl_buffer*) {
+    ShmBuffer& b = *static_cast<ShmBuffer*>(data);
+    b.busy = false;
+    if (b.window) present_toplevel(b.window);
+}
 
 const wl_buffer_listener BUFFER_LISTENER = {buffer_release};
 
@@ -36,6 +41,7 @@ bool make_shm_buffer(ShmBuffer& b, std::int32_t w, std::int32_t h, std::uint32_t
     }
     wl_shm_pool* pool = wl_shm_create_pool(state().shm, fd, static_cast<std::int32_t>(bytes));
     b.buffer = wl_shm_pool_create_buffer(pool, 0, w, h, static_cast<std::int32_t>(stride), format);
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(b.buffer), state().drawing);
     // The buffer keeps the memory; the pool and our descriptor are no longer needed.
     wl_shm_pool_destroy(pool);
     close(fd);

@@ -63,12 +63,13 @@ void copy_band(const Bitmap& fb, ShmBuffer& b, int n, std::int32_t top, std::int
 }
 
 // A buffer the compositor is not reading, of the framebuffer's size times n.
-ShmBuffer* free_buffer(Toplevel& t, const Bitmap& fb, int n) {
+ShmBuffer* free_buffer(Hwnd hwnd, Toplevel& t, const Bitmap& fb, int n) {
     for (ShmBuffer& b : t.buffers) {
         if (b.busy) continue;
         if (b.width != fb.width * n || b.height != fb.height * n) {
             if (!make_shm_buffer(b, fb.width * n, fb.height * n, WL_SHM_FORMAT_XRGB8888)) return nullptr;
             b.stale = all_rows(fb.height);
+            b.window = hwnd;
         }
         return &b;
     }
@@ -92,6 +93,7 @@ void create_toplevel(Hwnd hwnd) {
     t->surface = wl_compositor_create_surface(s.compositor);
     wl_surface_set_user_data(t->surface, data_of(hwnd));
     t->xdg = xdg_wm_base_get_xdg_surface(s.wm_base, t->surface);
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(t->xdg), s.drawing);
     xdg_surface_add_listener(t->xdg, &XDG_SURFACE_LISTENER, data_of(hwnd));
     t->toplevel = xdg_surface_get_toplevel(t->xdg);
     xdg_toplevel_add_listener(t->toplevel, &TOPLEVEL_LISTENER, data_of(hwnd));
@@ -137,7 +139,7 @@ void present_toplevel(Hwnd hwnd) {
     if (!t || !t->surface || !fb || fb->width < 1 || fb->height < 1) return;
     if (t->pending.count == 0 || !t->configured || t->frame) return;
     const int n = state().pixels;
-    ShmBuffer* b = free_buffer(*t, *fb, n);
+    ShmBuffer* b = free_buffer(hwnd, *t, *fb, n);
     if (!b) return;
     // This buffer lacks the rows drawn while the other was shown, and these; the other
     // lacks these.
@@ -159,6 +161,7 @@ void present_toplevel(Hwnd hwnd) {
         wl_surface_damage_buffer(t->surface, 0, band.first * n, b->width, (band.end - band.first) * n);
     }
     t->frame = wl_surface_frame(t->surface);
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(t->frame), state().drawing);
     wl_callback_add_listener(t->frame, &FRAME_LISTENER, data_of(hwnd));
     wl_surface_commit(t->surface);
     b->busy = true;
