@@ -11,13 +11,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+
+#include "tests/helper/file_uri_list.h"
 
 namespace {
 
@@ -31,22 +32,6 @@ struct Drag {
     std::string uris;
     bool accepted = false, answered = false, done = false, finish_accepted = false, data_sent = false;
 };
-
-// A path as a file manager writes it in a URI: unreserved bytes and "/" as they are.
-std::string file_uri(const std::string& path) {
-    static const char* const HEX = "0123456789ABCDEF";
-    std::string uri = "file://";
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || std::strchr("/-._~", c)) {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += HEX[c >> 4];
-            uri += HEX[c & 15];
-        }
-    }
-    return uri;
-}
 
 void send(Drag& d, Atom type, long l1, long l2, long l3, long l4) {
     XEvent e{};
@@ -128,7 +113,7 @@ int main(int argc, char** argv) {
     if (!d.display) return failed("cannot open the display");
     d.target = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
     const long x = std::atol(argv[2]), y = std::atol(argv[3]);
-    for (int i = 4; i < argc; ++i) d.uris += file_uri(argv[i]) + "\r\n";
+    d.uris = test_drag::file_uri_list(argv + 4, argc - 4);
     d.source = XCreateSimpleWindow(d.display, DefaultRootWindow(d.display), 0, 0, 1, 1, 0, 0, 0);
     const char* names[] = {"XdndEnter", "XdndPosition", "XdndStatus",   "XdndDrop",
                            "XdndFinished", "XdndSelection", "text/uri-list", "XdndActionCopy"};

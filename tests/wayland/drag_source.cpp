@@ -12,12 +12,13 @@
 #include <unistd.h>
 #include <wayland-client.h>
 
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+
+#include "tests/helper/file_uri_list.h"
 
 #include "xdg-shell-client-protocol.h"
 
@@ -41,21 +42,6 @@ struct Source {
     std::string uris;
 };
 Source src;
-
-std::string file_uri(const std::string& path) {
-    static const char* const HEX = "0123456789ABCDEF";
-    std::string uri = "file://";
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || std::strchr("/-._~", c)) {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += HEX[c >> 4];
-            uri += HEX[c & 15];
-        }
-    }
-    return uri;
-}
 
 void global(void*, wl_registry* r, std::uint32_t name, const char* iface, std::uint32_t version) {
     if (std::strcmp(iface, wl_compositor_interface.name) == 0)
@@ -175,7 +161,7 @@ int failed(const char* what) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return failed("usage: wayland_drag_source <path>...");
-    for (int i = 1; i < argc; ++i) src.uris += file_uri(argv[i]) + "\r\n";
+    src.uris = test_drag::file_uri_list(argv + 1, argc - 1);
     wl_display* display = wl_display_connect(nullptr);
     if (!display) return failed("no Wayland display");
     wl_registry* registry = wl_display_get_registry(display);

@@ -15,7 +15,7 @@ VIEWER=$(realpath "${1:?$usage}")
 RESOURCES=$(realpath "${2:?$usage}")
 PREFIX=${3:?$usage}
 SAMPLES=$(realpath "${4:?$usage}")
-SOURCE=$(cd "$(dirname "$0")/.." && pwd)/sdl_window/xdnd_drag_source_main.cpp
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 
 skip_unless_tools "the Windows viewer drop test" "xvfb xdotool x11-utils imagemagick g++" \
     Xvfb xdotool xwininfo import convert c++
@@ -24,7 +24,7 @@ skip_unless_tools "the Windows viewer drop test" "xvfb xdotool x11-utils imagema
 export LC_ALL=C.UTF-8
 
 start_wine_test viewer_drop_wine_test "$PREFIX"
-if ! c++ -O1 -o "$WORK/xdnd_drag_source" "$SOURCE" -lX11 2>"$WORK/build.err"; then
+if ! c++ -O1 -I "$ROOT" -o "$WORK/xdnd_drag_source" "$ROOT/tests/sdl_window/xdnd_drag_source_main.cpp" -lX11 2>"$WORK/build.err"; then
     echo "SKIPPED: the drag source did not build (Debian: apt-get install g++ libx11-dev): $(head -n3 "$WORK/build.err")"
     exit 77
 fi
