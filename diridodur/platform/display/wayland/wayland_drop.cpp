@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -20,7 +21,8 @@ namespace diridodur::platform::wayland {
 namespace {
 
 constexpr const char* URI_LIST = "text/uri-list";
-// How long a dragging client may take to hand over its list, and the longest list read.
+// How long a dragging client may take to hand over its whole list (the program waits
+// meanwhile), and the longest list read.
 constexpr int READ_WAIT_MS = 2000;
 constexpr std::size_t MAX_LIST_BYTES = 1 << 20;
 
@@ -72,13 +74,16 @@ void device_enter(void*, wl_data_device*, std::uint32_t serial, wl_surface* surf
 void device_leave(void*, wl_data_device*) { forget_drag(); }
 void device_motion(void*, wl_data_device*, std::uint32_t, wl_fixed_t, wl_fixed_t) {}
 
-// The list as the dragging client writes it, up to its end or the time given it.
+// The list as the dragging client writes it, up to its end or the time given it in all.
 std::string read_list(int fd) {
     std::string list;
     char buffer[4096];
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(READ_WAIT_MS);
     while (list.size() < MAX_LIST_BYTES) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
         pollfd p{fd, POLLIN, 0};
-        const int ready = poll(&p, 1, READ_WAIT_MS);
+        const int ready = poll(&p, 1, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) break;
         const ssize_t n = read(fd, buffer, sizeof buffer);
