@@ -189,8 +189,8 @@ void open_chosen_file() {
     if (!path.empty()) open_file(path);
 }
 
-// A file dropped on the window opens as if it had been chosen; of several dropped
-// together, the first, as the chooser gives one.
+// A file dropped on the window opens as if it had been chosen; of several waiting
+// (dropped together), the first, as the chooser gives one.
 void open_dropped_file() {
     const std::filesystem::path first = next_dropped_file();
     while (!next_dropped_file().empty()) {
