@@ -11,6 +11,7 @@
 #include "diridodur/graphics/data_folder.h"
 #include "diridodur/graphics/date_time.h"
 #include "diridodur/graphics/drawing.h"
+#include "diridodur/graphics/dropped_files.h"
 #include "diridodur/graphics/file_chooser.h"
 #include "diridodur/graphics/html_color.h"
 #include "diridodur/graphics/key_codes.h"

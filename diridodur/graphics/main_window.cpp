@@ -4,6 +4,7 @@
 
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/drawing_internal.h"  // the background colour clear_screen fills with
+#include "diridodur/graphics/dropped_files_internal.h"  // the window procedure notes dropped files
 #include "diridodur/graphics/input_records_internal.h"  // the window procedure records the input
 #include "diridodur/graphics/line_style_internal.h"  // clear_screen puts the pen width back after its wide line
 #include "diridodur/graphics/main_window_internal.h"
@@ -71,6 +72,7 @@ std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std
         case WM_CLOSE:
             destroy_window(win.window);
             break;
+        case WM_DROPFILES: record_dropped_files(static_cast<Hdrop>(wparam)); break;
         default: record_input_message(message, wparam, lparam); break;
     }
     return def_window_proc(window, message, wparam, lparam);

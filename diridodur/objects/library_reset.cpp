@@ -5,6 +5,7 @@
 #include "diridodur/graphics/base_directory_internal.h"  // its reset, for the library-wide one
 #include "diridodur/graphics/drawing.h"
 #include "diridodur/graphics/drawing_internal.h"  // its reset, for the library-wide one
+#include "diridodur/graphics/dropped_files_internal.h"  // its reset, for the library-wide one
 #include "diridodur/graphics/input_records_internal.h"  // its reset, for the library-wide one
 #include "diridodur/graphics/keyboard.h"
 #include "diridodur/graphics/keyboard_internal.h"  // its reset, for the library-wide one
@@ -40,6 +41,7 @@
 #include "diridodur/platform/window/cursor.h"
 #include "diridodur/platform/raster/device_context.h"
 #include "diridodur/platform/text/font.h"
+#include "diridodur/platform/window/file_drops.h"
 #include "diridodur/platform/window/input_state.h"
 #include "diridodur/platform/window/messages.h"
 #include "diridodur/platform/system/process.h"
@@ -69,6 +71,7 @@ void reset_library() {
     reset_saved_surface();
     reset_main_window_state();
     reset_input_records();
+    reset_dropped_files();
     reset_line_style();
     reset_pointer_state();
     reset_drawing_state();
@@ -84,6 +87,7 @@ void reset_library() {
     platform::reset_device_contexts();
     platform::reset_windows();
     platform::reset_message_queue();
+    platform::reset_file_drops();
     platform::reset_input_state();
     platform::reset_process_state();
 }

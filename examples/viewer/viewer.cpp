@@ -189,6 +189,15 @@ void open_chosen_file() {
     if (!path.empty()) open_file(path);
 }
 
+// A file dropped on the window opens as if it had been chosen; of several waiting
+// (dropped together), the first, as the chooser gives one.
+void open_dropped_file() {
+    const std::filesystem::path first = next_dropped_file();
+    while (!next_dropped_file().empty()) {
+    }
+    if (!first.empty()) open_file(first);
+}
+
 bool ends_with_bmp(const std::filesystem::path& path) { return upper(path_printable_text(path.extension())) == ".BMP"; }
 
 // The picture as shown into a BMP file the user names: the file's own pixels while it
@@ -318,6 +327,7 @@ int run(const std::string& file) {
         run_event_pass();
         if (!main_window_open() || !take_clicks()) break;
         if (!take_keys()) break;
+        open_dropped_file();
         follow_drag();
         if (tiled() != st.shown_tiled) repaint();  // the check box was clicked
         wait_for_message(IDLE_WAIT_MS);

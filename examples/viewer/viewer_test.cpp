@@ -374,6 +374,35 @@ TEST_F(Viewer, FilesThatCannotBeLoadedAreReportedAndTheNextOneOpens) {
     run_viewer();
 }
 
+// A file dropped on the window opens as a chosen one does, whatever its name; of
+// several dropped together, the first; one that cannot be loaded is reported as a
+// chosen one is.
+TEST_F(Viewer, ADroppedFileOpensAsIfChosen) {
+    const Pic src = small_picture();
+    const std::filesystem::path odd = dir / u8name("100% sure, \xC3\xA9t\xC3\xA9 #2.bmp");
+    write_bmp24(odd, src);
+    const std::string good = sample("bmp/random_37x23.bmp");
+    const Pic p = read_bmp24(good);
+    // Each drop is followed by a move off the buttons, so that the checks come after
+    // the drop's work, as after a key.
+    hl::drop_files({utf8_text(odd)});
+    dt::move_to(700, 100);
+    dt::expect_value("STATUS", "100% sure, \xE9t\xE9 #2.bmp   6 x 5  100 %   as loaded");
+    expect_shown(src);
+    hl::drop_files({good, utf8_text(odd)});
+    dt::move_to(700, 101);
+    dt::expect_value("STATUS", "random_37x23.bmp   37 x 23  100 %   as loaded");
+    expect_shown(p);
+    hl::drop_files({sample("bmp/bits8.bmp")});
+    dt::move_to(700, 100);
+    dt::expect_message_box("Cannot load 8 bit bmp files !");
+    dt::expect_value("STATUS", "Could not load bits8.bmp");
+    expect_nothing_shown(36, 22);
+    dt::click("EXIT");
+    run_viewer();
+    EXPECT_TRUE(hl::file_choosers().empty());
+}
+
 TEST_F(Viewer, CancelledOrFailedChooserKeepsThePicture) {
     const Pic src = small_picture();
     write_bmp24(dir / "small.bmp", src);

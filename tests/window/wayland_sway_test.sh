@@ -8,19 +8,23 @@
 # by the compositor end it with 0, as do SIGTERM and the desktop going away; at scale 2
 # every pixel is a 2 x 2 block. The gallery's first frame is its reference; its message
 # box (zenity's) answers, and a click after it acts. The viewer shows a 4032 x 3024 JPEG
-# fitted to its picture area.
+# fitted to its picture area, and a picture dragged onto it from our own drag source
+# (a name with a blank, a percent sign and an é).
 # Usage: wayland_sway_test.sh <hueprobe> <gallery> <viewer> <resource folder> <input devices helper> <reference folder>
+#        <drag source> <samples folder>
 # Exit 77 (skipped) only when sway, grim, wtype, wl-clipboard, jq or ImageMagick are missing.
 set -u
 source "$(dirname "$0")/lib.sh"
 
-usage="usage: wayland_sway_test.sh <hueprobe> <gallery> <viewer> <resource folder> <input devices helper> <reference folder>"
+usage="usage: wayland_sway_test.sh <hueprobe> <gallery> <viewer> <resource folder> <input devices helper> <reference folder> <drag source> <samples folder>"
 HUEPROBE=${1:?$usage}
 GALLERY=${2:?$usage}
 VIEWER=${3:?$usage}
 RESOURCES=${4:?$usage}
 DEVICES=${5:?$usage}
 REFERENCE=${6:?$usage}
+DRAG=${7:?$usage}
+SAMPLES=${8:?$usage}
 
 skip_unless_tools "the Wayland test" "sway grim wtype wl-clipboard jq imagemagick" \
     sway swaymsg grim wtype wl-paste jq convert compare setpriv
@@ -30,7 +34,7 @@ start_work wayland_sway_test
 # The programs and their files where the desktop's user can read them.
 mkdir -p "$WORK/programs"
 cp -r "$RESOURCES" "$WORK/programs/resources"
-cp "$HUEPROBE" "$GALLERY" "$VIEWER" "$DEVICES" "$WORK/programs/"
+cp "$HUEPROBE" "$GALLERY" "$VIEWER" "$DEVICES" "$DRAG" "$WORK/programs/"
 chmod -R a+rX "$WORK/programs"
 DEV=$WORK/programs/$(basename "$DEVICES")
 
@@ -184,6 +188,53 @@ window_shot wall
 expect_wall_fitted wall "$(viewer_area_x wall)"
 as_desktop_user swaymsg -q "[app_id=$APP] kill"
 expect_app_end "the viewer closed by the compositor"
+
+# ---- a picture dragged onto the viewer ------------------------------------------------------
+# Pressed on the drag source's window, moved over the viewer's picture area and let go:
+# the viewer takes the text/uri-list, opens the file and names it in its title.
+DROPPED="$WORK/pictures/dropped 100% é.bmp"
+cp "$SAMPLES/bmp/random_37x23.bmp" "$DROPPED"
+convert "$DROPPED" "$WORK/dropped-file.png" 2>/dev/null
+chmod -R a+rX "$WORK/pictures"
+start_app "$(basename "$VIEWER")"
+as_desktop_user "$WORK/programs/$(basename "$DRAG")" "$DROPPED" >"$WORK/drag.out" 2>&1 &
+DRAG_PID=$!
+for _ in $(seq 100); do grep -q ready "$WORK/drag.out" && break; sleep 0.05; done
+read -r DX DY _ _ <<<"$(wl_window drag-source 5)"
+if [[ -n "${DX:-}" ]]; then
+    sleep 0.3  # the compositor places a floating window once it is shown
+    read -r DX DY _ _ <<<"$(wl_window drag-source 5)"
+    wl_move $((DX + 50)) $((DY + 50))
+    sleep 0.1
+    as_desktop_user swaymsg -q seat seat0 cursor press button1
+    for _ in $(seq 50); do grep -q dragging "$WORK/drag.out" && break; sleep 0.05; done
+    for step in 1 2 3 4; do  # a hand's path to the picture area
+        wl_move $((WX + WW - 150 * step / 4)) $((WY + 300))
+        sleep 0.1
+    done
+    as_desktop_user swaymsg -q seat seat0 cursor release button1
+    wait "$DRAG_PID" && pass "the viewer took the drop and finished it" || fail "the drag: $(cat "$WORK/drag.out")"
+    wl_move 1023 767
+    want="dropped 100% é.bmp - Diridodur viewer"
+    for _ in $(seq 50); do
+        title=$(as_desktop_user swaymsg -t get_tree | jq -r --arg id "$APP" '[.. | objects | select(.app_id? == $id) | .name] | first')
+        [[ "$title" == "$want" ]] && break
+        sleep 0.1
+    done
+    [[ "$title" == "$want" ]] && pass "the title is \"$title\"" || fail "the title is \"$title\", expected \"$want\""
+    window_shot dropped
+    area=$(viewer_area_x dropped)
+    for p in "0 0" "36 22"; do
+        read -r a b <<<"$p"
+        expect_pixel dropped $((area + (WW - area - 37) / 2 + a)) $((326 + b)) \
+            "$(rgb_of "$WORK/dropped-file.png" "$a" "$b")" "the dropped picture's pixel ($a, $b)"
+    done
+else
+    fail "the drag source showed no window: $(cat "$WORK/drag.out")"
+    kill "$DRAG_PID" 2>/dev/null
+fi
+as_desktop_user swaymsg -q "[app_id=$APP] kill"
+expect_app_end "the viewer closed by the compositor after the drop"
 
 # ---- the desktop goes away -----------------------------------------------------------------
 start_hueprobe

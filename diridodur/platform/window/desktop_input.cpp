@@ -1,5 +1,6 @@
 #include "diridodur/platform/window/desktop_input.h"
 
+#include "diridodur/platform/window/file_drops.h"
 #include "diridodur/platform/window/input_state.h"
 #include "diridodur/platform/window/messages.h"
 #include "diridodur/platform/window/window.h"
@@ -78,6 +79,12 @@ bool report_close_all() {
 }
 
 void report_exposed(Hwnd hwnd) { invalidate(hwnd, false); }
+
+void report_files_dropped(Hwnd hwnd, const std::vector<std::string>& desktop_paths) {
+    if (!is_window(hwnd)) return;
+    const Hdrop drop = store_drop(desktop_paths);
+    if (drop != 0 && !post_input_message(hwnd, WM_DROPFILES, drop, 0)) finish_drop(drop);
+}
 
 void report_activation(Hwnd hwnd, bool active) {
     if (active) set_active_window(hwnd);

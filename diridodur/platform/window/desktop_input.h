@@ -7,6 +7,8 @@
 // keys, and keys go to the focus window or else the active one.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "diridodur/platform/handles.h"
 
@@ -30,6 +32,10 @@ void report_close(Hwnd hwnd);    // the user or the desktop asks the window to c
 // close. False when it has none left.
 bool report_close_all();
 void report_exposed(Hwnd hwnd);  // uncovered: it gets WM_PAINT once nothing else waits
+// Files were dropped on the window (their paths as the desktop spells them, UTF-8):
+// one WM_DROPFILES message for them all (window/file_drops.h). A drop of no files, or
+// on no window of ours, is nothing.
+void report_files_dropped(Hwnd hwnd, const std::vector<std::string>& desktop_paths);
 // The window became the desktop's active window, or stopped being it.
 void report_activation(Hwnd hwnd, bool active);
 

@@ -34,6 +34,8 @@ inline constexpr std::uint32_t WM_RBUTTONDOWN = 0x0204;
 inline constexpr std::uint32_t WM_RBUTTONUP = 0x0205;
 inline constexpr std::uint32_t WM_MBUTTONDOWN = 0x0207;
 inline constexpr std::uint32_t WM_MBUTTONUP = 0x0208;
+// Files were dropped on the window: wparam is the drop (window/file_drops.h).
+inline constexpr std::uint32_t WM_DROPFILES = 0x0233;
 
 // WM_SETCURSOR's hit-test code for the client area.
 inline constexpr std::intptr_t HTCLIENT = 1;

@@ -6,6 +6,7 @@
 #include "diridodur/platform/raster/bitmap_internal.h"  // a resized window keeps its framebuffer's pixels
 #include "diridodur/platform/text/desktop_text.h"
 #include "diridodur/platform/raster/device_context.h"
+#include "diridodur/platform/window/file_drops.h"
 #include "diridodur/platform/window/messages.h"
 
 namespace diridodur::platform {
@@ -334,6 +335,10 @@ std::intptr_t def_window_proc(Hwnd hwnd, std::uint32_t msg, std::uintptr_t wpara
             if (w) w->invalid = false;
             return 0;
         case WM_SETCURSOR:
+            return 0;
+        case WM_DROPFILES:
+            // Read by the window procedure before it came here, if at all.
+            finish_drop(static_cast<Hdrop>(wparam));
             return 0;
         default:
             return 0;

@@ -7,6 +7,7 @@
 #include "diridodur/platform/display/display_core.h"
 #include "diridodur/platform/window/cursor.h"
 #include "diridodur/platform/window/desktop_input.h"
+#include "diridodur/platform/window/file_drops.h"
 #include "diridodur/platform/raster/device_context.h"
 #include "diridodur/platform/window/input_state.h"
 #include "diridodur/platform/window/messages.h"
@@ -19,7 +20,7 @@
 namespace diridodur::platform::headless {
 namespace {
 
-enum class ActionKind { move, button_down, button_up, key_down, key_up, deactivate, activate, hide, show, close, wait, capture, call };
+enum class ActionKind { move, button_down, button_up, key_down, key_up, deactivate, activate, hide, show, close, wait, capture, call, drop };
 
 struct Action {
     ActionKind kind;
@@ -27,6 +28,7 @@ struct Action {
     std::int32_t b = 0;
     bool with_previous = false;  // happens at the same moment as the action before it
     std::function<void()> step;  // what a call action runs
+    std::vector<std::string> paths;  // what a drop action drops
 };
 
 struct HeadlessState {
@@ -104,6 +106,7 @@ void apply(const Action& act) {
         case ActionKind::show: show_window(first_window(), SW_SHOW); break;
         case ActionKind::close: report_close(first_window()); break;
         case ActionKind::capture: hs.captures.push_back(window_pixels()); break;
+        case ActionKind::drop: report_files_dropped(first_window(), act.paths); break;
         case ActionKind::wait:
         case ActionKind::call: break;
     }
@@ -211,7 +214,7 @@ void screen_size(std::int32_t& w, std::int32_t& h) {
 
 void warp(std::int32_t x, std::int32_t y) {
     // Moving the pointer makes the desktop report a movement, as a hand would.
-    hs.script.push_front(Action{ActionKind::move, x, y, false, {}});
+    hs.script.push_front(Action{ActionKind::move, x, y, false, {}, {}});
     input_pointer_moved(x, y);
 }
 
@@ -298,9 +301,10 @@ bool free_console() {
 
 std::string layout_name() { return hs.layout; }
 
-void push(ActionKind kind, std::int32_t a = 0, std::int32_t b = 0, std::function<void()> step = {}) {
+void push(ActionKind kind, std::int32_t a = 0, std::int32_t b = 0, std::function<void()> step = {},
+          std::vector<std::string> paths = {}) {
     const bool together = hs.in_burst && hs.burst_started && kind != ActionKind::wait;
-    hs.script.push_back(Action{kind, a, b, together, std::move(step)});
+    hs.script.push_back(Action{kind, a, b, together, std::move(step), std::move(paths)});
     if (hs.in_burst) hs.burst_started = true;
 }
 
@@ -311,6 +315,7 @@ void install(std::int32_t screen_width, std::int32_t screen_height) {
     reset_device_contexts();
     reset_cursors();
     reset_message_queue();
+    reset_file_drops();
     reset_input_state();
     reset_process_state();
     hs = HeadlessState{};
@@ -353,6 +358,7 @@ void show() { push(ActionKind::show); }
 void close_window() { push(ActionKind::close); }
 void wait_ms(std::uint32_t ms) { push(ActionKind::wait, static_cast<std::int32_t>(ms)); }
 void capture() { push(ActionKind::capture); }
+void drop_files(const std::vector<std::string>& paths) { push(ActionKind::drop, 0, 0, {}, paths); }
 void run_when_reached(std::function<void()> step) { push(ActionKind::call, 0, 0, std::move(step)); }
 void start_burst() {
     hs.in_burst = true;

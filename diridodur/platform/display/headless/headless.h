@@ -54,6 +54,9 @@ void show();
 void close_window();
 void wait_ms(std::uint32_t ms);  // the next action happens only once this much time has passed
 void capture();                  // keeps a copy of the first window's pixels, see captures()
+// Drops files on the first window, as a file manager does: their paths as the desktop
+// spells them (UTF-8), in the order given.
+void drop_files(const std::vector<std::string>& paths);
 // Runs `step` when the program reaches this point of the script (as a wait ends there
 // and is no input). The actions `step` scripts happen next, before the rest of the
 // script, so an action can be worked out from what the program shows at that moment.

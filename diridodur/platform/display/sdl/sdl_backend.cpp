@@ -68,6 +68,10 @@ struct SdlState {
     // The program was asked to end (a signal, the session, a window destroyed from
     // outside); dialogs give way to its loop from then on.
     bool end_requested = false;
+    // The files of a drop under way: SDL hands them over one event each between the
+    // drop's begin and complete events.
+    std::vector<std::string> dropped;
+    bool in_drop = false;
 };
 SdlState st;
 
@@ -360,6 +364,30 @@ bool destroyed_event(const SDL_Event& e) {
     return false;
 }
 
+// SDL's drop events: the files dropped on one of our windows become one drop. SDL
+// owns no copy of a file name it hands over, so it is freed here whatever becomes of
+// it. `taken` false: a dialog has the input, and the drop is nobody's.
+bool drop_event(const SDL_DropEvent& e, bool taken) {
+    const Hwnd hwnd = hwnd_of(e.windowID);
+    if (e.file) {
+        if (taken && e.type == SDL_DROPFILE) st.dropped.emplace_back(e.file);
+        SDL_free(e.file);
+    }
+    if (e.type == SDL_DROPBEGIN) {
+        st.dropped.clear();
+        st.in_drop = true;
+        return false;
+    }
+    // A file outside a begin and complete pair is a drop of its own.
+    if (e.type != SDL_DROPCOMPLETE && st.in_drop) return false;
+    std::vector<std::string> files;
+    files.swap(st.dropped);
+    st.in_drop = false;
+    if (!taken || files.empty() || !is_window(hwnd)) return false;
+    report_files_dropped(hwnd, files);
+    return true;
+}
+
 // True when the event became user input for the program.
 bool deliver(const SDL_Event& e) {
     switch (e.type) {
@@ -371,6 +399,10 @@ bool deliver(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: return button_event(e.button);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return key_event(e.key);
+        case SDL_DROPBEGIN:
+        case SDL_DROPFILE:
+        case SDL_DROPTEXT:
+        case SDL_DROPCOMPLETE: return drop_event(e.drop, true);
         default: return false;  // wheel, text, devices, clipboard...: nothing the library reads
     }
 }
@@ -400,6 +432,10 @@ void during_dialog(const SDL_Event& e) {
         case SDL_QUIT: quit_event(); break;
         case SDL_SYSWMEVENT: destroyed_event(e); break;
         case SDL_WINDOWEVENT: window_event(e.window); break;
+        case SDL_DROPBEGIN:
+        case SDL_DROPFILE:
+        case SDL_DROPTEXT:
+        case SDL_DROPCOMPLETE: drop_event(e.drop, false); break;
         default: let_go_during_dialog(e); break;
     }
 }
@@ -585,6 +621,9 @@ bool install(std::string& error) {
     }
     // The library reads virtual keys only; no input method is needed.
     SDL_StopTextInput();
+    // Files dropped on a window are the program's; dropped text is not read.
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
     st = SdlState{};
     st.scale = decide_scale();
     if (wake.type == 0) {

@@ -157,8 +157,10 @@ bool connect_display(std::string& why) {
         return false;
     }
     watch_end_signals();
-    if (st.seat && st.data_device_manager)
+    if (st.seat && st.data_device_manager) {
         st.data_device = wl_data_device_manager_get_data_device(st.data_device_manager, st.seat);
+        watch_drops(st.data_device);
+    }
     return true;
 }
 

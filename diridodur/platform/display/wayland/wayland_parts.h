@@ -158,4 +158,7 @@ void apply_cursor();
 // The clipboard.
 bool set_clipboard_text(const std::string& text);
 
+// Files dropped on our windows, offered through the seat's data device.
+void watch_drops(wl_data_device* device);
+
 }  // namespace diridodur::platform::wayland

@@ -23,6 +23,7 @@
 
 // Last: its macros would rename the platform's own constants above.
 #include "diridodur/platform/system/win32/windows_api.h"
+#include <shellapi.h>
 
 // This display is the desktop's on the system it is built for.
 bool diridodur::platform::install_desktop_display(std::string& error) { return win32::install(error); }
@@ -144,6 +145,8 @@ NativeWindow create(Hwnd hwnd) {
                              r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
     set_placing(false);
+    // Files dropped from Explorer (or, under Wine, from any X program) come as WM_DROPFILES.
+    if (w) DragAcceptFiles(w, TRUE);
     if (!w) {
         if (!st.reported_create_failure)
             std::fprintf(stderr, "%s: could not make a window (error %lu)\n", program_name().c_str(), GetLastError());

@@ -1,12 +1,14 @@
 // The native windows' messages as the platform's raw input facts: the pointer, the
 // buttons and keys (with the key state as of each message), close, uncover,
-// activation, moves and sizes the desktop made. The window procedure only takes
+// activation, moves and sizes the desktop made, files dropped. The window procedure only takes
 // facts; they are reported when the program next looks for input, so the desktop
 // rules stay in the platform's input layer and no platform call is re-entered.
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "diridodur/platform/system/win32/wide_text.h"
 #include "diridodur/platform/window/desktop_input.h"
 #include "diridodur/platform/window/input_state.h"
 #include "diridodur/platform/display/display_core.h"
@@ -15,6 +17,7 @@
 
 // Last: its macros would rename the platform's own constants above.
 #include "diridodur/platform/system/win32/windows_api.h"
+#include <shellapi.h>
 #include <windowsx.h>
 
 namespace diridodur::platform::win32 {
@@ -26,12 +29,17 @@ constexpr wchar_t CLASS_NAME[] = L"diridodur window";
 // between two looks, since motion merges with the motion just before it. Beyond it,
 // new facts are dropped.
 constexpr std::size_t MAX_FACTS = 4096;
+// Drops between two looks: more than any hand drops; beyond it the oldest not yet
+// reported is overwritten.
+constexpr std::size_t MAX_DROPS = 8;
 
 struct MessagesState {
     bool registered = false;
     std::array<NativeFact, MAX_FACTS> facts{};
     std::size_t count = 0;
     std::array<NativeFact, MAX_FACTS> reporting{};  // the facts of the look being reported
+    std::array<std::vector<std::string>, MAX_DROPS> drops{};  // the files of drop facts, by slot
+    std::size_t next_drop = 0;
     bool placing = false;
     bool end_requested = false;
     DWORD main_thread = 0;
@@ -79,6 +87,24 @@ void take_key(Hwnd hwnd, UINT msg, WPARAM wp) {
     if (msg == WM_SYSKEYDOWN && vk == VK_F4) take(NativeFact{Fact::close, hwnd});
 }
 
+// The desktop's drop: its files' names (UTF-16, in full) as desktop text, kept for
+// the fact; the drop itself is let go at once.
+void take_drop(Hwnd hwnd, HDROP drop) {
+    std::vector<std::string> files;
+    const UINT n = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < n; ++i) {
+        std::wstring name(DragQueryFileW(drop, i, nullptr, 0), L'\0');
+        if (name.empty()) continue;
+        DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size() + 1));
+        files.push_back(wide_to_utf8(name));
+    }
+    DragFinish(drop);
+    const std::size_t slot = ms.next_drop;
+    ms.next_drop = (ms.next_drop + 1) % MAX_DROPS;
+    ms.drops[slot] = std::move(files);
+    take(NativeFact{Fact::dropped, hwnd, static_cast<std::int32_t>(slot)});
+}
+
 LRESULT CALLBACK window_messages(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     const Hwnd hwnd = hwnd_of(w);
     if (hwnd == 0) return DefWindowProcW(w, msg, wp, lp);
@@ -96,6 +122,7 @@ LRESULT CALLBACK window_messages(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SYSKEYDOWN:
         case WM_SYSKEYUP: take_key(hwnd, msg, wp); return 0;
         case WM_CLOSE: take(NativeFact{Fact::close, hwnd}); return 0;
+        case WM_DROPFILES: take_drop(hwnd, reinterpret_cast<HDROP>(wp)); return 0;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             BeginPaint(w, &ps);
@@ -169,6 +196,12 @@ bool report(const NativeFact& f) {
             if (window_style(f.hwnd) & (WS_THICKFRAME | WS_MAXIMIZE)) follow_client_size(f.hwnd, f.a, f.b);
             return false;
         case Fact::end: ms.end_requested = true; return report_close_all();
+        case Fact::dropped: {
+            std::vector<std::string> files;
+            files.swap(ms.drops[static_cast<std::size_t>(f.a)]);
+            report_files_dropped(f.hwnd, files);
+            return !files.empty();
+        }
     }
     return false;
 }
