@@ -9,7 +9,8 @@
 
 #include <string>
 
-// Every SDL function the display calls; a new call is added here.
+// Every SDL function the display calls; a new call is added here (a call missing from
+// the list fails to link, naming it).
 #define DIRIDODUR_SDL_CALLS(X) \
     X(SDL_ConvertPixels) \
     X(SDL_CreateColorCursor) \
@@ -22,6 +23,7 @@
     X(SDL_FillRect) \
     X(SDL_FreeCursor) \
     X(SDL_FreeSurface) \
+    X(SDL_free) \
     X(SDL_GetCurrentVideoDriver) \
     X(SDL_GetCursor) \
     X(SDL_GetDesktopDisplayMode) \
@@ -89,6 +91,7 @@ bool open_sdl_library(std::string& why);
 #define SDL_FillRect ::diridodur::platform::sdl::sdl_library.SDL_FillRect
 #define SDL_FreeCursor ::diridodur::platform::sdl::sdl_library.SDL_FreeCursor
 #define SDL_FreeSurface ::diridodur::platform::sdl::sdl_library.SDL_FreeSurface
+#define SDL_free ::diridodur::platform::sdl::sdl_library.SDL_free
 #define SDL_GetCurrentVideoDriver ::diridodur::platform::sdl::sdl_library.SDL_GetCurrentVideoDriver
 #define SDL_GetCursor ::diridodur::platform::sdl::sdl_library.SDL_GetCursor
 #define SDL_GetDesktopDisplayMode ::diridodur::platform::sdl::sdl_library.SDL_GetDesktopDisplayMode
