@@ -21,6 +21,8 @@ struct Window {
     Rect outer;  // screen coordinates
     Rect frame;  // frame thickness on each side (left, top, right, bottom)
     bool visible = false;
+    bool full_screen = false;  // asked of the desktop, see set_window_full_screen
+    bool resizable = false;    // by the desktop, see set_window_resizable
     bool invalid = false;
     bool erase = false;
     Bitmap framebuffer;
@@ -252,6 +254,34 @@ std::string get_window_text(Hwnd hwnd) {
 std::uint32_t window_style(Hwnd hwnd) {
     Window* w = find_window(hwnd);
     return w ? w->style : 0;
+}
+
+bool set_window_full_screen(Hwnd hwnd, bool on) {
+    Window* w = find_window(hwnd);
+    if (!w) return false;
+    if (w->full_screen == on) return true;
+    w->full_screen = on;
+    notify(hwnd, WindowChange::full_screen);
+    return true;
+}
+
+bool window_full_screen(Hwnd hwnd) {
+    Window* w = find_window(hwnd);
+    return w && w->full_screen;
+}
+
+bool set_window_resizable(Hwnd hwnd, bool on) {
+    Window* w = find_window(hwnd);
+    if (!w) return false;
+    if (w->resizable == on) return true;
+    w->resizable = on;
+    notify(hwnd, WindowChange::resizable);
+    return true;
+}
+
+bool window_resizable(Hwnd hwnd) {
+    Window* w = find_window(hwnd);
+    return w && (w->resizable || (w->style & WS_THICKFRAME));
 }
 
 std::uint32_t window_ex_style(Hwnd hwnd) {
