@@ -1,5 +1,6 @@
 #include "viewer.h"
 
+#include <array>
 #include <vector>
 
 #include <diridodur/diridodur.h>
@@ -61,29 +62,26 @@ void add_button(const std::string& name, const std::string& caption, std::int32_
 
 void create_controls() {
     st = ViewerState{};
+    // The commands above the effects, each a button with its keys in its caption.
+    constexpr std::array<std::array<const char*, 2>, 11> COMMANDS = {{
+        {"OPEN", "Open (O)"},
+        {"PREVIOUS", "Previous (PgUp)"},
+        {"NEXT", "Next (PgDn)"},
+        {"FIT", "Fit (F)"},
+        {"ACTUAL", "100 % (1)"},
+        {"TURNLEFT", "Turn left (J)"},
+        {"TURNRIGHT", "Turn right (K)"},
+        {"FULLSCREEN", "Full screen (M, F11)"},
+        {"SLIDESHOW", "Slideshow (P)"},
+        {"UNDO", "Undo (Z)"},
+        {"SAVE", "Save as BMP (W)"},
+    }};
     std::int32_t y = MARGIN;
-    add_button("OPEN", "Open (O)", y);
-    y += ROW;
-    add_button("PREVIOUS", "Previous (PgUp)", y);
-    y += ROW;
-    add_button("NEXT", "Next (PgDn)", y);
-    y += ROW;
-    add_button("FIT", "Fit (F)", y);
-    y += ROW;
-    add_button("ACTUAL", "100 % (1)", y);
-    y += ROW;
-    add_button("TURNLEFT", "Turn left (J)", y);
-    y += ROW;
-    add_button("TURNRIGHT", "Turn right (K)", y);
-    y += ROW;
-    add_button("FULLSCREEN", "Full screen (M, F11)", y);
-    y += ROW;
-    add_button("SLIDESHOW", "Slideshow (P)", y);
-    y += ROW;
-    add_button("UNDO", "Undo (Z)", y);
-    y += ROW;
-    add_button("SAVE", "Save as BMP (W)", y);
-    y += ROW + 8;
+    for (const auto& [name, caption] : COMMANDS) {
+        add_button(name, caption, y);
+        y += ROW;
+    }
+    y += 8;
     for (const Effect& e : EFFECTS) {
         add_button(e.object, std::string(e.caption) + " (" + e.key + ")", y);
         y += ROW;

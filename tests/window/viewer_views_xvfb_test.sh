@@ -60,24 +60,27 @@ run_of() {
             END { if (first == "") print "- 0"; else print first + x0, n }'
 }
 
+# expect_run MODE SHOT COLOUR WIDTH FROM TO WHAT: on the area's middle row of the shot,
+# COLOUR runs for WIDTH pixels from a column between FROM and TO.
+expect_run() {
+    local first n
+    read -r first n <<<"$(run_of "$2" $((676 / 2)) "$AREA_X" 1019 "$3")"
+    ((n == $4 && first >= $5 && first <= $6)) && pass "$1: $7 ($n pixels from $first)" ||
+        fail "$1: $7: $n pixels from $first, expected $4 from $5 to $6"
+}
+
 check_zoom() {  # mode
     start_viewer "$WORK/wide.png"
     shot fitted
-    local area_x area_w cx cy first n
-    area_x=$(viewer_area_x fitted)
-    area_w=$((1020 - area_x))
-    cx=$((area_x + area_w / 2))
-    cy=$((676 / 2))
+    local cx cy=$((676 / 2))
+    AREA_X=$(viewer_area_x fitted)
+    cx=$((AREA_X + (1020 - AREA_X) / 2))
     xdotool key 1
     sleep 1.5
     shot z100
     # The file's centre at the area's centre, within a pixel: the red block ends there.
-    read -r first n <<<"$(run_of z100 "$cy" "$area_x" 1019 "$RED")"
-    ((n == 10 && first >= cx - 11 && first <= cx - 9)) &&
-        pass "$1: at 100 % the 10-pixel block is 10 pixels wide at the area's centre ($first)" ||
-        fail "$1: at 100 % the red run on row $cy is $n pixels from $first (centre $cx)"
-    read -r first n <<<"$(run_of z100 "$cy" "$area_x" 1019 "$BLUE")"
-    ((n == 10)) && pass "$1: its blue neighbour too" || fail "$1: at 100 % the blue run is $n pixels"
+    expect_run "$1" z100 "$RED" 10 $((cx - 11)) $((cx - 9)) "at 100 % the 10-pixel block is 10 wide at the area's centre"
+    expect_run "$1" z100 "$BLUE" 10 $((cx - 1)) $((cx + 1)) "and its blue neighbour after it"
     # Two notches up with the pointer on the block's right edge: 200 %, that edge stays.
     xdotool mousemove "$cx" "$cy"
     sleep 0.2
@@ -88,11 +91,8 @@ check_zoom() {  # mode
     xdotool mousemove 1270 790
     sleep 0.3
     shot z200
-    read -r first n <<<"$(run_of z200 "$cy" "$area_x" 1019 "$RED")"
-    ((n == 20 && first >= cx - 22 && first <= cx - 18)) &&
-        pass "$1: at 200 % the block is 20 pixels wide, still under the pointer ($first)" ||
-        fail "$1: at 200 % the red run is $n pixels from $first (pointer at $cx)"
-    expect_pixel z200 5 690 "$PANEL" "$1: the status line"
+    expect_run "$1" z200 "$RED" 20 $((cx - 22)) $((cx - 18)) "at 200 % the block is 20 wide, still under the pointer"
+    expect_run "$1" z200 "$BLUE" 20 $((cx - 2)) $((cx + 2)) "and its blue neighbour 20 wide after it"
     end_viewer "$1, zoom"
 }
 
@@ -115,6 +115,20 @@ check_turn() {  # mode
     end_viewer "$1, turn"
 }
 
+# expect_whole_screen MODE WHAT SHOT: the viewer's window covers the screen, shows the
+# status line at its bottom and the picture refitted, centred in the larger area.
+expect_whole_screen() {
+    local area_x place
+    place=$(window_geometry "$(find_window 3 --name 'Diridodur viewer$')")
+    [[ "$place" == "0,0 ${SCREEN_W}x${SCREEN_H}" ]] && pass "$1: $2: over the whole screen" ||
+        fail "$1: $2: the window is at $place"
+    shot "$3"
+    area_x=$(viewer_area_x "$3")
+    expect_pixel "$3" $((SCREEN_W - 10)) $((SCREEN_H - 3)) "$PANEL" "$1: $2: the status line at the screen's bottom"
+    expect_pixel "$3" $((area_x + (SCREEN_W - area_x - 600) / 2 + 5)) $(((SCREEN_H - 24 - 400) / 2 + 5)) "$RED" \
+        "$1: $2: the picture centred in the whole screen's area"
+}
+
 check_full_screen() {  # mode
     start_viewer "$WORK/corner.png"
     local before full
@@ -123,17 +137,7 @@ check_full_screen() {  # mode
     for key in m F11; do
         xdotool key "$key"
         sleep 1.5
-        full=$(window_geometry "$(find_window 3 --name 'Diridodur viewer$')")
-        [[ "$full" == "0,0 ${SCREEN_W}x${SCREEN_H}" ]] && pass "$1: $key: over the whole screen" ||
-            fail "$1: $key: the window is at $full"
-        shot full
-        # The status line at the bottom of the screen, the picture refitted: centred in
-        # the larger area, its red corner where that puts it.
-        expect_pixel full $((SCREEN_W - 10)) $((SCREEN_H - 3)) "$PANEL" "$1: $key: the status line at the screen's bottom"
-        local area_x
-        area_x=$(viewer_area_x full)
-        expect_pixel full $((area_x + (SCREEN_W - area_x - 600) / 2 + 5)) $(((SCREEN_H - 24 - 400) / 2 + 5)) "$RED" \
-            "$1: $key: the picture centred in the whole screen's area"
+        expect_whole_screen "$1" "$key" full
         xdotool key Escape
         sleep 1.5
         full=$(window_geometry "$(find_window 3 --name 'Diridodur viewer$')")
@@ -144,15 +148,7 @@ check_full_screen() {  # mode
     if [[ $1 == openbox ]] && command -v wmctrl >/dev/null 2>&1; then
         wmctrl -i -r "$WID" -b add,maximized_vert,maximized_horz
         sleep 1.5
-        full=$(window_geometry "$WID")
-        [[ "$full" == "0,0 ${SCREEN_W}x${SCREEN_H}" ]] && pass "$1: maximised by the window manager: $full" ||
-            fail "$1: maximised by the window manager, the window is at $full"
-        shot maximised
-        expect_pixel maximised $((SCREEN_W - 10)) $((SCREEN_H - 3)) "$PANEL" "$1: maximised: the status line at the bottom"
-        local area_x
-        area_x=$(viewer_area_x maximised)
-        expect_pixel maximised $((area_x + (SCREEN_W - area_x - 600) / 2 + 5)) $(((SCREEN_H - 24 - 400) / 2 + 5)) "$RED" \
-            "$1: maximised: the picture centred in the larger area"
+        expect_whole_screen "$1" "maximised by the window manager" maximised
     elif [[ $1 == openbox ]]; then
         echo "SKIPPED: the maximise check needs wmctrl (Debian: apt-get install wmctrl)"
     fi

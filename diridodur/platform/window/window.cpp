@@ -256,13 +256,22 @@ std::uint32_t window_style(Hwnd hwnd) {
     return w ? w->style : 0;
 }
 
-bool set_window_full_screen(Hwnd hwnd, bool on) {
+namespace {
+
+// Sets one of the window's flags for the desktop, telling the display when it changed.
+bool set_desktop_flag(Hwnd hwnd, bool Window::*flag, bool on, WindowChange change) {
     Window* w = find_window(hwnd);
     if (!w) return false;
-    if (w->full_screen == on) return true;
-    w->full_screen = on;
-    notify(hwnd, WindowChange::full_screen);
+    if (w->*flag == on) return true;
+    w->*flag = on;
+    notify(hwnd, change);
     return true;
+}
+
+}  // namespace
+
+bool set_window_full_screen(Hwnd hwnd, bool on) {
+    return set_desktop_flag(hwnd, &Window::full_screen, on, WindowChange::full_screen);
 }
 
 bool window_full_screen(Hwnd hwnd) {
@@ -271,12 +280,7 @@ bool window_full_screen(Hwnd hwnd) {
 }
 
 bool set_window_resizable(Hwnd hwnd, bool on) {
-    Window* w = find_window(hwnd);
-    if (!w) return false;
-    if (w->resizable == on) return true;
-    w->resizable = on;
-    notify(hwnd, WindowChange::resizable);
-    return true;
+    return set_desktop_flag(hwnd, &Window::resizable, on, WindowChange::resizable);
 }
 
 bool window_resizable(Hwnd hwnd) {
