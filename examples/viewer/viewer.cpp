@@ -132,10 +132,10 @@ void draw_status() {
 
 bool tiled() { return object_value("TILED") == "3"; }
 
-void repaint(bool forget_hover = true) {
+void repaint(bool forget = true) {
     st.shown_tiled = tiled();
     show_picture(st.shown_tiled);
-    draw_controls(forget_hover);
+    draw_controls(forget);
     draw_status();
 }
 
