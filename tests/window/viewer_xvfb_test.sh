@@ -104,7 +104,7 @@ done
 # ---- four clicks on Negative without moving the pointer ---------------------------------
 # Each click turns the picture over: after an odd number of clicks it shows the
 # negative of what it showed before them, after an even number the same.
-xdotool mousemove 38 252  # the Negative button, the third effect
+xdotool mousemove 38 392  # the Negative button, the third effect
 sleep 0.3
 before=$(rgb_of "$WORK/keys.png" "$(at_x 10)" "$(at_y 5)")
 for k in 1 2 3 4; do
@@ -213,7 +213,7 @@ else
             expect_pixel chosen "$(at_x "$a")" "$(at_y "$b")" "$(rgb_of "$WORK/file.png" "$a" "$b")" "chosen file pixel ($a, $b)"
         done
     fi
-    click 38 464  # Exit: the last button of the column on the left
+    click 38 604  # Exit: the last button of the column on the left
     wait_viewer
     [[ "$rc" == 0 ]] && pass "Exit ends the viewer with exit code 0" || fail "after Exit: $rc; stderr: $(cat "$WORK/app.err")"
 fi
