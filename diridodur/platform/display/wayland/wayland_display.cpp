@@ -135,14 +135,13 @@ std::int32_t message_box(const std::string& text, const std::string& caption, st
 void place(Hwnd hwnd, NativeWindow) { fix_toplevel_bounds(hwnd); }
 
 void set_full_screen(Hwnd hwnd, NativeWindow, bool on) { set_toplevel_full_screen(hwnd, on); }
-void set_resizable(Hwnd hwnd, NativeWindow, bool) { fix_toplevel_bounds(hwnd); }
 
 const DisplayOps OPS{
     .create_window = create, .destroy_window = destroy, .place_window = place, .show_window = show, .retitle_window = retitle,
     .show_rows = show_rows, .take_input = take_input, .sleep_ms = sleep, .now_ms = posix::monotonic_ms,
     .end_program = end_program, .frame_clock = posix::frame_clock, .screen_size = screen_size,
     .window_pointer_position = window_pointer_position, .show_cursor = show_cursor, .message_box = message_box,
-    .set_full_screen = set_full_screen, .set_resizable = set_resizable};
+    .set_full_screen = set_full_screen};
 
 }  // namespace
 

@@ -36,11 +36,10 @@ void xdg_surface_configure(void* data, xdg_surface* surface, std::uint32_t seria
 const xdg_surface_listener XDG_SURFACE_LISTENER = {xdg_surface_configure};
 
 // The library sizes its own windows; a size the compositor suggests is taken only for a
-// window that asked for full screen, which the compositor sizes to its output, or one
-// the desktop may resize.
+// window that asked for full screen, which the compositor sizes to its output.
 void toplevel_configure(void* data, xdg_toplevel*, std::int32_t w, std::int32_t h, wl_array*) {
     const Hwnd hwnd = hwnd_of(data);
-    if (w < 1 || h < 1 || !(window_full_screen(hwnd) || window_resizable(hwnd))) return;
+    if (w < 1 || h < 1 || !window_full_screen(hwnd)) return;
     set_following_native(true);
     follow_client_size(hwnd, to_library(w), to_library(h));
     set_following_native(false);
@@ -84,10 +83,12 @@ ShmBuffer* free_buffer(Toplevel& t, const Bitmap& fb, int n) {
 }
 
 // A window of fixed size: the compositor floats it rather than tiling it. Full screen
-// lifts the bounds, which a compositor would otherwise keep to.
+// lifts the bounds, which a compositor would otherwise keep to. A window the desktop
+// may resize (set_window_resizable) keeps them: a tiling compositor would take it for
+// a tile and give it the whole output.
 void fix_toplevel_size(Hwnd hwnd, Toplevel& t) {
     const Rect client = get_client_rect(hwnd);
-    const bool fixed = !window_resizable(hwnd) && !window_full_screen(hwnd);
+    const bool fixed = !(window_style(hwnd) & WS_THICKFRAME) && !window_full_screen(hwnd);
     const std::int32_t w = fixed ? to_surface(client.right) : 0, h = fixed ? to_surface(client.bottom) : 0;
     xdg_toplevel_set_min_size(t.toplevel, w, h);
     xdg_toplevel_set_max_size(t.toplevel, w, h);
