@@ -2,7 +2,9 @@
 // decoding at the same scaling factor plus one copy of the result, baseline and
 // progressive; moving to the next photo as the viewer does it (fitted load into the
 // picture area and its draw there); undoing one effect on a
-// picture filling the canvas room; resident memory over twenty photos.
+// picture filling the canvas room; zoom steps, the first zoom past the pixels the
+// store holds, and the slideshow's change to a photo decoded ahead; resident memory
+// over twenty photos.
 
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
@@ -22,6 +24,7 @@
 #include "diridodur/pictures/picture_store_internal.h"  // drops each photo as the viewer does
 #include "examples/viewer/undo.h"
 #include "examples/viewer/view.h"
+#include "examples/viewer/zoom.h"
 
 namespace {
 
@@ -132,6 +135,84 @@ void BM_ViewerNextPhoto4032x3024(benchmark::State& state) {
     if (!loaded) state.SkipWithError("a photo was refused");
 }
 BENCHMARK(BM_ViewerNextPhoto4032x3024)->Unit(benchmark::kMillisecond);
+
+// The viewer's window with a photo open, fitted, as the viewer shows it.
+void open_photo_in_viewer(const std::string& path) {
+    diridodur::platform::headless::install();
+    open_main_window("viewer bench", 1020, 700, 0);
+    clear_pictures();
+    set_load_position(0, SKIN_ROWS);
+    viewer::start_view(190, 0, AREA_W, AREA_H);
+    viewer::open_picture(path);
+    viewer::show_picture(false);
+}
+
+// One zoom step up from the level the argument names and its drawing, at the area's
+// centre: up to the size the store holds the photo at (25 % here) it is drawn from the
+// store, past it from the file's own pixels, decoded once before the timing.
+void BM_ViewerZoomStepUpFromLevel4032x3024(benchmark::State& state) {
+    static Photos photo(1, false);
+    open_photo_in_viewer(photo.paths[0]);
+    viewer::zoom_to_percent(100, -1, -1);
+    viewer::show_picture(false);
+    const double from = viewer::ZOOM_LEVELS[static_cast<std::size_t>(state.range(0))];
+    for (auto _ : state) {
+        state.PauseTiming();
+        viewer::zoom_to_percent(from, -1, -1);
+        state.ResumeTiming();
+        viewer::zoom_by_steps(1, -1, -1);
+        viewer::show_picture(false);
+    }
+    state.counters["from %"] = from;
+}
+BENCHMARK(BM_ViewerZoomStepUpFromLevel4032x3024)
+    ->DenseRange(0, static_cast<int>(viewer::ZOOM_LEVELS.size()) - 2)
+    ->Unit(benchmark::kMillisecond);
+
+// The first zoom past what the store holds: the photo decoded whole, then drawn at 100 %.
+void BM_ViewerFirstZoomTo100Percent4032x3024(benchmark::State& state) {
+    Photos photo(1, false);
+    open_photo_in_viewer(photo.paths[0]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        viewer::open_picture(photo.paths[0]);  // forgets the file's pixels
+        state.ResumeTiming();
+        viewer::zoom_to_percent(100, -1, -1);
+        viewer::show_picture(false);
+        state.PauseTiming();
+        viewer::fit_view();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ViewerFirstZoomTo100Percent4032x3024)->Unit(benchmark::kMillisecond);
+
+// The slideshow's change: the next photo, decoded while the one before showed, shown;
+// beside BM_ViewerNextPhoto4032x3024, which reads its file.
+void BM_SlideshowChangeToPhotoDecodedAhead4032x3024(benchmark::State& state) {
+    Photos photos(2, false);
+    open_photo_in_viewer(photos.paths[0]);
+    std::size_t k = 1;
+    viewer::DecodedPicture next;
+    bool decoded = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        decoded = viewer::decode_fitted(photos.paths[k++ % 2], next) && decoded;
+        state.ResumeTiming();
+        viewer::open_decoded(next);
+        viewer::show_picture(false);
+    }
+    if (!decoded) state.SkipWithError("a photo was not decoded");
+}
+BENCHMARK(BM_SlideshowChangeToPhotoDecodedAhead4032x3024)->Unit(benchmark::kMillisecond);
+
+// What the slideshow does while a photo shows: the next one decoded whole and fitted.
+void BM_SlideshowDecodeAhead4032x3024(benchmark::State& state) {
+    Photos photos(1, false);
+    open_photo_in_viewer(photos.paths[0]);
+    viewer::DecodedPicture next;
+    for (auto _ : state) viewer::decode_fitted(photos.paths[0], next);
+}
+BENCHMARK(BM_SlideshowDecodeAhead4032x3024)->Unit(benchmark::kMillisecond);
 
 void BM_UndoOneEffect2048x769(benchmark::State& state) {
     diridodur::platform::headless::install();

@@ -51,6 +51,7 @@ test_needs=(
   "x11-xserver-utils|command -v xrdb"  # loads a high-density desktop's Xft.dpi
   "openbox|command -v openbox"  # a window manager for the real-window tests
   "xdotool|command -v xdotool"
+  "wmctrl|command -v wmctrl"  # asks the window manager to maximise a window
   "imagemagick|command -v import"
   "xclip|command -v xclip"
   "yad|command -v yad"  # the desktop font chooser; the library does without it

@@ -22,6 +22,10 @@ struct InputRecords {
     KeyPress last_press;
     std::array<std::int32_t, KEY_QUEUE> queued{};  // a ring: `waiting` presses from `first` on
     std::int32_t first = 0, waiting = 0;
+    // The wheel's turn not yet taken, in the message's units (WHEEL_DELTA a notch): a
+    // fine wheel's parts of a notch add up.
+    std::int64_t wheel = 0;
+    std::int32_t wheel_x = 0, wheel_y = 0;
 };
 InputRecords ir;
 
@@ -77,8 +81,20 @@ void record_input_message(std::uint32_t message, std::uintptr_t wparam, std::int
         case WM_MBUTTONUP: record_release(1); break;
         case WM_RBUTTONDOWN: record_press(2, lparam); break;
         case WM_RBUTTONUP: record_release(2); break;
+        case WM_MOUSEWHEEL:
+            ir.wheel += static_cast<std::int16_t>((wparam >> 16) & 0xFFFF);
+            ir.wheel_x = static_cast<std::int16_t>(lparam & 0xFFFF);
+            ir.wheel_y = static_cast<std::int16_t>((lparam >> 16) & 0xFFFF);
+            break;
         default: break;
     }
+}
+
+WheelTurn take_wheel_turn() {
+    using diridodur::platform::WHEEL_DELTA;
+    const std::int64_t notches = ir.wheel / WHEEL_DELTA;  // a part of a notch waits for the rest
+    ir.wheel -= notches * WHEEL_DELTA;
+    return WheelTurn{static_cast<std::int32_t>(notches), ir.wheel_x, ir.wheel_y};
 }
 
 std::int32_t mouse_button_event(std::int32_t button) {
@@ -127,6 +143,7 @@ void clear_input_records() {
     ir.last_key_code = 0;
     ir.last_press = KeyPress{};
     ir.waiting = 0;
+    ir.wheel = 0;
 }
 
 void reset_input_records() { ir = InputRecords{}; }

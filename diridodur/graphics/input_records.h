@@ -39,4 +39,13 @@ KeyPress last_key_press();
 inline constexpr std::int32_t KEY_QUEUE = 64;
 std::int32_t next_key_press();
 
+// The mouse wheel's turns since the last call, in notches (positive: away from the
+// user, as a viewer zooms in), and where the pointer was at the last of them, in the
+// main window's pixels; 0 notches when it did not turn. Turns the other way cancel.
+struct WheelTurn {
+    std::int32_t notches = 0;
+    std::int32_t x = 0, y = 0;
+};
+WheelTurn take_wheel_turn();
+
 }  // namespace diridodur

@@ -30,6 +30,11 @@ struct WindowState {
     platform::Hdc surface = 0;
     platform::Rect surface_rect;
     bool closing = false;
+    // The client size the surface rectangle was last worked out for: a new one moves
+    // its right and bottom edges by as much.
+    std::int32_t client_w = 0, client_h = 0;
+    bool resized = false;  // not yet told to the program
+    platform::Rect windowed;  // the outer rectangle before full screen
 };
 WindowState win;
 
@@ -55,6 +60,18 @@ StyleMapping map_style(std::int32_t code) {
     }
 }
 
+// The desktop or the program resized the window: the surface follows its client area.
+void follow_client_size(platform::Hwnd window) {
+    if (window != win.window || win.window == 0) return;
+    const platform::Rect client = platform::get_client_rect(window);
+    if (client.right == win.client_w && client.bottom == win.client_h) return;
+    win.surface_rect.right += client.right - win.client_w;
+    win.surface_rect.bottom += client.bottom - win.client_h;
+    win.client_w = client.right;
+    win.client_h = client.bottom;
+    win.resized = true;
+}
+
 }  // namespace
 
 std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std::uintptr_t wparam,
@@ -73,6 +90,7 @@ std::intptr_t main_window_proc(platform::Hwnd window, std::uint32_t message, std
             destroy_window(win.window);
             break;
         case WM_DROPFILES: record_dropped_files(static_cast<Hdrop>(wparam)); break;
+        case WM_SIZE: follow_client_size(window); break;
         default: record_input_message(message, wparam, lparam); break;
     }
     return def_window_proc(window, message, wparam, lparam);
@@ -123,6 +141,9 @@ bool open_main_window(const std::string& title, std::int32_t width, std::int32_t
     set_back_color(0);
     set_line_style(1, 1, 1);
     win.surface_rect = get_window_rect(win.window);
+    const Rect client = get_client_rect(win.window);
+    win.client_w = client.right;
+    win.client_h = client.bottom;
     set_back_mode("TRANSPARENT");
     set_text_color(palette::WHITE);
     set_rop2(win.surface, R2_COPYPEN);
@@ -158,6 +179,33 @@ void close_main_window() {
 
 void move_main_window(std::int32_t x, std::int32_t y) {
     platform::move_window(win.window, x, y, screen_width(), screen_height(), true);
+}
+
+bool set_main_window_full_screen(bool on) {
+    using namespace diridodur::platform;
+    if (!is_window(win.window)) return false;
+    if (on == window_full_screen(win.window)) return true;
+    if (on) {
+        win.windowed = get_window_rect(win.window);
+        // Placed first: a display may keep, while full screen, the size it had then.
+        place_client_area(win.window, 0, 0, get_system_metrics(SM_CXSCREEN), get_system_metrics(SM_CYSCREEN));
+        set_window_full_screen(win.window, true);
+    } else {
+        set_window_full_screen(win.window, false);
+        const Rect r = win.windowed;
+        move_window(win.window, r.left, r.top, r.right - r.left, r.bottom - r.top, false);
+    }
+    return true;
+}
+
+bool main_window_full_screen() { return platform::window_full_screen(win.window); }
+
+bool set_main_window_resizable(bool on) { return platform::set_window_resizable(win.window, on); }
+
+bool main_window_resized() {
+    const bool resized = win.resized;
+    win.resized = false;
+    return resized;
 }
 
 platform::Hwnd main_window_handle() { return win.window; }

@@ -26,6 +26,19 @@ platform::Hdc surface_dc();
 
 std::int32_t screen_width();
 std::int32_t screen_height();
+
+// The main window over the whole screen (true): placed there by the library and asked
+// of the desktop as full screen where its system has that (X11, Wayland); false puts it
+// back where and as large as it was. False when there is no window.
+bool set_main_window_full_screen(bool on);
+bool main_window_full_screen();
+// Lets the desktop resize the main window (its maximise, the user) whatever its style;
+// main_window_resized tells the program. False when there is no window.
+bool set_main_window_resizable(bool on);
+// True once after the main window's size changed (full screen and back, the desktop's
+// maximise, the user's resize): screen_width and screen_height give the new size, the
+// pixels drawn stay where they were, and the program lays itself out anew.
+bool main_window_resized();
 void refresh_surface();
 void clear_screen();
 

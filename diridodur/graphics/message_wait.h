@@ -11,4 +11,8 @@ namespace diridodur {
 // taken from the queue. A negative time does not wait.
 bool wait_for_message(std::int32_t ms);
 
+// The display's clock in milliseconds from an arbitrary start, never going back (the
+// headless display's virtual time in tests): for what a program does every so often.
+std::uint64_t clock_ms();
+
 }  // namespace diridodur

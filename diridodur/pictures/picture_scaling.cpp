@@ -214,13 +214,9 @@ void reduce_next_row(const Color* row) {
     ++r.current;
 }
 
-void draw_picture_scaled(const std::string& name, std::int32_t x, std::int32_t y, std::int32_t width,
-                         std::int32_t height) {
-    if (width < 1 || height < 1 || find_picture(name) == 0) return;
-    const CanvasArea area = in_canvas(drawn_area(current_picture_rect()));
-    if (area.i0 > area.i1 || area.j0 > area.j1) return;
-    const auto sw = static_cast<std::int32_t>(area.i1 - area.i0 + 1);
-    const auto sh = static_cast<std::int32_t>(area.j1 - area.j0 + 1);
+void draw_colours_scaled(const Color* src, std::int32_t sw, std::int32_t sh, std::size_t src_stride, std::int32_t x,
+                         std::int32_t y, std::int32_t width, std::int32_t height) {
+    if (src == nullptr || sw < 1 || sh < 1 || width < 1 || height < 1) return;
     const Composition c = begin_composition(false);
     if (c.pixels) {
         // Only the results that land on the target are worked out.
@@ -231,15 +227,24 @@ void draw_picture_scaled(const std::string& name, std::int32_t x, std::int32_t y
         const std::int64_t right = std::min<std::int64_t>(width, tw - x);
         const std::int64_t bottom = std::min<std::int64_t>(height, th - y);
         if (left < right && top < bottom) {
-            const Color* src = canvas_row(static_cast<std::int32_t>(area.j0)) + (area.i0 - 1);
             Color* dst = c.pixels->pixels.data() + static_cast<std::size_t>(y + top) * c.pixels->width +
                          static_cast<std::size_t>(x + left);
-            resample_colours(src, sw, sh, CANVAS_WIDTH, width, height, static_cast<std::int32_t>(left),
+            resample_colours(src, sw, sh, src_stride, width, height, static_cast<std::int32_t>(left),
                              static_cast<std::int32_t>(top), static_cast<std::int32_t>(right - left),
                              static_cast<std::int32_t>(bottom - top), dst, static_cast<std::size_t>(c.pixels->width));
         }
     }
     finish_composition(c);
+}
+
+void draw_picture_scaled(const std::string& name, std::int32_t x, std::int32_t y, std::int32_t width,
+                         std::int32_t height) {
+    if (width < 1 || height < 1 || find_picture(name) == 0) return;
+    const CanvasArea area = in_canvas(drawn_area(current_picture_rect()));
+    if (area.i0 > area.i1 || area.j0 > area.j1) return;
+    const Color* src = canvas_row(static_cast<std::int32_t>(area.j0)) + (area.i0 - 1);
+    draw_colours_scaled(src, static_cast<std::int32_t>(area.i1 - area.i0 + 1),
+                        static_cast<std::int32_t>(area.j1 - area.j0 + 1), CANVAS_WIDTH, x, y, width, height);
 }
 
 }  // namespace diridodur

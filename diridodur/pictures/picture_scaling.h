@@ -41,4 +41,11 @@ void resample_colours(const Color* src, std::int32_t sw, std::int32_t sh, std::s
 void draw_picture_scaled(const std::string& name, std::int32_t x, std::int32_t y, std::int32_t width,
                          std::int32_t height);
 
+// The same for colours a program holds outside the picture store (a photograph's
+// full-size rows, larger than the canvas): sw x sh colours, rows `src_stride` colours
+// apart, resampled to width x height and put on the surface at (x, y) in one step.
+// Nothing for a null source or a size below 1.
+void draw_colours_scaled(const Color* src, std::int32_t sw, std::int32_t sh, std::size_t src_stride, std::int32_t x,
+                         std::int32_t y, std::int32_t width, std::int32_t height);
+
 }  // namespace diridodur

@@ -12,6 +12,7 @@ using namespace diridodur;
 
 struct Step {
     std::int32_t x0 = 0, y0 = 0, w = 0, h = 0;  // canvas columns x0 .., rows y0 .. (from 1)
+    PictureRect rect;  // the picture's, which a turn changes
     std::vector<Color> pixels;
 };
 
@@ -33,6 +34,7 @@ bool effect_area(const std::string& picture, Step& s) {
     s.y0 = y0;
     s.w = x1 - x0 + 1;
     s.h = y1 - y0 + 1;
+    s.rect = r;
     return true;
 }
 
@@ -57,9 +59,15 @@ bool undo_last(const std::string& picture) {
     Step now;
     if (us.steps.empty() || !effect_area(picture, now)) return false;
     const Step& s = us.steps.back();
-    // The picture is the one the step was taken of: same place, same size.
-    if (s.x0 == now.x0 && s.y0 == now.y0 && s.w == now.w && s.h == now.h)
+    // The picture is the one the step was taken of: same place, same size; or the same
+    // place turned since, when it is held again as it was.
+    if (s.x0 == now.x0 && s.y0 == now.y0 && s.w == now.w && s.h == now.h) {
         write_canvas_block(s.x0, s.y0, s.w, s.h, s.pixels.data());
+    } else if (s.x0 == now.x0 && s.y0 == now.y0) {
+        delete_picture(picture);
+        write_canvas_block(s.x0, s.y0, s.w, s.h, s.pixels.data());
+        register_picture(picture, s.rect.x1, s.rect.y1, s.rect.x2 + 1, s.rect.y2 + 1);
+    }
     us.bytes -= s.pixels.size() * sizeof(Color);
     us.steps.pop_back();
     return true;

@@ -12,7 +12,8 @@ inline constexpr std::size_t UNDO_BYTES = std::size_t{64} << 20;
 
 // Keeps the picture's pixels as they are now, before an effect changes them.
 void remember_picture(const std::string& picture);
-// Puts back the pixels of the newest step kept and forgets it; false when none is kept.
+// Puts back the pixels of the newest step kept, and the picture's size where a turn
+// changed it, and forgets the step; false when none is kept.
 bool undo_last(const std::string& picture);
 // How many steps are kept.
 std::size_t undo_steps();

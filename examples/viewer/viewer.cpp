@@ -1,9 +1,13 @@
 #include "viewer.h"
 
+#include <array>
+#include <vector>
+
 #include <diridodur/diridodur.h>
 
 #include "effects.h"
 #include "folder.h"
+#include "slideshow.h"
 #include "undo.h"
 #include "view.h"
 
@@ -12,14 +16,17 @@ namespace {
 
 using namespace diridodur;
 
-constexpr std::int32_t WIDTH = 1020, HEIGHT = 700;  // a 640-wide picture clears the controls
+constexpr std::int32_t WIDTH = 1020, HEIGHT = 700;  // a 640-wide picture clears the controls, as first opened
 constexpr std::int32_t STATUS_HEIGHT = 24;
 constexpr std::int32_t ROW = 28;  // one button and its caption
 constexpr std::int32_t MARGIN = 10;
 // The longest rest of the main loop: any input ends it at once.
 constexpr std::int32_t IDLE_WAIT_MS = 50;
-constexpr std::int32_t PAN_STEP = 64;  // pixels an arrow key moves the picture at actual size
+constexpr std::int32_t PAN_STEP = 64;  // window pixels an arrow key moves a zoomed picture
 constexpr std::int32_t LEFT_BUTTON = 1;  // its virtual-key code
+// Virtual-key codes the viewer reads by code: the keys of + and - on the main keyboard
+// have no name of the library's, those of the number pad do (both work); F11.
+constexpr std::int32_t VK_OEM_PLUS = 0xBB, VK_OEM_MINUS = 0xBD, VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_F11 = 0x7A;
 constexpr const char* TITLE = "Diridodur viewer";
 
 Color panel_colour() { return make_color(22, 28, 46); }
@@ -32,6 +39,9 @@ std::string upper(std::string s) {
 
 struct ViewerState {
     std::int32_t panel_width = 0;  // of the column of controls on the left
+    std::int32_t status_y = 0;     // where the status line's caption stands
+    // Per step kept for undo, newest last: 0 an effect, otherwise the quarter turns.
+    std::vector<std::int32_t> step_turns;
     bool shown_tiled = false;      // how the picture was shown last
     bool button_was_down = false;  // the left button at the last look
     bool dragging = false;         // a press in the picture area moves the picture
@@ -52,19 +62,26 @@ void add_button(const std::string& name, const std::string& caption, std::int32_
 
 void create_controls() {
     st = ViewerState{};
+    // The commands above the effects, each a button with its keys in its caption.
+    constexpr std::array<std::array<const char*, 2>, 11> COMMANDS = {{
+        {"OPEN", "Open (O)"},
+        {"PREVIOUS", "Previous (PgUp)"},
+        {"NEXT", "Next (PgDn)"},
+        {"FIT", "Fit (F)"},
+        {"ACTUAL", "100 % (1)"},
+        {"TURNLEFT", "Turn left (J)"},
+        {"TURNRIGHT", "Turn right (K)"},
+        {"FULLSCREEN", "Full screen (M, F11)"},
+        {"SLIDESHOW", "Slideshow (P)"},
+        {"UNDO", "Undo (Z)"},
+        {"SAVE", "Save as BMP (W)"},
+    }};
     std::int32_t y = MARGIN;
-    add_button("OPEN", "Open (O)", y);
-    y += ROW;
-    add_button("PREVIOUS", "Previous (PgUp)", y);
-    y += ROW;
-    add_button("NEXT", "Next (PgDn)", y);
-    y += ROW;
-    add_button("ACTUAL", "Actual size (F)", y);
-    y += ROW;
-    add_button("UNDO", "Undo (Z)", y);
-    y += ROW;
-    add_button("SAVE", "Save as BMP (W)", y);
-    y += ROW + 8;
+    for (const auto& [name, caption] : COMMANDS) {
+        add_button(name, caption, y);
+        y += ROW;
+    }
+    y += 8;
     for (const Effect& e : EFFECTS) {
         add_button(e.object, std::string(e.caption) + " (" + e.key + ")", y);
         y += ROW;
@@ -75,14 +92,32 @@ void create_controls() {
                   -1, -1);
     y += ROW + 8;
     add_button("EXIT", "Exit (Q)", y);
-    create_object("STATUS", "comment", status_text(), "no", "", "", MARGIN, HEIGHT - STATUS_HEIGHT + 4, -1, -1);
+    y += ROW;
+    create_object("HELP", "comment", "Zoom: wheel, + and -", "no", "", "", MARGIN, y + 2, -1, -1);
+    st.status_y = screen_height() - STATUS_HEIGHT + 4;
+    create_object("STATUS", "comment", status_text(), "no", "", "", MARGIN, st.status_y, -1, -1);
 }
 
-void draw_controls() {
-    forget_hover();
+// The window's size changed: the status line goes to its new bottom and the picture
+// area takes the rest, the controls stay where they are.
+void lay_out() {
+    const std::int32_t y = screen_height() - STATUS_HEIGHT + 4;
+    const std::int32_t dy = y - st.status_y;
+    if (dy != 0) {
+        set_object_property("STATUS", "Y1", "", object_geometry("STATUS", "Y1") + dy);
+        set_object_property("STATUS", "Y2", "", object_geometry("STATUS", "Y2") + dy);
+        st.status_y = y;
+    }
+    set_view_area(st.panel_width, 0, screen_width() - st.panel_width, screen_height() - STATUS_HEIGHT);
+}
+
+// `forget`: the next event pass finds what is under the pointer afresh, which waits
+// for a message when nothing is; a change no input made (the slideshow's) keeps it.
+void draw_controls(bool forget = true) {
+    if (forget) forget_hover();
     const Color c = panel_colour();
     // Both corners are filled: the column ends where the picture area begins.
-    fill_rectangle(0, 0, st.panel_width - 1, HEIGHT - STATUS_HEIGHT - 1, c, c);
+    fill_rectangle(0, 0, st.panel_width - 1, screen_height() - STATUS_HEIGHT - 1, c, c);
     set_text_color(make_color(255, 255, 255));
     draw_all_objects();
 }
@@ -90,18 +125,26 @@ void draw_controls() {
 void draw_status() {
     set_object_property("STATUS", "VALUE", status_text(), 0);
     const Color c = panel_colour();
-    fill_rectangle(0, HEIGHT - STATUS_HEIGHT, WIDTH, HEIGHT, c, c);
+    fill_rectangle(0, screen_height() - STATUS_HEIGHT, screen_width(), screen_height(), c, c);
     set_text_color(make_color(255, 255, 255));
     draw_object_named("STATUS");
 }
 
 bool tiled() { return object_value("TILED") == "3"; }
 
-void repaint() {
+void repaint(bool forget = true) {
     st.shown_tiled = tiled();
     show_picture(st.shown_tiled);
-    draw_controls();
+    draw_controls(forget);
     draw_status();
+}
+
+// The window has a new size (full screen and back, the desktop's maximise): the
+// picture is fitted to the new area as the zoom says, the controls drawn again.
+void follow_window_size() {
+    main_window_resized();  // taken: this is the answer to it
+    lay_out();
+    repaint();
 }
 
 // The file's name as it is, in any script: the desktop draws the title.
@@ -109,11 +152,42 @@ void show_title() {
     set_desktop_window_title(have_picture() ? path_utf8(picture_path().filename()) + " - " + TITLE : TITLE);
 }
 
+void forget_steps() {
+    forget_undo();
+    st.step_turns.clear();
+}
+
 void open_file(const std::filesystem::path& path) {
     open_picture(path);
-    forget_undo();
+    forget_steps();
     show_title();
     repaint();
+    slide_shown(clock_ms());
+}
+
+// The slideshow's next picture, once its time has come; the one decoded ahead shows
+// without reading its file (one that could not be is opened as usual).
+void show_due_slide() {
+    const Slide next = due_slide(picture_path(), clock_ms());
+    if (next.path.empty()) return;
+    if (next.decoded) open_decoded(*next.decoded);
+    else open_picture(next.path);
+    forget_steps();
+    show_title();
+    repaint(false);
+    slide_shown(clock_ms());
+}
+
+void toggle_slideshow() {
+    if (slideshow_running()) stop_slideshow();
+    else if (have_picture()) start_slideshow(clock_ms());
+    set_last_effect(slideshow_running() ? "slideshow" : "slideshow stopped");
+    repaint();
+}
+
+void toggle_full_screen() {
+    set_main_window_full_screen(!main_window_full_screen());
+    follow_window_size();
 }
 
 // From the picture shown, or the one that could not be loaded.
@@ -123,8 +197,38 @@ void open_neighbour(std::int32_t step) {
     if (!next.empty()) open_file(next);
 }
 
-void toggle_actual_size() {
-    set_actual_size(!actual_size());
+// Zooms keep the picture's pixel under the pointer where it is; keys and buttons zoom
+// at the area's centre.
+void zoom_steps(std::int32_t steps, std::int32_t x, std::int32_t y) {
+    if (zoom_by_steps(steps, x, y)) repaint();
+}
+
+void actual_size() {
+    if (!have_picture()) return;
+    zoom_to_percent(100, -1, -1);
+    repaint();
+}
+
+void fit() {
+    fit_view();
+    repaint();
+}
+
+void take_wheel() {
+    const WheelTurn t = take_wheel_turn();
+    if (t.notches != 0) zoom_steps(t.notches, t.x, t.y);
+}
+
+void turn(std::int32_t quarters) {
+    if (!hold_full_picture()) {
+        repaint();
+        return;
+    }
+    remember_picture(PICTURE);
+    if (!turn_picture(quarters)) return;
+    st.step_turns.push_back(quarters);
+    set_edits(edits() + 1);
+    set_last_effect(quarters > 0 ? "turned right" : "turned left");
     repaint();
 }
 
@@ -135,31 +239,34 @@ void pan(std::int32_t dx, std::int32_t dy) {
 // Steps too old for the undo memory are undone by reading the file again.
 void undo() {
     if (!have_picture() || edits() == 0) return;
+    const std::int32_t turned = st.step_turns.empty() ? 0 : st.step_turns.back();
+    if (!st.step_turns.empty()) st.step_turns.pop_back();
     if (undo_last(PICTURE)) {
         set_edits(edits() - 1);
+        if (turned != 0) turn_undone(turned);
+        else count_effect(-1);
     } else if (!reload_picture()) {
         show_title();
         repaint();
         return;
     }
-    if (edits() == 0) forget_undo();
+    if (edits() == 0) forget_steps();
     set_last_effect(edits() == 0 ? "as loaded" : "undone");
     repaint();
 }
 
-// At actual size a press in the picture area drags the picture along while the button
-// is held.
+// Zoomed, a press in the picture area drags the picture along while the button is held.
 void follow_drag() {
     const bool down = key_down(LEFT_BUTTON) != 0;
     const bool pressed_now = down && !st.button_was_down;
     st.button_was_down = down;
-    if (!down || !actual_size() || !have_picture()) {
+    if (!down || fitted_view() || !have_picture()) {
         st.dragging = false;
         return;
     }
     const std::int32_t x = pointer_x(), y = pointer_y();
     if (pressed_now) {
-        st.dragging = x >= st.panel_width && x < WIDTH && y >= 0 && y < HEIGHT - STATUS_HEIGHT;
+        st.dragging = x >= st.panel_width && x < screen_width() && y >= 0 && y < screen_height() - STATUS_HEIGHT;
     } else if (st.dragging) {
         pan(st.drag_x - x, st.drag_y - y);
     }
@@ -237,7 +344,9 @@ void apply(const Effect& e) {
     }
     remember_picture(PICTURE);
     e.apply(PICTURE);
+    st.step_turns.push_back(0);
     set_edits(edits() + 1);
+    count_effect(1);
     set_last_effect(e.caption);
     repaint();
 }
@@ -261,7 +370,12 @@ bool take_clicks() {
     if (take_click("OPEN")) open_chosen_file();
     if (take_click("PREVIOUS")) open_neighbour(-1);
     if (take_click("NEXT")) open_neighbour(1);
-    if (take_click("ACTUAL")) toggle_actual_size();
+    if (take_click("FIT")) fit();
+    if (take_click("ACTUAL")) actual_size();
+    if (take_click("TURNLEFT")) turn(-1);
+    if (take_click("TURNRIGHT")) turn(1);
+    if (take_click("FULLSCREEN")) toggle_full_screen();
+    if (take_click("SLIDESHOW")) toggle_slideshow();
     if (take_click("UNDO")) undo();
     if (take_click("SAVE")) save_shown_picture();
     for (const Effect& e : EFFECTS)
@@ -269,13 +383,21 @@ bool take_clicks() {
     return true;
 }
 
-// Returns false for the keys that end the viewer.
-bool take_key(const std::string& key) {
-    const std::string k = upper(key);
-    if (k == "Q" || k == "ESCAPE") return false;
-    if (k == "O") open_chosen_file();
+// Returns false for the keys that end the viewer. Escape first leaves full screen.
+bool take_key(std::int32_t code) {
+    const std::string k = upper(key_name(code));
+    if (k == "ESCAPE" && main_window_full_screen()) toggle_full_screen();
+    else if (k == "Q" || k == "ESCAPE") return false;
+    else if (k == "O") open_chosen_file();
     else if (k == "T") toggle_tiled();
-    else if (k == "F") toggle_actual_size();
+    else if (k == "F") fit();
+    else if (k == "1") actual_size();
+    else if (code == VK_OEM_PLUS || code == VK_ADD) zoom_steps(1, -1, -1);
+    else if (code == VK_OEM_MINUS || code == VK_SUBTRACT) zoom_steps(-1, -1, -1);
+    else if (k == "J") turn(-1);
+    else if (k == "K") turn(1);
+    else if (k == "M" || code == VK_F11) toggle_full_screen();
+    else if (k == "P") toggle_slideshow();
     else if (k == "Z") undo();
     else if (k == "W") save_shown_picture();
     else if (k == "PAGE DOWN") open_neighbour(1);
@@ -294,19 +416,20 @@ bool take_key(const std::string& key) {
 bool take_keys() {
     do {
         for (std::int32_t code = next_key_press(); code != NO_EVENT && main_window_open(); code = next_key_press())
-            if (!take_key(key_name(code))) return false;
+            if (!take_key(code)) return false;
     } while (main_window_open() && !read_key().empty());
     return true;
 }
 
 bool start_up(const std::filesystem::path& file) {
     if (!open_main_window("Diridodur viewer", WIDTH, HEIGHT, 0)) return false;  // the library has said why
+    set_main_window_resizable(true);  // a window manager's maximise makes the area larger
     reset_objects(1);
     clear_screen();
     load_skin("Slate");
     set_back_mode("TRANSPARENT");
     create_controls();
-    forget_undo();
+    forget_steps();
     start_view(st.panel_width, 0, WIDTH - st.panel_width, HEIGHT - STATUS_HEIGHT);
     if (!file.empty()) {
         open_picture(file);
@@ -328,9 +451,14 @@ int run(const std::string& file) {
         if (!main_window_open() || !take_clicks()) break;
         if (!take_keys()) break;
         open_dropped_file();
+        take_wheel();
         follow_drag();
+        if (main_window_resized()) follow_window_size();  // the desktop's maximise too
         if (tiled() != st.shown_tiled) repaint();  // the check box was clicked
+        show_due_slide();
         wait_for_message(IDLE_WAIT_MS);
+        // Decoded while the picture shows, between looks for input.
+        if (slideshow_running()) decode_next_slide(picture_path());
     }
     close_main_window();
     return 0;

@@ -1,7 +1,8 @@
 #pragma once
-// A small picture viewer built on the library: it opens BMP, JPEG and ixo files, shows
-// the picture centred or tiled, and changes it with the library's effects, by buttons
-// of the default skin or by keys.
+// A small picture viewer built on the library: it opens BMP, JPEG, PNG and ixo files,
+// shows the picture whole, zoomed or tiled, turns it, shows it over the whole screen or
+// the folder as a slideshow, and changes it with the library's effects, by buttons of
+// the default skin, by keys or the mouse wheel.
 
 #include <string>
 

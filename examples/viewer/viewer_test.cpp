@@ -14,6 +14,7 @@
 #include <diridodur/testing.h>
 
 #include "examples/viewer/viewer.h"
+#include "examples/viewer/zoom.h"
 #include "diridodur/platform/system/file_dialog.h"
 #include "diridodur/platform/window/input_state.h"
 #include "diridodur/platform/codecs/png_file.h"
@@ -167,8 +168,9 @@ struct Area {
 };
 Area picture_area() {
     int right = 0;
-    for (const char* n : {"OPEN", "PREVIOUS", "NEXT", "ACTUAL", "UNDO", "SAVE", "MIRRORH", "MIRRORV", "NEGATIVE", "HALFRED",
-                          "REPLACE", "SMOOTH", "DISSOLVE", "SCANLINES", "TILED", "EXIT"})
+    for (const char* n : {"OPEN", "PREVIOUS", "NEXT", "FIT", "ACTUAL", "TURNLEFT", "TURNRIGHT", "FULLSCREEN", "SLIDESHOW",
+                          "UNDO", "SAVE", "MIRRORH", "MIRRORV", "NEGATIVE", "HALFRED", "REPLACE", "SMOOTH", "DISSOLVE",
+                          "SCANLINES", "TILED", "EXIT"})
         right = std::max(right, object_geometry(std::string(n) + "_CAPTION", "X2") + 10);
     return {right, 0, W - right, H - 24};
 }
@@ -578,7 +580,7 @@ bool near(Color a, Color b) {
     return std::abs(r_of(a) - r_of(b)) <= 1 && std::abs(g_of(a) - g_of(b)) <= 1 && std::abs(b_of(a) - b_of(b)) <= 1;
 }
 
-TEST_F(Viewer, ALargePictureIsShownWholeAreaAveragedAndAtActualSizePans) {
+TEST_F(Viewer, ALargePictureIsShownWholeAreaAveragedAndAtOneHundredPercentPans) {
     const Pic src = busy_picture(1660, 700);
     write_bmp24(dir / "big.bmp", src);
     auto shown = [&src](int i, int j) { return src.at(i + 1, j + 1); };
@@ -604,8 +606,8 @@ TEST_F(Viewer, ALargePictureIsShownWholeAreaAveragedAndAtActualSizePans) {
         if (object_value("STATUS") != "big.bmp   1660 x 700  " + percent + " %   as loaded")
             dt::fail("status " + object_value("STATUS"));
     });
-    // Actual size starts from the middle; each check names the picture pixel expected
-    // at the area's top-left corner.
+    // 100 % starts from the middle; each check names the picture pixel expected at the
+    // area's top-left corner.
     auto expect_corner = [&](const char* what, std::function<int(const Area&)> px, int py) {
         dt::at_this_point(what, [&, px, py, what] {
             const Area a = picture_area();
@@ -624,9 +626,9 @@ TEST_F(Viewer, ALargePictureIsShownWholeAreaAveragedAndAtActualSizePans) {
                          std::to_string(py) + "), the corner shows " + found);
         });
     };
-    dt::tap_key('F');
+    dt::tap_key('1');
     dt::expect_value("STATUS", "big.bmp   1660 x 700  100 %   as loaded");
-    expect_corner("actual size", [](const Area& a) { return (1660 - a.w) / 2; }, (700 - 676) / 2);
+    expect_corner("100 %", [](const Area& a) { return (1660 - a.w) / 2; }, (700 - 676) / 2);
     dt::tap_key(VK_RIGHT);
     dt::tap_key(VK_DOWN);  // 64 down reaches the bottom: 24
     expect_corner("arrows", [](const Area& a) { return (1660 - a.w) / 2 + 64; }, 24);
@@ -647,10 +649,10 @@ TEST_F(Viewer, ALargePictureIsShownWholeAreaAveragedAndAtActualSizePans) {
         hl::wait_ms(60);
     });
     expect_corner("dragged", [](const Area& a) { return (1660 - a.w) / 2 - 64 + 50; }, 24);
-    dt::click("ACTUAL");  // the button is F too
+    dt::click("FIT");  // the button is F too
     dt::move_to(700, 690);
     dt::at_this_point("fitted again", [&] {
-        if (object_value("STATUS") == "big.bmp   1660 x 700  100 %   as loaded") dt::fail("still at actual size");
+        if (object_value("STATUS") == "big.bmp   1660 x 700  100 %   as loaded") dt::fail("still at 100 %");
     });
     dt::click("EXIT");
     run_viewer((dir / "big.bmp").string());
@@ -680,8 +682,8 @@ TEST_F(Viewer, APhotoLargerThanTheCanvasIsShownWholeBesideTheControls) {
         const PictureRect r = current_picture_rect();
         if (r.x2 - r.x1 + 1 != w || r.y2 - r.y1 + 1 != h) dt::fail("held at another size than shown");
     });
-    // Actual size, an effect and its undo work on the largest size the canvas room holds.
-    dt::tap_key('F');
+    // An effect and its undo work on the largest size the canvas room holds, at 100 % too.
+    dt::tap_key('1');
     dt::tap_key('N');
     dt::tap_key('Z');
     auto held_at_room_size = [](const std::string& file) {
@@ -693,15 +695,14 @@ TEST_F(Viewer, APhotoLargerThanTheCanvasIsShownWholeBesideTheControls) {
             if (r.x2 - r.x1 + 1 != room.width || r.y2 - r.y1 + 1 != room.height)
                 dt::fail(file + " held at " + std::to_string(r.x2 - r.x1 + 1) + " x " + std::to_string(r.y2 - r.y1 + 1) +
                          ", not " + std::to_string(room.width) + " x " + std::to_string(room.height));
-            const std::string percent = std::to_string((room.width * 200 + 2400) / (2 * 2400));
-            if (object_value("STATUS") != file + "   2400 x 1800  " + percent + " %   as loaded")
+            if (object_value("STATUS") != file + "   2400 x 1800  100 %   as loaded")
                 dt::fail("status " + object_value("STATUS"));
         };
     };
     dt::at_this_point("held at the canvas room's size", held_at_room_size("wall.jpg"));
-    // The next photo opens at actual size still, so it is held at the room's size too.
+    // The next photo opens at 100 % still, from the file's own pixels: held as fitted.
     dt::tap_key(VK_NEXT);
-    dt::at_this_point("the next photo at actual size", held_at_room_size("wall2.jpg"));
+    dt::expect_value("STATUS", "wall2.jpg   2400 x 1800  100 %   as loaded");
     dt::tap_key(diridodur::platform::VK_ESCAPE);
     run_viewer((dir / "wall.jpg").string());
 }
@@ -909,7 +910,8 @@ TEST_F(Viewer, UndoingMoreStepsThanTheMemoryKeepsEndsAsLoaded) {
         return sum;
     };
     std::uint64_t loaded = 0;
-    dt::tap_key('F');  // held at the canvas room's size, as the effects hold it
+    dt::tap_key('T');  // held at the canvas room's size, as the effects hold it, by tiling
+    dt::tap_key('T');
     dt::at_this_point("as loaded", [&] { loaded = held_sum(); });
     for (int key : {'N', 'H', 'N', 'H', 'N', 'V', 'N', 'H'}) dt::tap_key(key);
     for (int k = 0; k < 8; ++k) dt::tap_key('Z');
@@ -945,4 +947,242 @@ TEST_F(Viewer, PageDownAfterAFailedOpenWalksOn) {
     dt::click("EXIT");
     run_viewer(utf8_text(dir / "a.bmp"));
     EXPECT_EQ(hl::message_boxes().size(), 2u);  // one for each failed open
+}
+
+// ---- zoom, turns, full screen, slideshow ----------------------------------------------
+
+// A PNG wider and taller than the canvas room below the skin, every pixel told apart by
+// its colour, so that 100 % can only come from the file's own pixels and any point
+// shown names the file's pixel there.
+constexpr int ZW = 2200, ZH = 900;
+Color zoom_pixel(int x, int y) { return rgb(x % 251, y % 241, x / 251 + 16 * (y / 241)); }
+std::pair<int, int> zoom_place(Color c) { return {b_of(c) % 16 * 251 + r_of(c), b_of(c) / 16 * 241 + g_of(c)}; }
+
+// At `percent` (100 or more), whether the area shows the file's pixels with one of the
+// candidate pan positions: result k along a side shows the file's pixel k * 100 / percent.
+bool shows_zoomed(int percent, const std::vector<int>& xs, const std::vector<int>& ys, std::string& why) {
+    const Area a = picture_area();
+    for (int vx : xs)
+        for (int vy : ys) {
+            bool all = true;
+            for (int k = 0; k < 60 && all; ++k) {
+                const int X = (k * 131) % a.w, Y = (k * 71) % a.h;
+                all = test_support::pixel_at(a.x + X, a.y + Y) == zoom_pixel((vx + X) * 100 / percent, (vy + Y) * 100 / percent);
+            }
+            if (all) return true;
+        }
+    const auto [fx, fy] = zoom_place(test_support::pixel_at(a.x, a.y));
+    why = "the area's top-left shows the file's pixel " + std::to_string(fx) + ", " + std::to_string(fy);
+    return false;
+}
+
+TEST_F(Viewer, ZoomShowsTheFilesOwnPixelsAndKeepsThePixelUnderThePointer) {
+    diridodur::platform::Bitmap png{ZW, ZH, std::vector<Color>(static_cast<std::size_t>(ZW) * ZH)};
+    for (int y = 0; y < ZH; ++y)
+        for (int x = 0; x < ZW; ++x) png.pixels[static_cast<std::size_t>(y) * ZW + x] = zoom_pixel(x, y);
+    ASSERT_TRUE(diridodur::platform::write_png(utf8_text(dir / "zoom.png"), png));
+    dt::at_this_point("fitted", [] {
+        const Area a = picture_area();
+        const int percent = (a.w * 200 + ZW) / (2 * ZW);
+        if (object_value("STATUS") != "zoom.png   2200 x 900  " + std::to_string(percent) + " %   as loaded")
+            dt::fail("status " + object_value("STATUS"));
+    });
+    // 1: the file's pixels one for one, its centre in the area's centre within a pixel.
+    dt::tap_key('1');
+    dt::expect_value("STATUS", "zoom.png   2200 x 900  100 %   as loaded");
+    Color under = 0;
+    const int PX = 200, PY = 300;  // where the pointer rests, from the area's top-left
+    dt::at_this_point("100 %", [&] {
+        const Area a = picture_area();
+        const int cx = (ZW - a.w) / 2, cy = (ZH - a.h) / 2;
+        std::string why;
+        if (!shows_zoomed(100, {cx - 1, cx, cx + 1}, {cy - 1, cy, cy + 1}, why)) dt::fail("100 %: " + why);
+        under = test_support::pixel_at(a.x + PX, a.y + PY);
+        hl::move_pointer(a.x + PX, a.y + PY);
+        hl::turn_wheel(1);
+        hl::wait_ms(60);  // the checks come after the zoom's work
+    });
+    // One notch of the wheel: 150 %, the file's pixel under the pointer still under it;
+    // another: 200 %, every pixel of the area the file's at twice its size.
+    dt::expect_value("STATUS", "zoom.png   2200 x 900  150 %   as loaded");
+    auto still_under = [&](const std::string& what) {
+        dt::at_this_point(what, [&, what] {
+            const Area a = picture_area();
+            if (test_support::pixel_at(a.x + PX, a.y + PY) != under) dt::fail(what + ": another pixel under the pointer");
+        });
+    };
+    still_under("150 %");
+    dt::at_this_point("wheel again", [] {
+        hl::turn_wheel(1);
+        hl::wait_ms(60);
+    });
+    dt::expect_value("STATUS", "zoom.png   2200 x 900  200 %   as loaded");
+    still_under("200 %");
+    dt::at_this_point("200 %", [&] {
+        const auto [fx, fy] = zoom_place(under);
+        std::string why;
+        if (!shows_zoomed(200, {2 * fx - PX, 2 * fx + 1 - PX}, {2 * fy - PY, 2 * fy + 1 - PY}, why)) dt::fail("200 %: " + why);
+    });
+    // - and + (main keyboard and number pad), the wheel down, and F back to the whole.
+    dt::tap_key(0xBD);
+    dt::expect_value("STATUS", "zoom.png   2200 x 900  150 %   as loaded");
+    dt::tap_key(0x6B);
+    dt::expect_value("STATUS", "zoom.png   2200 x 900  200 %   as loaded");
+    dt::at_this_point("wheel down", [] {
+        hl::turn_wheel(-3);
+        hl::wait_ms(60);
+    });
+    dt::expect_value("STATUS", "zoom.png   2200 x 900  75 %   as loaded");
+    dt::tap_key('F');
+    dt::at_this_point("fitted again", [] {
+        if (object_value("STATUS").find(" 75 %") != std::string::npos) dt::fail("status " + object_value("STATUS"));
+    });
+    dt::click("EXIT");
+    run_viewer(utf8_text(dir / "zoom.png"));
+    EXPECT_TRUE(hl::message_boxes().empty());
+}
+
+TEST(ViewerZoomLevels, StepFromAnySizeToTheNextLevelAndStopAtTheEnds) {
+    struct Case {
+        double from;
+        int steps;
+        double to;
+    };
+    const Case cases[] = {{100, 1, 150}, {100, -1, 75}, {20.6, 1, 25}, {20.6, -1, 20}, {33.3, 1, 50},
+                          {100, 3, 300}, {1600, 1, 1600}, {5, -2, 5}, {7, -1, 5}, {100, 0, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " by " + std::to_string(c.steps));
+        EXPECT_DOUBLE_EQ(viewer::zoom_level_from(c.from, c.steps), c.to);
+    }
+}
+
+// The picture turned a quarter clockwise (the top row becomes the right column) and
+// anticlockwise.
+Pic turned_right(const Pic& p) {
+    Pic t{p.h, p.w, std::vector<Color>(p.px.size())};
+    for (int y = 1; y <= t.h; ++y)
+        for (int x = 1; x <= t.w; ++x) t.at(x, y) = p.at(y, p.h - x + 1);
+    return t;
+}
+Pic turned_left(const Pic& p) {
+    Pic t{p.h, p.w, std::vector<Color>(p.px.size())};
+    for (int y = 1; y <= t.h; ++y)
+        for (int x = 1; x <= t.w; ++x) t.at(x, y) = p.at(p.w - y + 1, x);
+    return t;
+}
+
+TEST_F(Viewer, QuarterTurnsByKeyAndButtonAreUndoneAndSavedTurned) {
+    const Pic src = small_picture();
+    write_bmp24(dir / "small.bmp", src);
+    dt::tap_key('K');
+    expect_shown(turned_right(src));
+    dt::expect_value("STATUS", "small.bmp   5 x 6  100 %   turned right");
+    dt::tap_key('N');
+    expect_shown(negative(turned_right(src)));
+    dt::tap_key('Z');
+    dt::tap_key('Z');
+    expect_shown(src);
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   as loaded");
+    dt::click("TURNLEFT");
+    dt::move_to(700, 690);
+    expect_shown(turned_left(src));
+    dt::tap_key('J');
+    expect_shown(turned_left(turned_left(src)));
+    hl::answer_open_file((dir / "turned.bmp").string());
+    dt::tap_key('W');
+    dt::expect_value("STATUS", "small.bmp   6 x 5  100 %   saved as turned.bmp, 6 x 5");
+    dt::click("EXIT");
+    run_viewer((dir / "small.bmp").string());
+    EXPECT_EQ(read_bmp24(dir / "turned.bmp").px, turned_left(turned_left(src)).px);
+}
+
+TEST_F(Viewer, APhotoTurnedUprightIsHeldWithinTheCanvasAndShownWhole) {
+    // A wide photo held at the canvas room's width would stand taller than the room.
+    std::vector<unsigned char> rgb(2400 * 1800 * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<unsigned char>(100 + (i / 3 % 2400) % 120);
+    test_support::write_file(dir / "wall.jpg", test_support::encode_jpeg(rgb, 2400, 1800, 85));
+    dt::tap_key('K');
+    dt::at_this_point("upright and whole", [] {
+        find_picture("SHOWN");
+        const PictureRect r = current_picture_rect();
+        if (r.y2 + 1 > CANVAS_HEIGHT || r.x2 - r.x1 >= r.y2 - r.y1) dt::fail("not held upright within the canvas");
+        const Area a = picture_area();
+        const int h = a.h, w = (2 * 1800 * a.h + 2400) / (2 * 2400);
+        const std::string percent = std::to_string((w * 200 + 1800) / (2 * 1800));
+        if (object_value("STATUS") != "wall.jpg   1800 x 2400  " + percent + " %   turned right")
+            dt::fail("status " + object_value("STATUS"));
+        const Point o = centred(w, h);
+        if (test_support::pixel_at(o.x + w / 2, o.y + 1) == BACKGROUND ||
+            test_support::pixel_at(o.x + w / 2, o.y + h - 2) == BACKGROUND)
+            dt::fail("not shown from top to bottom");
+        if (test_support::pixel_at(o.x - 2, a.h / 2) != BACKGROUND || test_support::pixel_at(o.x + w + 1, a.h / 2) != BACKGROUND)
+            dt::fail("wider than upright");
+    });
+    dt::tap_key('Q');
+    run_viewer((dir / "wall.jpg").string());
+}
+
+TEST_F(Viewer, FullScreenAndBackByKeyF11AndEscapeWithThePictureRefitted) {
+    const Pic src = small_picture();
+    write_bmp24(dir / "small.bmp", src);
+    auto expect_window = [](const std::string& what, int w, int h) {
+        dt::at_this_point(what, [what, w, h] {
+            const diridodur::platform::Rect r = diridodur::platform::get_window_rect(main_window_handle());
+            if (r.right - r.left != w || r.bottom - r.top != h || screen_width() != w || screen_height() != h)
+                dt::fail(what + ": the window is " + std::to_string(r.right - r.left) + " x " +
+                         std::to_string(r.bottom - r.top));
+            // The status line at the bottom, the picture in the middle of the rest.
+            if (test_support::pixel_at(w - 5, h - 2) != rgb(22, 28, 46))
+                dt::fail(what + ": no status line at the bottom, " + std::to_string(test_support::pixel_at(w - 5, h - 2)) +
+                         " " + std::to_string(hl::window_pixels().width) + " x " + std::to_string(hl::window_pixels().height));
+            const int area_x = picture_area().x;
+            const int cx = area_x + (w - area_x - 6) / 2, cy = (h - 24 - 5) / 2;
+            if (test_support::pixel_at(cx, cy) != small_picture().at(1, 1)) dt::fail(what + ": the picture is not centred");
+        });
+    };
+    expect_window("windowed", W, H);
+    dt::tap_key('M');
+    expect_window("full screen", 1024, 768);
+    dt::tap_key(diridodur::platform::VK_ESCAPE);  // back, and the viewer goes on
+    expect_window("windowed again", W, H);
+    dt::tap_key(0x7A);  // F11
+    expect_window("full screen by F11", 1024, 768);
+    dt::click("FULLSCREEN");
+    dt::move_to(700, 690);
+    expect_window("windowed by the button", W, H);
+    // The desktop resizing the window (a window manager's maximise) lays it out too.
+    dt::at_this_point("maximised", [] {
+        hl::resize_window(1024, 740);
+        hl::wait_ms(60);
+    });
+    expect_window("maximised by the desktop", 1024, 740);
+    dt::tap_key(diridodur::platform::VK_ESCAPE);
+    run_viewer((dir / "small.bmp").string());
+    EXPECT_EQ(hl::full_screen_requests(), (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(Viewer, SlideshowWalksTheFolderEveryThreeSecondsFromPicturesDecodedAhead) {
+    const Pic src = small_picture();
+    std::filesystem::create_directories(dir / "show");
+    write_bmp24(dir / "show" / "a.bmp", src);
+    write_bmp24(dir / "show" / "b.bmp", negative(src));
+    write_bmp24(dir / "show" / "c.bmp", mirror_h(src));
+    dt::tap_key('P');
+    dt::expect_value("STATUS", "a.bmp   6 x 5  100 %   slideshow");
+    dt::wait(1000);
+    // b is decoded by now: what its file holds from here on is not what shows.
+    dt::at_this_point("b changed on disk", [&] { write_bmp24(dir / "show" / "b.bmp", src); });
+    dt::wait(1900);
+    dt::expect_value("STATUS", "a.bmp   6 x 5  100 %   slideshow");
+    dt::wait(200);
+    dt::expect_value("STATUS", "b.bmp   6 x 5  100 %   as loaded");
+    expect_shown(negative(src));
+    dt::wait(3000);
+    dt::expect_value("STATUS", "c.bmp   6 x 5  100 %   as loaded");
+    expect_shown(mirror_h(src));
+    dt::tap_key('P');  // stopped: nothing changes any more
+    dt::wait(4000);
+    dt::expect_value("STATUS", "c.bmp   6 x 5  100 %   slideshow stopped");
+    dt::tap_key('Q');
+    run_viewer((dir / "show" / "a.bmp").string());
 }

@@ -360,7 +360,8 @@ expect_bar() {  # shot percent what
     expect_not_pixel "$1" $((last + 5)) 255 "255,0,0" "$3: and ends there"
 }
 # watch_pixel X Y MS: the colours the screen showed at (X, Y) for MS milliseconds, as
-# "RRGGBB" words, each change once ("000000 ffffff 000000"). Read from the screen file
+# "RRGGBB" words, each change once ("000000 ffffff 000000"); with WATCH_TIMES=1 each
+# word is "RRGGBB@T", T the milliseconds from the start of the watch. Read from the screen file
 # (start_xvfb with XVFB_SCREEN_FILE=1, an XWD file the server draws into) every few
 # milliseconds: a screenshot takes too long to catch a frame shown for a tenth of a second.
 watch_pixel() {
@@ -368,13 +369,16 @@ watch_pixel() {
     read -r -a header < <(od --endian=big -An -tu4 -w80 -N80 "$file")
     # header_size, ncolors (12 bytes each) and bytes_per_line of the XWD header; the
     # server's own byte order for 32-bit pixels, 0x00RRGGBB.
-    local at=$((header[0] + header[19] * 12 + $2 * header[12] + $1 * 4))
-    end=$((${EPOCHREALTIME/./} + $3 * 1000))
-    while ((${EPOCHREALTIME/./} < end)); do
+    local at=$((header[0] + header[19] * 12 + $2 * header[12] + $1 * 4)) start last="" now
+    start=${EPOCHREALTIME/./}
+    end=$((start + $3 * 1000))
+    while now=${EPOCHREALTIME/./}; ((now < end)); do
         c=$(od --endian=little -An -tx4 -j "$at" -N4 "$file")
         c=${c// /}
         c=${c:2}
-        [[ ${#colours[@]} -gt 0 && ${colours[-1]} == "$c" ]] || colours+=("$c")
+        [[ "$last" == "$c" ]] && continue
+        last=$c
+        if [[ -n "${WATCH_TIMES:-}" ]]; then colours+=("$c@$(((now - start) / 1000))"); else colours+=("$c"); fi
     done
     echo "${colours[*]}"
 }

@@ -46,7 +46,7 @@ run_once() {  # way
     sleep 0.2  # the first frame is shown
     case $way in
         Exit)
-            xdotool mousemove 38 464 mousedown 1
+            xdotool mousemove 38 604 mousedown 1
             sleep 0.1
             t0=$((${EPOCHREALTIME/./} / 1000))
             xdotool mouseup 1

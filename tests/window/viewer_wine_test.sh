@@ -3,7 +3,8 @@
 # ImageMagick, named on the command line with a name outside ASCII ("Ünïcödé photo.jpg",
 # in a folder "Fotos é" with a blank): the window lies at 0,0 with 1020 x 700 pixels,
 # shows the photo centred in its picture area with the file's colours, and names it
-# in its title; Q ends the viewer with 0.
+# in its title; M puts the window over the whole screen with the status line at its
+# bottom and Escape brings it back; Q ends the viewer with 0.
 # Usage: viewer_wine_test.sh <diridodur-viewer.exe> <resource folder> <Wine prefix for window tests>
 # Exit 77 (skipped) only when Xvfb, xdotool, xwininfo or ImageMagick are missing.
 # WINE_TEST_KEEP=<folder> keeps the screenshots there.
@@ -75,6 +76,20 @@ for p in "100 75" "300 75" "100 225" "300 225" "20 20" "380 280"; do
 done
 expect_pixel opened $((left + 200)) $((top - 3)) "64,64,64" "the background above the photo"
 expect_pixel opened $((left - 3)) $((top + 150)) "64,64,64" "the background left of the photo"
+
+# M: the popup window over the whole screen (Windows' full screen), laid out anew;
+# Escape: back where it was.
+xdotool key m
+sleep 1.5
+geometry=$(window_geometry "$WID")
+[[ "$geometry" == "0,0 1024x768" ]] && pass "M: the window covers the screen" || fail "M: the window is at $geometry"
+shot full
+expect_pixel full 1014 765 "22,28,46" "M: the status line at the screen's bottom"
+xdotool key Escape
+sleep 1.5
+geometry=$(window_geometry "$WID")
+[[ "$geometry" == "0,0 1020x700" ]] && pass "Escape: the window is back at 0,0 with 1020 x 700 pixels" ||
+    fail "Escape: the window is at $geometry"
 
 xdotool key q
 wait_end 10

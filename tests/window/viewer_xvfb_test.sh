@@ -5,8 +5,8 @@
 # negative; keys typed quickly in a row all count; four clicks on Negative without a
 # pointer move apply four times; closing the window right after an effect key ends the
 # viewer with 0. The same with a 640 x 480 photograph, whose effects take a moment. A
-# wallpaper-sized photo made by ImageMagick shows whole; F shows it at actual size,
-# the arrows and dragging pan it; Page Down moves to the next file and the title
+# wallpaper-sized photo made by ImageMagick shows whole; 1 shows it at 100 %, the
+# arrows and dragging pan it; Page Down moves to the next file and the title
 # follows. Then the desktop's file chooser (zenity) opens a picture, and Exit ends the
 # viewer with 0.
 # Usage: viewer_xvfb_test.sh <diridodur-viewer> <resource folder> <samples folder>
@@ -104,7 +104,7 @@ done
 # ---- four clicks on Negative without moving the pointer ---------------------------------
 # Each click turns the picture over: after an odd number of clicks it shows the
 # negative of what it showed before them, after an even number the same.
-xdotool mousemove 38 252  # the Negative button, the third effect
+xdotool mousemove 38 392  # the Negative button, the third effect
 sleep 0.3
 before=$(rgb_of "$WORK/keys.png" "$(at_x 10)" "$(at_y 5)")
 for k in 1 2 3 4; do
@@ -149,7 +149,7 @@ xdotool windowclose "$WID"
 wait_viewer
 [[ "$rc" == 0 ]] && pass "closed while effects ran: exit code 0" || fail "closed while effects ran: $rc; stderr: $(cat "$WORK/app.err")"
 
-# ---- a wallpaper-sized photo: whole, at actual size, panned; the next file -----------
+# ---- a wallpaper-sized photo: whole, at 100 %, panned; the next file -----------------
 make_wall_photo "$WORK/my.pictures/wall.jpg"
 cp "$SAMPLES/bmp/random_37x23.bmp" "$WORK/my.pictures/zz last.bmp"
 start_viewer "$WORK/my.pictures/wall.jpg"
@@ -160,13 +160,13 @@ title_is "wall.jpg - Diridodur viewer" "the wallpaper"
 expect_wall_fitted wall "$AREA_X"
 BG="64,64,64"  # the picture area's background
 
-# F: actual size (as far as the canvas holds the photo), then panned by 64 to the right
-# with the arrow, then dragged 50 to the right and 30 up: what was at (x, y) moves.
-xdotool key f
-sleep 0.6
+# 1: 100 % (the file's own pixels, decoded whole on the way), then panned by 64 to the
+# right with the arrow, then dragged 50 to the right and 30 up: what was at (x, y) moves.
+xdotool key 1
+sleep 1.5
 shot actual
-[[ "$(rgb_of "$WORK/actual.png" "$AREA_X" 2)" != "$BG" ]] && pass "at actual size the photo fills the area" \
-    || fail "at actual size the area's corner is empty"
+[[ "$(rgb_of "$WORK/actual.png" "$AREA_X" 2)" != "$BG" ]] && pass "at 100 % the photo fills the area" \
+    || fail "at 100 % the area's corner is empty"
 xdotool key Right
 sleep 0.5
 shot right
@@ -213,7 +213,7 @@ else
             expect_pixel chosen "$(at_x "$a")" "$(at_y "$b")" "$(rgb_of "$WORK/file.png" "$a" "$b")" "chosen file pixel ($a, $b)"
         done
     fi
-    click 38 464  # Exit: the last button of the column on the left
+    click 38 604  # Exit: the last button of the column on the left
     wait_viewer
     [[ "$rc" == 0 ]] && pass "Exit ends the viewer with exit code 0" || fail "after Exit: $rc; stderr: $(cat "$WORK/app.err")"
 fi

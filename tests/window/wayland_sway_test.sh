@@ -8,8 +8,9 @@
 # by the compositor end it with 0, as do SIGTERM and the desktop going away; at scale 2
 # every pixel is a 2 x 2 block. The gallery's first frame is its reference; its message
 # box (zenity's) answers, and a click after it acts. The viewer shows a 4032 x 3024 JPEG
-# fitted to its picture area, and a picture dragged onto it from our own drag source
-# (a name with a blank, a percent sign and an é).
+# fitted to its picture area, M puts it over the whole output and back, and a picture
+# dragged onto it from our own drag source (a name with a blank, a percent sign and an é)
+# opens.
 # Usage: wayland_sway_test.sh <hueprobe> <gallery> <viewer> <resource folder> <input devices helper> <reference folder>
 #        <drag source> <samples folder>
 # Exit 77 (skipped) only when sway, grim, wtype, wl-clipboard, jq or ImageMagick are missing.
@@ -186,6 +187,13 @@ start_app "$(basename "$VIEWER")" "$WORK/pictures/wall.jpg"
 sleep 1
 window_shot wall
 expect_wall_fitted wall "$(viewer_area_x wall)"
+# M: full screen, the compositor giving the window the whole output; M again: back.
+for want in "0 0 1024 768" "$(wl_window "$APP" 5)"; do
+    wl_type m
+    sleep 1.5
+    place=$(wl_window "$APP" 5)
+    [[ "$place" == "$want" ]] && pass "M: the viewer's window at $place" || fail "M: the viewer's window at $place, not $want"
+done
 as_desktop_user swaymsg -q "[app_id=$APP] kill"
 expect_app_end "the viewer closed by the compositor"
 

@@ -20,7 +20,7 @@
 
 namespace diridodur::platform {
 
-enum class WindowChange { created, destroyed, moved, shown, hidden, title, cursor };
+enum class WindowChange { created, destroyed, moved, shown, hidden, title, cursor, full_screen, resizable };
 
 struct Backend {
     // Reports the user input that is due: everything that has happened by now (a burst

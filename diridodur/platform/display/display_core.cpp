@@ -96,6 +96,12 @@ void window_changed(Hwnd hwnd, WindowChange change) {
         case WindowChange::hidden:
             if (ours && core.ops.show_window) core.ops.show_window(hwnd, s->native, false);
             break;
+        case WindowChange::full_screen:
+            if (ours && core.ops.set_full_screen) core.ops.set_full_screen(hwnd, s->native, window_full_screen(hwnd));
+            break;
+        case WindowChange::resizable:
+            if (core.ops.set_resizable) core.ops.set_resizable(hwnd, s->native, window_resizable(hwnd));
+            break;
         case WindowChange::title:
             if (core.ops.retitle_window) core.ops.retitle_window(hwnd, s->native);
             break;

@@ -68,6 +68,13 @@ struct DisplayOps {
     bool (*choose_font)(LogFont& lf) = nullptr;
     bool (*open_file)(const std::string& title, std::string& path, std::uint32_t& error) = nullptr;
     bool (*choose_file)(const FileRequest& request, std::string& path, std::uint32_t& error) = nullptr;
+
+    // ---- added later
+    // Asks the desktop to show the window over the whole screen or as before
+    // (window_full_screen); the window's place is the core's, through place_window.
+    void (*set_full_screen)(Hwnd hwnd, NativeWindow native, bool on) = nullptr;
+    // Lets the desktop resize the window, or not (window_resizable).
+    void (*set_resizable)(Hwnd hwnd, NativeWindow native, bool on) = nullptr;
 };
 
 // Forgets every native window and makes the display the platform's backend: the

@@ -1,5 +1,8 @@
 #include "diridodur/platform/window/desktop_input.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "diridodur/platform/window/file_drops.h"
 #include "diridodur/platform/window/input_state.h"
 #include "diridodur/platform/window/messages.h"
@@ -19,14 +22,14 @@ constexpr ButtonMessages BUTTONS[] = {
 };
 
 // False when no window takes the message.
-bool mouse_message(std::uint32_t message, Hwnd over, KeyChange change = {}) {
+bool mouse_message(std::uint32_t message, Hwnd over, KeyChange change = {}, std::uintptr_t wparam = 0) {
     std::int32_t x = 0, y = 0;
     recorded_pointer(x, y);
     const Hwnd hwnd = over ? over : window_at(x, y);
     if (!is_window(hwnd)) return false;
     std::int32_t ox = 0, oy = 0;
     client_origin(hwnd, ox, oy);
-    return post_input_message(hwnd, message, 0, pack_point(x - ox, y - oy), change);
+    return post_input_message(hwnd, message, wparam, pack_point(x - ox, y - oy), change);
 }
 
 }  // namespace
@@ -47,6 +50,13 @@ void report_button(int button, bool down, Hwnd over) {
     input_key_changed(b.vk, down);
     // The key state the program reads changes with the message; with no message, at once.
     if (!mouse_message(down ? b.down : b.up, over, KeyChange{b.vk, down})) input_key_taken(b.vk, down);
+}
+
+void report_wheel(std::int32_t delta, Hwnd over) {
+    if (delta == 0) return;
+    // A 16-bit turn, as the message carries it: more at once is no hand's.
+    const auto turn = static_cast<std::int16_t>(std::clamp<std::int32_t>(delta, -INT16_MAX, INT16_MAX));
+    mouse_message(WM_MOUSEWHEEL, over, {}, static_cast<std::uintptr_t>(static_cast<std::uint16_t>(turn)) << 16);
 }
 
 void report_key(int vk, bool down, bool held) {

@@ -22,6 +22,10 @@ void report_pointer_moved(std::int32_t x, std::int32_t y, Hwnd over = 0);
 // reported; other buttons are ignored.
 void report_button(int button, bool down, Hwnd over = 0);
 
+// The wheel turned by `delta`, WHEEL_DELTA a notch (positive: away from the user),
+// where the pointer was last reported; nothing for 0.
+void report_wheel(std::int32_t delta, Hwnd over = 0);
+
 // Virtual key `vk` went down or up; `held` tells whether the key counts as down
 // afterwards (a modifier whose other side is still held stays down).
 void report_key(int vk, bool down, bool held);

@@ -34,6 +34,10 @@ inline constexpr std::uint32_t WM_RBUTTONDOWN = 0x0204;
 inline constexpr std::uint32_t WM_RBUTTONUP = 0x0205;
 inline constexpr std::uint32_t WM_MBUTTONDOWN = 0x0207;
 inline constexpr std::uint32_t WM_MBUTTONUP = 0x0208;
+// wparam's high word: the turn, WHEEL_DELTA per notch, positive away from the user;
+// lparam: the pointer's point in the window's client pixels, as the button messages.
+inline constexpr std::uint32_t WM_MOUSEWHEEL = 0x020A;
+inline constexpr std::int32_t WHEEL_DELTA = 120;
 // Files were dropped on the window: wparam is the drop (window/file_drops.h).
 inline constexpr std::uint32_t WM_DROPFILES = 0x0233;
 

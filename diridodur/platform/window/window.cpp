@@ -22,6 +22,8 @@ struct Window {
     Rect outer;  // screen coordinates
     Rect frame;  // frame thickness on each side (left, top, right, bottom)
     bool visible = false;
+    bool full_screen = false;  // asked of the desktop, see set_window_full_screen
+    bool resizable = false;    // by the desktop, see set_window_resizable
     bool invalid = false;
     bool erase = false;
     Bitmap framebuffer;
@@ -253,6 +255,38 @@ std::string get_window_text(Hwnd hwnd) {
 std::uint32_t window_style(Hwnd hwnd) {
     Window* w = find_window(hwnd);
     return w ? w->style : 0;
+}
+
+namespace {
+
+// Sets one of the window's flags for the desktop, telling the display when it changed.
+bool set_desktop_flag(Hwnd hwnd, bool Window::*flag, bool on, WindowChange change) {
+    Window* w = find_window(hwnd);
+    if (!w) return false;
+    if (w->*flag == on) return true;
+    w->*flag = on;
+    notify(hwnd, change);
+    return true;
+}
+
+}  // namespace
+
+bool set_window_full_screen(Hwnd hwnd, bool on) {
+    return set_desktop_flag(hwnd, &Window::full_screen, on, WindowChange::full_screen);
+}
+
+bool window_full_screen(Hwnd hwnd) {
+    Window* w = find_window(hwnd);
+    return w && w->full_screen;
+}
+
+bool set_window_resizable(Hwnd hwnd, bool on) {
+    return set_desktop_flag(hwnd, &Window::resizable, on, WindowChange::resizable);
+}
+
+bool window_resizable(Hwnd hwnd) {
+    Window* w = find_window(hwnd);
+    return w && (w->resizable || (w->style & WS_THICKFRAME));
 }
 
 std::uint32_t window_ex_style(Hwnd hwnd) {

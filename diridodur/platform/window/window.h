@@ -87,6 +87,16 @@ bool set_window_desktop_text(Hwnd hwnd, const std::string& desktop_text);
 // The title as the displays show it.
 std::string window_desktop_text(Hwnd hwnd);
 std::uint32_t window_style(Hwnd hwnd);
+// Asks the desktop to show the window over the whole screen, without its frame (true),
+// or as before (false); the display does what its system allows, and a size the
+// desktop then gives the window reaches the program as WM_SIZE. Placing the window is
+// the caller's: without a window manager nobody else would. False for no window.
+bool set_window_full_screen(Hwnd hwnd, bool on);
+bool window_full_screen(Hwnd hwnd);
+// Lets the desktop resize the window (its maximise, the user), whatever its frame; a
+// sizing frame (WS_THICKFRAME) always does. False for no window.
+bool set_window_resizable(Hwnd hwnd, bool on);
+bool window_resizable(Hwnd hwnd);
 std::uint32_t window_ex_style(Hwnd hwnd);
 
 // Activation sends WM_ACTIVATE to the window losing and the one gaining it.

@@ -20,7 +20,7 @@
 namespace diridodur::platform::headless {
 namespace {
 
-enum class ActionKind { move, button_down, button_up, key_down, key_up, deactivate, activate, hide, show, close, wait, capture, call, drop };
+enum class ActionKind { move, button_down, button_up, key_down, key_up, deactivate, activate, hide, show, close, wait, capture, call, drop, wheel, resize };
 
 struct Action {
     ActionKind kind;
@@ -46,6 +46,7 @@ struct HeadlessState {
     std::vector<FileChooserRecord> file_choosers;
     std::vector<FileRequest> file_requests;
     std::vector<CursorRecord> cursors;
+    std::vector<bool> full_screen;
     std::vector<Bitmap> captures;
     std::vector<std::string> clipboard;
     std::vector<PresentRecord> presents;
@@ -107,6 +108,17 @@ void apply(const Action& act) {
         case ActionKind::close: report_close(first_window()); break;
         case ActionKind::capture: hs.captures.push_back(window_pixels()); break;
         case ActionKind::drop: report_files_dropped(first_window(), act.paths); break;
+        case ActionKind::wheel: report_wheel(act.a * WHEEL_DELTA); break;
+        case ActionKind::resize: {
+            const Hwnd h = first_window();
+            // As a window manager does it: the window follows, nothing goes back, and it
+            // is shown anew.
+            set_following_native(true);
+            follow_client_size(h, act.a, act.b);
+            set_following_native(false);
+            report_exposed(h);
+            break;
+        }
         case ActionKind::wait:
         case ActionKind::call: break;
     }
@@ -218,6 +230,10 @@ void warp(std::int32_t x, std::int32_t y) {
     input_pointer_moved(x, y);
 }
 
+// Nothing to ask of a desktop: the request is recorded, and the window is where the
+// library placed it.
+void set_full_screen(Hwnd, NativeWindow, bool on) { hs.full_screen.push_back(on); }
+
 void show_cursor(const CursorImage* image, bool arrow) {
     CursorRecord r;
     r.arrow = arrow;
@@ -327,7 +343,8 @@ void install(std::int32_t screen_width, std::int32_t screen_height) {
     const DisplayOps ops{.create_window = create_window, .show_rows = show_rows, .take_input = take_input,
                          .sleep_ms = sleep, .now_ms = now, .end_program = end_program, .screen_size = screen_size,
                          .warp_pointer = warp, .show_cursor = show_cursor, .keyboard_layout_name = layout_name,
-                         .message_box = box, .choose_font = font_dialog, .open_file = open_file, .choose_file = choose_file};
+                         .message_box = box, .choose_font = font_dialog, .open_file = open_file, .choose_file = choose_file,
+                         .set_full_screen = set_full_screen};
     install_display(ops, services);
     // The system's services are recorded too: nothing a test does reaches the machine.
     SystemServices s;
@@ -356,6 +373,8 @@ void activate() { push(ActionKind::activate); }
 void hide() { push(ActionKind::hide); }
 void show() { push(ActionKind::show); }
 void close_window() { push(ActionKind::close); }
+void turn_wheel(std::int32_t notches) { push(ActionKind::wheel, notches); }
+void resize_window(std::int32_t width, std::int32_t height) { push(ActionKind::resize, width, height); }
 void wait_ms(std::uint32_t ms) { push(ActionKind::wait, static_cast<std::int32_t>(ms)); }
 void capture() { push(ActionKind::capture); }
 void drop_files(const std::vector<std::string>& paths) { push(ActionKind::drop, 0, 0, {}, paths); }
@@ -375,6 +394,7 @@ const std::vector<MessageBoxRecord>& message_boxes() { return hs.boxes; }
 void answer_message_box(int answer) { hs.box_answers.push_back(answer); }
 void answer_font_dialog(std::optional<LogFont> answer) { hs.font_answers.push_back(answer); }
 const std::vector<CursorRecord>& cursor_changes() { return hs.cursors; }
+const std::vector<bool>& full_screen_requests() { return hs.full_screen; }
 const std::vector<Bitmap>& captures() { return hs.captures; }
 const std::vector<std::string>& clipboard_texts() { return hs.clipboard; }
 const std::vector<PresentRecord>& presents() { return hs.presents; }

@@ -52,6 +52,9 @@ void activate();
 void hide();
 void show();
 void close_window();
+void turn_wheel(std::int32_t notches);  // positive: away from the user, where the pointer is
+// The desktop resizes the first window's client area (a window manager's maximise).
+void resize_window(std::int32_t width, std::int32_t height);
 void wait_ms(std::uint32_t ms);  // the next action happens only once this much time has passed
 void capture();                  // keeps a copy of the first window's pixels, see captures()
 // Drops files on the first window, as a file manager does: their paths as the desktop
@@ -130,6 +133,9 @@ struct CursorRecord {
     std::int32_t width = 0, height = 0, hot_x = 0, hot_y = 0;
 };
 const std::vector<CursorRecord>& cursor_changes();
+
+// The full-screen requests that reached the display (true: full screen), in order.
+const std::vector<bool>& full_screen_requests();
 
 // The pictures taken by capture actions, in order.
 const std::vector<Bitmap>& captures();

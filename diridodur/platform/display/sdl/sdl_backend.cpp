@@ -249,10 +249,23 @@ void follow_move(Hwnd hwnd, int desktop_x, int desktop_y) {
 // The user resized a resizable window, or the window manager a maximised one, to a
 // client area of w x h desktop pixels.
 void follow_resize(Hwnd hwnd, SDL_Window* window, int desktop_w, int desktop_h) {
-    if (!(SDL_GetWindowFlags(window) & (SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED)) &&
-        !(window_style(hwnd) & WS_MAXIMIZE))
+    if (!(SDL_GetWindowFlags(window) & (SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) &&
+        !(window_style(hwnd) & WS_MAXIMIZE) && !window_full_screen(hwnd) && !window_resizable(hwnd))
         return;
     follow([&] { follow_client_size(hwnd, library_coord(desktop_w), library_coord(desktop_h)); });
+}
+
+// SDL's full screen of the desktop's size asks the window manager for it (and lifts a
+// fixed size's hints for the while); the core has placed the window over the screen
+// already, which is all there is to do without a window manager.
+void set_full_screen(Hwnd, NativeWindow native, bool on) {
+    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(native), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+// A window the desktop may resize has no size hints that fix it, so a window manager
+// maximises it; SDL leaves it without a frame.
+void set_resizable(Hwnd, NativeWindow native, bool on) {
+    SDL_SetWindowResizable(static_cast<SDL_Window*>(native), on ? SDL_TRUE : SDL_FALSE);
 }
 
 // ---- input ---------------------------------------------------------------------------
@@ -295,6 +308,14 @@ bool key_held(int vk, SDL_Scancode sc, bool down) {
     std::uint8_t& sides = st.modifier_sides[static_cast<std::size_t>(index)];
     sides = down ? static_cast<std::uint8_t>(sides | side) : static_cast<std::uint8_t>(sides & ~side);
     return sides != 0;
+}
+
+bool wheel_event(const SDL_MouseWheelEvent& w) {
+    const Hwnd hwnd = hwnd_of(w.windowID);
+    const int notches = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -w.y : w.y;
+    if (!is_window(hwnd) || notches == 0) return false;
+    report_wheel(notches * WHEEL_DELTA, hwnd);
+    return true;
 }
 
 bool key_event(const SDL_KeyboardEvent& k) {
@@ -399,11 +420,12 @@ bool deliver(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: return button_event(e.button);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return key_event(e.key);
+        case SDL_MOUSEWHEEL: return wheel_event(e.wheel);
         case SDL_DROPBEGIN:
         case SDL_DROPFILE:
         case SDL_DROPTEXT:
         case SDL_DROPCOMPLETE: return drop_event(e.drop, true);
-        default: return false;  // wheel, text, devices, clipboard...: nothing the library reads
+        default: return false;  // text, devices, clipboard...: nothing the library reads
     }
 }
 
@@ -535,7 +557,7 @@ const DisplayOps OPS{
     .window_pointer_position = window_pointer_position, .warp_pointer = warp,
     .show_cursor = show_cursor, .keyboard_layout_name = layout_name,
     // SDL's own message box; the choosers are the system's (zenity, yad): the defaults.
-    .message_box = message_box};
+    .message_box = message_box, .set_full_screen = set_full_screen, .set_resizable = set_resizable};
 
 }  // namespace
 

@@ -48,8 +48,10 @@
     X(SDL_SetCursor) \
     X(SDL_SetEventFilter) \
     X(SDL_SetHint) \
+    X(SDL_SetWindowFullscreen) \
     X(SDL_SetWindowInputFocus) \
     X(SDL_SetWindowPosition) \
+    X(SDL_SetWindowResizable) \
     X(SDL_SetWindowSize) \
     X(SDL_SetWindowTitle) \
     X(SDL_ShowMessageBox) \
@@ -116,8 +118,10 @@ bool open_sdl_library(std::string& why);
 #define SDL_SetCursor ::diridodur::platform::sdl::sdl_library.SDL_SetCursor
 #define SDL_SetEventFilter ::diridodur::platform::sdl::sdl_library.SDL_SetEventFilter
 #define SDL_SetHint ::diridodur::platform::sdl::sdl_library.SDL_SetHint
+#define SDL_SetWindowFullscreen ::diridodur::platform::sdl::sdl_library.SDL_SetWindowFullscreen
 #define SDL_SetWindowInputFocus ::diridodur::platform::sdl::sdl_library.SDL_SetWindowInputFocus
 #define SDL_SetWindowPosition ::diridodur::platform::sdl::sdl_library.SDL_SetWindowPosition
+#define SDL_SetWindowResizable ::diridodur::platform::sdl::sdl_library.SDL_SetWindowResizable
 #define SDL_SetWindowSize ::diridodur::platform::sdl::sdl_library.SDL_SetWindowSize
 #define SDL_SetWindowTitle ::diridodur::platform::sdl::sdl_library.SDL_SetWindowTitle
 #define SDL_ShowMessageBox ::diridodur::platform::sdl::sdl_library.SDL_ShowMessageBox

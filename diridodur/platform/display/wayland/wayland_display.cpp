@@ -131,13 +131,18 @@ std::int32_t message_box(const std::string& text, const std::string& caption, st
     return freedesktop::zenity_box_answer(style, exit_code, output);
 }
 
-// Wayland lets no client place its windows or move the pointer: place_window and
-// warp_pointer are left out.
+// Wayland lets no client place its windows or move the pointer: a window placed keeps
+// only its new size, and warp_pointer is left out.
+void place(Hwnd hwnd, NativeWindow) { fix_toplevel_bounds(hwnd); }
+
+void set_full_screen(Hwnd hwnd, NativeWindow, bool on) { set_toplevel_full_screen(hwnd, on); }
+
 const DisplayOps OPS{
-    .create_window = create, .destroy_window = destroy, .show_window = show, .retitle_window = retitle,
+    .create_window = create, .destroy_window = destroy, .place_window = place, .show_window = show, .retitle_window = retitle,
     .show_rows = show_rows, .shows_later = true, .take_input = take_input, .sleep_ms = sleep, .now_ms = posix::monotonic_ms,
     .end_program = end_program, .frame_clock = posix::frame_clock, .screen_size = screen_size,
-    .window_pointer_position = window_pointer_position, .show_cursor = show_cursor, .message_box = message_box};
+    .window_pointer_position = window_pointer_position, .show_cursor = show_cursor, .message_box = message_box,
+    .set_full_screen = set_full_screen};
 
 }  // namespace
 

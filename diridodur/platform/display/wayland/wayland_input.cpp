@@ -16,6 +16,7 @@
 #include "diridodur/platform/system/posix/clocks.h"
 #include "diridodur/platform/window/desktop_input.h"
 #include "diridodur/platform/window/input_state.h"
+#include "diridodur/platform/window/messages.h"  // the wheel's notch
 
 namespace diridodur::platform::wayland {
 namespace {
@@ -79,8 +80,15 @@ void pointer_button(void*, wl_pointer*, std::uint32_t serial, std::uint32_t, std
     s.input_reported = true;
 }
 
-// The wheel: nothing the library reads.
-void pointer_axis(void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {}
+// The vertical wheel; compositors move 10 surface pixels a notch, positive towards the
+// user.
+void pointer_axis(void*, wl_pointer*, std::uint32_t, std::uint32_t axis, wl_fixed_t value) {
+    WaylandState& s = state();
+    if (axis != WL_POINTER_AXIS_VERTICAL_SCROLL || s.beside_dialog || !s.pointer_window || !is_window(s.pointer_window))
+        return;
+    report_wheel(-wl_fixed_to_int(value) * WHEEL_DELTA / 10, s.pointer_window);
+    s.input_reported = true;
+}
 void pointer_frame(void*, wl_pointer*) {}
 void pointer_axis_source(void*, wl_pointer*, std::uint32_t) {}
 void pointer_axis_stop(void*, wl_pointer*, std::uint32_t, std::uint32_t) {}

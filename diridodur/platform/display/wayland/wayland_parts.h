@@ -142,6 +142,10 @@ Hwnd hwnd_of_surface(const wl_surface* surface);
 void create_toplevel(Hwnd hwnd);
 void destroy_toplevel(Hwnd hwnd);
 void set_toplevel_title(Hwnd hwnd);
+// Asks the compositor for full screen (its bounds lifted) or the window as before.
+void set_toplevel_full_screen(Hwnd hwnd, bool on);
+// The fixed size's bounds again after the window was resized back from full screen.
+void fix_toplevel_bounds(Hwnd hwnd);
 // Puts the window's pending rows on screen once the compositor is ready for a frame.
 void present_toplevel(Hwnd hwnd);
 

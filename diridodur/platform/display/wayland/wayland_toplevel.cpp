@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cerrno>  // program_invocation_short_name
 
-#include "diridodur/platform/display/display_core.h"
+#include "diridodur/platform/display/display_core.h"  // a full-screen size is followed, not sent back
 #include "diridodur/platform/display/wayland/wayland_parts.h"
 #include "diridodur/platform/raster/bitmap.h"
 #include "diridodur/platform/raster/scaled_copy.h"
@@ -35,8 +35,15 @@ void xdg_surface_configure(void* data, xdg_surface* surface, std::uint32_t seria
 
 const xdg_surface_listener XDG_SURFACE_LISTENER = {xdg_surface_configure};
 
-// The library sizes its own windows; a size the compositor suggests is not taken.
-void toplevel_configure(void*, xdg_toplevel*, std::int32_t, std::int32_t, wl_array*) {}
+// The library sizes its own windows; a size the compositor suggests is taken only for a
+// window that asked for full screen, which the compositor sizes to its output.
+void toplevel_configure(void* data, xdg_toplevel*, std::int32_t w, std::int32_t h, wl_array*) {
+    const Hwnd hwnd = hwnd_of(data);
+    if (w < 1 || h < 1 || !window_full_screen(hwnd)) return;
+    set_following_native(true);
+    follow_client_size(hwnd, to_library(w), to_library(h));
+    set_following_native(false);
+}
 
 void toplevel_close(void* data, xdg_toplevel*) {
     report_close(hwnd_of(data));
@@ -76,7 +83,36 @@ ShmBuffer* free_buffer(Hwnd hwnd, Toplevel& t, const Bitmap& fb, int n) {
     return nullptr;  // both still on screen: the next release or frame brings us back
 }
 
+// A window of fixed size: the compositor floats it rather than tiling it. Full screen
+// lifts the bounds, which a compositor would otherwise keep to. A window the desktop
+// may resize (set_window_resizable) keeps them: a tiling compositor would take it for
+// a tile and give it the whole output.
+void fix_toplevel_size(Hwnd hwnd, Toplevel& t) {
+    const Rect client = get_client_rect(hwnd);
+    const bool fixed = !(window_style(hwnd) & WS_THICKFRAME) && !window_full_screen(hwnd);
+    const std::int32_t w = fixed ? to_surface(client.right) : 0, h = fixed ? to_surface(client.bottom) : 0;
+    xdg_toplevel_set_min_size(t.toplevel, w, h);
+    xdg_toplevel_set_max_size(t.toplevel, w, h);
+}
+
 }  // namespace
+
+void set_toplevel_full_screen(Hwnd hwnd, bool on) {
+    Toplevel* t = toplevel(hwnd);
+    if (!t || !t->toplevel) return;
+    if (on) {
+        fix_toplevel_size(hwnd, *t);
+        xdg_toplevel_set_fullscreen(t->toplevel, nullptr);
+    } else {
+        xdg_toplevel_unset_fullscreen(t->toplevel);
+    }
+    wl_surface_commit(t->surface);
+}
+
+void fix_toplevel_bounds(Hwnd hwnd) {
+    Toplevel* t = toplevel(hwnd);
+    if (t && t->toplevel && !window_full_screen(hwnd)) fix_toplevel_size(hwnd, *t);
+}
 
 Hwnd hwnd_of_surface(const wl_surface* surface) {
     if (!surface) return 0;
@@ -99,12 +135,7 @@ void create_toplevel(Hwnd hwnd) {
     xdg_toplevel_add_listener(t->toplevel, &TOPLEVEL_LISTENER, data_of(hwnd));
     xdg_toplevel_set_app_id(t->toplevel, program_invocation_short_name);
     set_toplevel_title(hwnd);
-    // A window of fixed size: the compositor floats it rather than tiling it.
-    const Rect client = get_client_rect(hwnd);
-    if (!(window_style(hwnd) & WS_THICKFRAME)) {
-        xdg_toplevel_set_min_size(t->toplevel, to_surface(client.right), to_surface(client.bottom));
-        xdg_toplevel_set_max_size(t->toplevel, to_surface(client.right), to_surface(client.bottom));
-    }
+    fix_toplevel_size(hwnd, *t);
     // The library draws its own frames.
     if (s.decorations) {
         auto* d = zxdg_decoration_manager_v1_get_toplevel_decoration(s.decorations, t->toplevel);

@@ -33,12 +33,12 @@ bool end_requested();
 // What the user or the desktop did to a window, taken from its messages and reported
 // to the platform later, when the program looks for input: the platform's windows are
 // never changed from inside a call that changes them.
-enum class Fact : std::uint8_t { pointer, button, key, close, exposed, activated, moved, resized, end, dropped };
+enum class Fact : std::uint8_t { pointer, button, key, close, exposed, activated, moved, resized, end, dropped, wheel };
 struct NativeFact {
     Fact kind{};
     Hwnd hwnd = 0;
     std::int32_t a = 0, b = 0;  // pointer/moved: x, y; resized: w, h; button: number, down; key: vk, down;
-                                // dropped: the slot of its files
+                                // dropped: the slot of its files; wheel: delta
     bool held = false;          // key: down after this message (either side of a modifier)
     bool caps = false;          // key: Caps Lock as of this message
 };

@@ -116,6 +116,14 @@ LRESULT CALLBACK window_messages(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_MBUTTONUP: take_button(w, hwnd, lp, 2, msg == WM_MBUTTONDOWN); return 0;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONUP: take_button(w, hwnd, lp, 3, msg == WM_RBUTTONDOWN); return 0;
+        case WM_MOUSEWHEEL: {
+            // The message's point is on the screen, unlike the buttons'.
+            POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+            ScreenToClient(w, &p);
+            take_pointer(w, hwnd, MAKELPARAM(p.x, p.y));
+            take(NativeFact{Fact::wheel, hwnd, GET_WHEEL_DELTA_WPARAM(wp)});
+            return 0;
+        }
         // Keys never reach the default handling: Alt and F10 would open a menu loop.
         case WM_KEYDOWN:
         case WM_KEYUP:
@@ -193,7 +201,8 @@ bool report(const NativeFact& f) {
         case Fact::moved: follow_client_origin(f.hwnd, f.a, f.b); return false;
         case Fact::resized:
             // The user resized a resizable window, or the desktop a maximised one.
-            if (window_style(f.hwnd) & (WS_THICKFRAME | WS_MAXIMIZE)) follow_client_size(f.hwnd, f.a, f.b);
+            if ((window_style(f.hwnd) & WS_MAXIMIZE) || window_resizable(f.hwnd) || window_full_screen(f.hwnd))
+                follow_client_size(f.hwnd, f.a, f.b);
             return false;
         case Fact::end: ms.end_requested = true; return report_close_all();
         case Fact::dropped: {
@@ -202,6 +211,7 @@ bool report(const NativeFact& f) {
             report_files_dropped(f.hwnd, files);
             return !files.empty();
         }
+        case Fact::wheel: report_wheel(f.a, f.hwnd); return true;
     }
     return false;
 }
