@@ -68,6 +68,9 @@ struct DisplayOps {
     bool (*choose_font)(LogFont& lf) = nullptr;
     bool (*open_file)(const std::string& title, std::string& path, std::uint32_t& error) = nullptr;
     bool (*choose_file)(const FileRequest& request, std::string& path, std::uint32_t& error) = nullptr;
+    // One read of the pixels around the pointer, for a picker that looks beyond the
+    // program's windows; as Backend has it.
+    bool (*read_screen_around_pointer)(std::int32_t w, std::int32_t h, Color* out) = nullptr;
 };
 
 // Forgets every native window and makes the display the platform's backend: the
