@@ -127,10 +127,10 @@ int run_with(const Options& options) {
     while (object_value("exit") != "4" && !window_gone()) {
         run_event_pass();
         if (key_down(KEY_SPACE) == 1) {
-            if (options.space_picks_screen) pick_from_screen(KEY_SPACE);
+            if (options.space_picks_screen) pick_from_screen();
             else pick();
         } else if (screen_pick_requested()) {
-            pick_from_screen(SCREEN_PICK_KEY);
+            pick_from_screen();
         }
         if (update_colour_notations()) repaint_tool();
         // After the update, so that the read-outs copied are those of the texts now.

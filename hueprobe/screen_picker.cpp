@@ -23,8 +23,8 @@ bool same(const ScreenPatch& a, const ScreenPatch& b) {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
 
-bool take_pressed(std::int32_t start_key) {
-    return key_down(KEY_SPACE) == 1 || key_down(start_key) == 1 || key_down(KEY_LEFT_BUTTON) == 1;
+bool take_pressed() {
+    return key_down(KEY_SPACE) == 1 || key_down(SCREEN_PICK_KEY) == 1 || key_down(KEY_LEFT_BUTTON) == 1;
 }
 
 bool escape_pressed() {
@@ -33,24 +33,26 @@ bool escape_pressed() {
     return true;
 }
 
-// The keys and the button that end a pick are let go before the loop goes on, and the
-// click is forgotten, so that neither acts again on what lies under the pointer.
-void release_all(std::int32_t start_key) {
+// The keys and the button that take a colour are let go: at the start, so that the
+// key that started the pick and a press from long ago (the click that last focused a
+// box, a P typed into one) take nothing; at the end, with the click forgotten, so that
+// neither acts again on what lies under the pointer.
+void release_all() {
     wait_for_release(KEY_SPACE);
-    wait_for_release(start_key);
+    wait_for_release(SCREEN_PICK_KEY);
     wait_for_release(KEY_LEFT_BUTTON);
     reset_mouse_events();
 }
 
 void draw_palette() { draw_picture("palette", palette_x(), palette_y()); }
 
-void tell_unreadable(std::int32_t start_key) {
+void tell_unreadable() {
     draw_unreadable_screen_line();
     for (std::int32_t i = 0; i < LINE_LOOKS && !window_gone(); ++i) {
-        if (take_pressed(start_key) || escape_pressed()) break;
+        if (take_pressed() || escape_pressed()) break;
         wait_for_message(PICK_WAIT_MS);
     }
-    release_all(start_key);
+    release_all();
     if (!window_gone()) draw_palette();
 }
 
@@ -63,15 +65,15 @@ bool screen_pick_requested() {
     return true;
 }
 
-void pick_from_screen(std::int32_t start_key) {
+void pick_from_screen() {
     const Color before = current_colour();
     sleep_ms(50);
     // Every key press the pick's message pumping dispatches becomes the last key code.
     set_last_key_code(NO_EVENT);
-    wait_for_release(start_key);
+    release_all();
     ScreenPatch patch, shown;
     if (!read_patch(patch)) {
-        tell_unreadable(start_key);
+        tell_unreadable();
         return;
     }
     for (;;) {
@@ -84,7 +86,7 @@ void pick_from_screen(std::int32_t start_key) {
             draw_swatch(current_colour());
             draw_magnifier(patch);
         }
-        if (take_pressed(start_key)) break;
+        if (take_pressed()) break;
         if (escape_pressed()) {
             set_current_colour(before);
             draw_swatch(before);
@@ -94,7 +96,7 @@ void pick_from_screen(std::int32_t start_key) {
         wait_for_message(FRAME_MS);
         if (!read_patch(patch)) patch = shown;
     }
-    release_all(start_key);
+    release_all();
     if (!window_gone()) take_colour(current_colour());
 }
 

@@ -15,9 +15,9 @@ inline constexpr std::int32_t SCREEN_PICK_KEY = 0x50;
 // Whether P was pressed since the last look (the press is then forgotten).
 bool screen_pick_requested();
 
-// Runs the screen picker, started by `start_key`, which may still be down. Where the
-// display cannot read the screen (a Wayland desktop) a line over the palette says so
-// for a moment and the colour stays.
-void pick_from_screen(std::int32_t start_key);
+// Runs the screen picker, once the key that started it is let go. Where the display
+// cannot read the screen (a Wayland desktop) a line over the palette says so for a
+// moment and the colour stays.
+void pick_from_screen();
 
 }  // namespace hueprobe

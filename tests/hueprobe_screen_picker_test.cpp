@@ -165,6 +165,26 @@ TEST_F(ScreenPicker, SpacePAndAClickEachTakeTheColour) {
     }
 }
 
+// The click that last focused the window is a press from before the pick: it takes
+// nothing, and the picker keeps following until a new one.
+TEST_F(ScreenPicker, AClickFromBeforeThePickTakesNothing) {
+    hl::set_screen_image(other_programs_screen());
+    dt::move_to(150, 5);  // the window's background
+    hl::click(1);
+    dt::wait(200);
+    dt::move_to(SPOT_X, SPOT_Y);
+    dt::tap_key(P);
+    dt::wait(300);
+    const std::size_t picking = dt::capture();
+    dt::tap_key(ESCAPE);
+    dt::wait(100);
+    dt::click("EXIT");
+    run_hueprobe();
+    EXPECT_EQ(at(hl::captures()[picking], hueprobe::magnifier_centre_x(), hueprobe::magnifier_centre_y()), SPOT)
+        << "the magnifier is still up";
+    EXPECT_EQ(object_value("HTML"), "#000000");
+}
+
 TEST_F(ScreenPicker, WithoutAnyOptionSpaceStillPicksTheWindowOnly) {
     hl::set_screen_image(other_programs_screen());
     dt::move_to(SPOT_X, SPOT_Y);
