@@ -3,9 +3,10 @@
 # colours away from its window: the root window (xsetroot) and ImageMagick's display.
 # A pick with P over them gives their colour in the swatch, in the magnifier's centre
 # block and on the clipboard; Escape keeps the old colour and brings the palette back;
-# the space-bar picker still gives 255,255,255 outside the window; quick hands (P and
-# Space in one xdotool run) pick all the same; under openbox, --anywhere makes the
-# space bar pick over another program's window.
+# the space-bar picker still gives 255,255,255 outside the window; quick hands (taps
+# with no delay) pick all the same; at scale 2 two neighbouring screen pixels of a
+# one-pixel checkerboard pick as themselves; under openbox, --anywhere makes the space
+# bar pick over another program's window.
 # Usage: hueprobe_screen_pick_xvfb_test.sh <hueprobe> <resource folder>
 # Exit 77 (skipped) only when one of the tools is missing.
 set -u
@@ -99,6 +100,33 @@ expect_clipboard "255,255,255" "the space-bar picker outside the window"
 xdotool mousemove 93 281 click 1
 wait_end 10
 if [[ "$rc" == 0 ]]; then pass "Exit ends hueprobe with 0"; else fail "after Exit: $rc"; exit 1; fi
+
+# ---- at scale 2 a pick is the screen's own pixel, not a library pixel's ---------------------
+convert -size 40x40 xc: -fx '(i+j)%2' "$WORK/checker.png"
+display -geometry +600+550 "$WORK/checker.png" &
+CHECKER_PID=$!
+CHECKER_WID=$(wait_window 'checker\.png' 10)
+read -r cx cy < <(xwininfo -id "$CHECKER_WID" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x + 20, y + 20}')
+start_program "$RESOURCES" env DIRIDODUR_SCALE=2 "$HUEPROBE"
+expect_window '^Hueprobe 0\.01$' 10 "hueprobe at scale 2"
+shot checker
+for dx in 0 1; do
+    want=$(pixel checker $((cx + dx)) "$cy")
+    xdotool mousemove $((cx + dx)) "$cy"
+    tap p
+    sleep 0.3
+    tap space
+    sleep 0.5
+    copy shift
+    expect_clipboard "$want" "scale 2: the screen pixel at ($((cx + dx)), $cy)"
+done
+[[ "$(pixel checker "$cx" "$cy")" != "$(pixel checker $((cx + 1)) "$cy")" ]] && pass "scale 2: the two pixels differ" ||
+    fail "scale 2: the checkerboard's neighbours have one colour"
+xdotool mousemove 186 562 click 1  # Exit, at twice its place
+wait_end 10
+if [[ "$rc" == 0 ]]; then pass "Exit ends hueprobe at scale 2 with 0"; else fail "after Exit at scale 2: $rc"; exit 1; fi
+kill "$CHECKER_PID" 2>/dev/null
+wait "$CHECKER_PID" 2>/dev/null
 
 # ---- under openbox, --anywhere: the space bar picks over another program ------------------
 start_openbox
