@@ -11,7 +11,7 @@ namespace hueprobe {
 inline constexpr const char* USAGE =
     "usage: hueprobe [--anywhere]\n"
     "  Space picks a colour from hueprobe's window, P from anywhere on the screen\n"
-    "  (with a magnifier); Space, P or a click takes it, Escape keeps the old colour.\n"
+    "  (with a magnifier); Space or P takes it, Escape keeps the old colour.\n"
     "  --anywhere  Space picks from anywhere on the screen too\n"
     "  --help      this text\n";
 

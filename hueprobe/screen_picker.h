@@ -2,7 +2,9 @@
 // The screen picker: the swatch follows the colour under the pointer anywhere on the
 // screen, other programs' windows and the desktop included, while a magnifier takes
 // the palette's place. Started by P, or by the space bar in a run with --anywhere; the
-// space bar, P again or a click take the colour, Escape keeps the one there was.
+// space bar, P again or a click take the colour, Escape keeps the one there was. The
+// pointer is not taken over: a click reaches us only over our own window, and over
+// another program's it is that program's.
 
 #include <cstdint>
 
