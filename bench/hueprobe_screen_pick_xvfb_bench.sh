@@ -53,6 +53,8 @@ moving=$(($(ticks) - t0))
 
 lag_ms=()
 floor_ms=()
+xdotool mousemove 650 350  # ImageMagick's window: the first move goes to the root
+sleep 0.2
 for i in $(seq $MOVES); do  # from one colour onto the other and back
     if ((i % 2)); then y=600; else y=350; fi
     t=$(now_us)
