@@ -11,8 +11,8 @@ namespace {
 using namespace diridodur;
 
 constexpr std::int32_t KEY_LEFT_BUTTON = 0x01;
-// One read of the screen per frame at most while nothing arrives: the pointer moving
-// over other programs' windows sends ours no message.
+// The longest rest between two reads of the screen, a frame: the pointer moving over
+// other programs' windows sends ours no message to wake it sooner.
 constexpr std::int32_t FRAME_MS = 16;
 // How long the line saying the screen cannot be read stays, unless a key ends it.
 constexpr std::int32_t LINE_LOOKS = 100;  // of PICK_WAIT_MS each, about two seconds
