@@ -23,6 +23,7 @@
 #include "diridodur/graphics/path_part.h"
 #include "diridodur/graphics/path_text.h"
 #include "diridodur/graphics/programs.h"
+#include "diridodur/graphics/screen_read.h"
 #include "diridodur/graphics/sort_texts.h"
 #include "diridodur/graphics/sound_codec.h"
 #include "diridodur/graphics/text.h"

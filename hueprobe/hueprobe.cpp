@@ -3,28 +3,12 @@
 #include "diridodur/diridodur.h"
 #include "hueprobe/colour_copy.h"
 #include "hueprobe/colour_notations.h"
+#include "hueprobe/screen_picker.h"
 
 namespace hueprobe {
 namespace {
 
 using namespace diridodur;
-
-// The longest rest between two looks at the space bar and the pointer while picking.
-// Any key or pointer motion ends the rest at once; the time-out only matters for a
-// pointer moving outside the window, which sends the window nothing.
-constexpr std::int32_t PICK_WAIT_MS = 20;
-
-std::int32_t palette_x() {
-    const std::int32_t w = screen_width(), size = picture_info("palette", "sizex");
-    return w < size ? 0 : (w - size) / 2;
-}
-
-bool window_gone() { return !main_window_open(); }
-
-// Waits, looking at the space bar now and then, while it is held down.
-void wait_for_space_release() {
-    while (key_down(KEY_SPACE) == 1 && !window_gone()) wait_for_message(PICK_WAIT_MS);
-}
 
 // The space-bar picker: after the bar is released the swatch follows the colour under
 // the pointer until the bar is pressed again, which takes that colour. Escape instead
@@ -35,7 +19,7 @@ void pick() {
     bool picking = false;
     // Every key press the pick's message pumping dispatches becomes the last key code.
     set_last_key_code(NO_EVENT);
-    wait_for_space_release();
+    wait_for_release(KEY_SPACE);
     do {
         set_current_colour(get_pixel(pointer_x(), pointer_y()));
         draw_swatch(current_colour());
@@ -50,9 +34,27 @@ void pick() {
             wait_for_message(PICK_WAIT_MS);
         }
     } while (!picking && !window_gone());
-    wait_for_space_release();
+    wait_for_release(KEY_SPACE);
     if (window_gone()) return;
-    const Color c = current_colour();
+    take_colour(current_colour());
+}
+
+}  // namespace
+
+std::int32_t palette_x() {
+    const std::int32_t w = screen_width(), size = picture_info("palette", "sizex");
+    return w < size ? 0 : (w - size) / 2;
+}
+
+std::int32_t palette_y() { return screen_height() - 75; }
+
+bool window_gone() { return !main_window_open(); }
+
+void wait_for_release(std::int32_t key) {
+    while (key_down(key) == 1 && !window_gone()) wait_for_message(PICK_WAIT_MS);
+}
+
+void take_colour(Color c) {
     const std::int32_t red = red_of(c), green = green_of(c), blue = blue_of(c);
     set_object_property("RED", "VALUE", int_to_text(red), red);
     set_object_property("GREEN", "VALUE", int_to_text(green), green);
@@ -61,8 +63,6 @@ void pick() {
     repaint_tool();
     sleep_ms(50);
 }
-
-}  // namespace
 
 void start_up() {
     open_main_window("Hueprobe 0.01", 200, 300, 0);
@@ -118,13 +118,20 @@ void repaint_tool() {
     draw_picture("palette", px, screen_height() - 75);
 }
 
-int run() {
+int run() { return run_with(Options{}); }
+
+int run_with(const Options& options) {
     start_up();
     forget_copy_keys();
     // The window closed from outside ends the program as Exit does.
     while (object_value("exit") != "4" && !window_gone()) {
         run_event_pass();
-        if (key_down(KEY_SPACE) == 1) pick();
+        if (key_down(KEY_SPACE) == 1) {
+            if (options.space_picks_screen) pick_from_screen();
+            else pick();
+        } else if (screen_pick_requested()) {
+            pick_from_screen();
+        }
         if (update_colour_notations()) repaint_tool();
         // After the update, so that the read-outs copied are those of the texts now.
         const std::string readout = requested_copy();

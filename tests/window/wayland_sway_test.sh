@@ -6,7 +6,8 @@
 # typing 255 into RED turns the swatch red; a space-bar pick takes the colour under
 # the pointer; a quick Ctrl+C puts the HTML notation on the clipboard; Exit and a close
 # by the compositor end it with 0, as do SIGTERM and the desktop going away; at scale 2
-# every pixel is a 2 x 2 block. The gallery's first frame is its reference; its message
+# every pixel is a 2 x 2 block; the screen picker (P) says in one line that this desktop
+# lets no program read the screen, and changes nothing else. The gallery's first frame is its reference; its message
 # box (zenity's) answers, and a click after it acts. The viewer shows a 4032 x 3024 JPEG
 # fitted to its picture area, M puts it over the whole output and back, and a picture
 # dragged onto it from our own drag source (a name with a blank, a percent sign and an é)
@@ -129,6 +130,28 @@ for _ in $(seq 20); do
 done
 [[ "$got" == "$html" ]] && pass "Ctrl+C: the clipboard holds \"$got\"" ||
     fail "Ctrl+C: the clipboard holds \"$got\", expected \"$html\""
+
+# ---- the screen picker: this desktop lets no program read the screen ---------------------
+# One line over the palette's place (white letters on black) says so, and Escape brings
+# the palette back with the colour unchanged. A click on the window's background first,
+# whose press must not take anything later.
+wl_click $(at 150 10)
+wl_type p
+for _ in $(seq 15); do  # a loaded machine may take a moment
+    sleep 0.2
+    wl_shot unreadable
+    [[ "$(pixel unreadable $((WX + 21)) $((WY + 247)))" == "0,0,0" ]] && break
+done
+expect_pixel unreadable $((WX + 21)) $((WY + 247)) "0,0,0" "P: the palette's place gives way to the line"
+letters=$(convert "$WORK/unreadable.png" -crop "161x42+$((WX + 20))+$((WY + 226))" +repage -fill black +opaque white \
+    -fill white -opaque white -format "%[fx:int(mean*w*h+0.5)]" info:)
+((letters > 0)) && pass "P: the line over the palette's place has $letters white pixels" ||
+    fail "P: no line over the palette's place"
+wl_type -k Escape
+sleep 0.4
+wl_shot unreadable-ended
+expect_pixel unreadable-ended $((WX + 21)) $((WY + 247)) "255,0,0" "after Escape the palette is back"
+expect_pixel unreadable-ended $((WX + 100)) $((WY + 210)) "$want" "after Escape the colour is unchanged"
 
 # ---- Exit --------------------------------------------------------------------------------
 wl_click $(at 100 280)

@@ -30,6 +30,7 @@ bool wait_alone(std::int32_t, std::uint32_t timeout_ms) {
     return false;
 }
 void nothing_let_go() {}
+bool no_screen_read(std::int32_t, std::int32_t, Color*) { return false; }
 bool system_font_chooser(LogFont& lf) { return system_services().choose_font(lf); }
 bool system_file_chooser(const FileRequest& request, std::string& path, std::uint32_t& error) {
     return system_services().choose_file(request, path, error);
@@ -80,7 +81,8 @@ Backend::Backend()
       show_started_program(no_program_window),
       end_requested(never),
       wait_beside_dialog(wait_alone),
-      dialog_ended(nothing_let_go) {}
+      dialog_ended(nothing_let_go),
+      read_screen_around_pointer(no_screen_read) {}
 
 void set_backend(const Backend& b) {
     const Backend defaults;
@@ -108,6 +110,7 @@ void set_backend(const Backend& b) {
     fill(c.end_requested, defaults.end_requested);
     fill(c.wait_beside_dialog, defaults.wait_beside_dialog);
     fill(c.dialog_ended, defaults.dialog_ended);
+    fill(c.read_screen_around_pointer, defaults.read_screen_around_pointer);
     state.current = c;
 }
 

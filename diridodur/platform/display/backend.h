@@ -14,6 +14,7 @@
 #include <string>
 
 #include "diridodur/platform/codecs/cursor_file.h"
+#include "diridodur/platform/raster/color.h"
 #include "diridodur/platform/system/file_request.h"
 #include "diridodur/platform/text/font.h"
 #include "diridodur/platform/handles.h"
@@ -84,6 +85,12 @@ struct Backend {
     // The dialog has gone: a button it took the release of is let go for the program
     // too. Default: nothing to let go.
     void (*dialog_ended)();
+
+    // The screen's own pixels (not the library's, on a high-density screen) in the
+    // w x h rectangle centred on the pointer, row by row into `out` (w * h of them);
+    // those off the screen are INVALID_COLOR. False when the display cannot read the
+    // screen (the default).
+    bool (*read_screen_around_pointer)(std::int32_t w, std::int32_t h, Color* out);
 
     // All entries at their defaults.
     Backend();

@@ -177,6 +177,7 @@ void install_display(const DisplayOps& ops, const Backend& services) {
     take(b.choose_font, ops.choose_font);
     take(b.open_file, ops.open_file);
     take(b.choose_file, ops.choose_file);
+    take(b.read_screen_around_pointer, ops.read_screen_around_pointer);
     set_backend(b);
 }
 

@@ -69,12 +69,15 @@ struct DisplayOps {
     bool (*open_file)(const std::string& title, std::string& path, std::uint32_t& error) = nullptr;
     bool (*choose_file)(const FileRequest& request, std::string& path, std::uint32_t& error) = nullptr;
 
-    // ---- added later
+    // ---- full screen, resizing, and the screen's own pixels
     // Asks the desktop to show the window over the whole screen or as before
     // (window_full_screen); the window's place is the core's, through place_window.
     void (*set_full_screen)(Hwnd hwnd, NativeWindow native, bool on) = nullptr;
     // Lets the desktop resize the window, or not (window_resizable).
     void (*set_resizable)(Hwnd hwnd, NativeWindow native, bool on) = nullptr;
+    // One read of the pixels around the pointer, for a picker that looks beyond the
+    // program's windows; as Backend has it.
+    bool (*read_screen_around_pointer)(std::int32_t w, std::int32_t h, Color* out) = nullptr;
 };
 
 // Forgets every native window and makes the display the platform's backend: the

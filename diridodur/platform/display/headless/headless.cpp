@@ -59,6 +59,8 @@ struct HeadlessState {
     std::string layout = "00000409";
     bool in_burst = false;
     bool burst_started = false;  // the burst's first action is scripted
+    bool screen_readable = false;
+    Bitmap screen;  // see set_screen_image
 };
 HeadlessState hs;
 
@@ -324,6 +326,19 @@ void push(ActionKind kind, std::int32_t a = 0, std::int32_t b = 0, std::function
     if (hs.in_burst) hs.burst_started = true;
 }
 
+bool read_screen(std::int32_t w, std::int32_t h, Color* out) {
+    if (!hs.screen_readable) return false;
+    std::int32_t px = 0, py = 0;
+    get_cursor_pos(px, py);
+    for (std::int32_t row = 0; row < h; ++row)
+        for (std::int32_t col = 0; col < w; ++col) {
+            const std::int32_t x = px - w / 2 + col, y = py - h / 2 + row;
+            *out++ = contains(hs.screen, x, y) ? hs.screen.pixels[static_cast<std::size_t>(y) * hs.screen.width + x]
+                                               : INVALID_COLOR;
+        }
+    return true;
+}
+
 }  // namespace
 
 void install(std::int32_t screen_width, std::int32_t screen_height) {
@@ -344,7 +359,7 @@ void install(std::int32_t screen_width, std::int32_t screen_height) {
                          .sleep_ms = sleep, .now_ms = now, .end_program = end_program, .screen_size = screen_size,
                          .warp_pointer = warp, .show_cursor = show_cursor, .keyboard_layout_name = layout_name,
                          .message_box = box, .choose_font = font_dialog, .open_file = open_file, .choose_file = choose_file,
-                         .set_full_screen = set_full_screen};
+                         .set_full_screen = set_full_screen, .read_screen_around_pointer = read_screen};
     install_display(ops, services);
     // The system's services are recorded too: nothing a test does reaches the machine.
     SystemServices s;
@@ -397,6 +412,10 @@ const std::vector<CursorRecord>& cursor_changes() { return hs.cursors; }
 const std::vector<bool>& full_screen_requests() { return hs.full_screen; }
 const std::vector<Bitmap>& captures() { return hs.captures; }
 const std::vector<std::string>& clipboard_texts() { return hs.clipboard; }
+void set_screen_image(const Bitmap& image) {
+    hs.screen = image;
+    hs.screen_readable = true;
+}
 const std::vector<PresentRecord>& presents() { return hs.presents; }
 void answer_open_file(std::optional<std::string> path, std::uint32_t error) {
     hs.file_answers.emplace_back(std::move(path), error);

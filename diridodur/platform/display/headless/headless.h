@@ -143,6 +143,12 @@ const std::vector<Bitmap>& captures();
 // The texts the program put on the clipboard, in order; the last is what it holds.
 const std::vector<std::string>& clipboard_texts();
 
+// What the screen shows beyond the program's windows, for a picker that reads the
+// screen around the pointer: `image` from the screen's origin, INVALID_COLOR beyond it.
+// Until one is set the screen cannot be read, as on a desktop that lets no program
+// read other programs' pixels.
+void set_screen_image(const Bitmap& image);
+
 // The client pixels of the first window (empty when there is none).
 const Bitmap& window_pixels();
 bool save_window_png(const std::string& path);

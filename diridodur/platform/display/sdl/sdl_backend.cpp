@@ -532,6 +532,8 @@ void warp(std::int32_t x, std::int32_t y) {
     input_pointer_moved(x, y);
 }
 
+bool read_screen(std::int32_t w, std::int32_t h, Color* out) { return x11_read_screen(any_window(), w, h, out); }
+
 std::string layout_name() {
     std::string name = x11_layout_name(any_window());
     return name.empty() ? std::string("00000409") : name;
@@ -557,7 +559,9 @@ const DisplayOps OPS{
     .window_pointer_position = window_pointer_position, .warp_pointer = warp,
     .show_cursor = show_cursor, .keyboard_layout_name = layout_name,
     // SDL's own message box; the choosers are the system's (zenity, yad): the defaults.
-    .message_box = message_box, .set_full_screen = set_full_screen, .set_resizable = set_resizable};
+    .message_box = message_box, .set_full_screen = set_full_screen, .set_resizable = set_resizable,
+    // The root window's pixels: X lets any client read them.
+    .read_screen_around_pointer = read_screen};
 
 }  // namespace
 

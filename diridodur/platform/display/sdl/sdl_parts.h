@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diridodur/platform/codecs/cursor_file.h"
+#include "diridodur/platform/raster/color.h"
 
 namespace diridodur::platform::sdl {
 
@@ -39,6 +40,9 @@ bool x11_pointer(SDL_Window* any, std::int32_t& x, std::int32_t& y);
 // The pointer relative to the window itself, asked of the X server now: right even
 // while a move of the window is still on its way to us.
 bool x11_window_pointer(SDL_Window* window, std::int32_t& x, std::int32_t& y);
+// The screen's pixels in the w x h rectangle centred on the pointer (the root
+// window's, in the screen's own pixels), as Backend::read_screen_around_pointer.
+bool x11_read_screen(SDL_Window* any, std::int32_t w, std::int32_t h, Color* out);
 // Makes the top-level windows of process `pid` transient for `owner` (WM_TRANSIENT_FOR),
 // as a dialog of its own would be; true once the process has shown one.
 bool x11_tie_windows_of(int pid, SDL_Window* owner);

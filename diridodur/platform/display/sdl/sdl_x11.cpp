@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>  // program_invocation_short_name
 #include <cstdio>
@@ -202,6 +203,42 @@ bool x11_pointer(SDL_Window* any, std::int32_t& x, std::int32_t& y) {
     return true;
 }
 
+// One channel of an image pixel, as 8 bits, by the image's own mask: the visual's
+// channels need not be bytes (a 16-bit screen) nor in any order.
+std::uint32_t channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (((mask >> shift) & 1u) == 0) ++shift;
+    const unsigned long max = mask >> shift;
+    return static_cast<std::uint32_t>(((pixel & mask) >> shift) * 255u / max);
+}
+
+// One XGetImage of the root window's part that lies on the screen: a single request
+// however large the patch, no round trip per pixel.
+bool x11_read_screen(SDL_Window* any, std::int32_t w, std::int32_t h, Color* out) {
+    int px = 0, py = 0;
+    unsigned mask = 0;
+    if (!query_pointer(any, px, py, mask)) return false;
+    Display* d = display_of(any);
+    const int screen_w = DisplayWidth(d, DefaultScreen(d)), screen_h = DisplayHeight(d, DefaultScreen(d));
+    const int left = px - w / 2, top = py - h / 2;
+    const int x0 = std::max(left, 0), y0 = std::max(top, 0);
+    const int x1 = std::min(left + w, screen_w), y1 = std::min(top + h, screen_h);
+    std::fill(out, out + static_cast<std::ptrdiff_t>(w) * h, INVALID_COLOR);
+    if (x0 >= x1 || y0 >= y1) return true;
+    XImage* image = XGetImage(d, DefaultRootWindow(d), x0, y0, static_cast<unsigned>(x1 - x0),
+                              static_cast<unsigned>(y1 - y0), AllPlanes, ZPixmap);
+    if (!image) return false;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned long p = XGetPixel(image, x - x0, y - y0);
+            out[(y - top) * w + (x - left)] = channel(p, image->red_mask) | channel(p, image->green_mask) << 8 |
+                                              channel(p, image->blue_mask) << 16;
+        }
+    XDestroyImage(image);
+    return true;
+}
+
 bool x11_window_pointer(SDL_Window* window, std::int32_t& x, std::int32_t& y) {
     Display* d = display_of(window);
     const Window w = x_window(window);
@@ -340,6 +377,7 @@ std::string x11_layout_name(SDL_Window* any) {
 
 bool x11_pointer(SDL_Window*, std::int32_t&, std::int32_t&) { return false; }
 bool x11_window_pointer(SDL_Window*, std::int32_t&, std::int32_t&) { return false; }
+bool x11_read_screen(SDL_Window*, std::int32_t, std::int32_t, Color*) { return false; }
 bool x11_tie_windows_of(int, SDL_Window*) { return false; }
 bool x11_focus_dialog_of(SDL_Window*) { return true; }
 bool x11_caps_lock(SDL_Window*, bool&) { return false; }

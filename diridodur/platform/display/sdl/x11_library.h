@@ -17,6 +17,7 @@
     X(XCloseDisplay) \
     X(XFlush) \
     X(XFree) \
+    X(XGetImage) \
     X(XGetTransientForHint) \
     X(XGetWindowAttributes) \
     X(XGetWindowProperty) \
@@ -60,6 +61,7 @@ bool open_x11_library();
 #define XCloseDisplay ::diridodur::platform::sdl::x11_library.XCloseDisplay
 #define XFlush ::diridodur::platform::sdl::x11_library.XFlush
 #define XFree ::diridodur::platform::sdl::x11_library.XFree
+#define XGetImage ::diridodur::platform::sdl::x11_library.XGetImage
 #define XGetTransientForHint ::diridodur::platform::sdl::x11_library.XGetTransientForHint
 #define XGetWindowAttributes ::diridodur::platform::sdl::x11_library.XGetWindowAttributes
 #define XGetWindowProperty ::diridodur::platform::sdl::x11_library.XGetWindowProperty

@@ -280,7 +280,9 @@ const DisplayOps OPS{
     .screen_size = screen_size, .pointer_position = pointer_position, .warp_pointer = warp, .show_cursor = show_cursor,
     // The desktop's own dialogs.
     .keyboard_layout_name = layout_name, .message_box = message_box, .choose_font = choose_font,
-    .open_file = open_file, .choose_file = choose_file};
+    .open_file = open_file, .choose_file = choose_file,
+    // The screen's device context: Windows lets any program read it.
+    .read_screen_around_pointer = read_screen};
 
 }  // namespace
 

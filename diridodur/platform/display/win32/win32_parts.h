@@ -8,6 +8,7 @@
 #include <string>
 
 #include "diridodur/platform/codecs/cursor_file.h"
+#include "diridodur/platform/raster/color.h"
 #include "diridodur/platform/system/file_request.h"
 #include "diridodur/platform/text/font.h"
 #include "diridodur/platform/handles.h"
@@ -27,6 +28,12 @@ HWND__* dialog_owner();
 // The program has been asked to end (the session ends, Ctrl+C in its console): no new
 // dialog is shown.
 bool end_requested();
+
+// ---- the screen (win32_screen_read.cpp) -----------------------------------------------
+
+// The screen's pixels in the w x h rectangle centred on the pointer, as
+// Backend::read_screen_around_pointer.
+bool read_screen(std::int32_t w, std::int32_t h, Color* out);
 
 // ---- window messages (win32_window_messages.cpp) ---------------------------------------
 
