@@ -456,10 +456,12 @@ int run(const std::string& file) {
         if (main_window_resized()) follow_window_size();  // the desktop's maximise too
         if (tiled() != st.shown_tiled) repaint();  // the check box was clicked
         show_due_slide();
-        wait_for_message(IDLE_WAIT_MS);
-        // Decoded while the picture shows, between looks for input.
+        if (full_pixels_arrived()) repaint(false);
+        // Decoded on its own thread while the picture shows.
         if (slideshow_running()) decode_next_slide(picture_path());
+        wait_for_message(IDLE_WAIT_MS);
     }
+    wait_for_all_decoding();
     close_main_window();
     return 0;
 }
