@@ -129,10 +129,10 @@ bool turn_pixels(PicturePixels& p, std::int32_t quarters) {
     return true;
 }
 
-// The file's own pixels as shown, when the colours are the file's; nullptr otherwise
-// or when they cannot be had.
-// The first ask starts their decoding, which the viewer does not wait for: a 12-megapixel
-// photo takes longer than a zoom step may (full_pixels_arrived takes them).
+// The file's own pixels as shown, when the colours are the file's; nullptr otherwise,
+// when they cannot be had, or while they are decoding. The first ask starts that, and
+// the viewer does not wait for it: a 12-megapixel photo takes longer than a zoom step
+// may (full_pixels_arrived takes them).
 const PicturePixels* full_pixels() {
     if (!vs.fitted || vs.effects > 0 || vs.full_failed) return nullptr;
     if (vs.full.pixels.empty()) {
@@ -337,9 +337,15 @@ bool pan_by(std::int32_t dx, std::int32_t dy) {
     return x != vs.view_x || y != vs.view_y;
 }
 
+bool full_pixels_coming() {
+    if (decoding_state(vs.full_decoding) != Decoding::none) return true;
+    return vs.shown && vs.fitted && vs.effects == 0 && !vs.full_failed && vs.full.pixels.empty() &&
+           shown_rect().w > vs.stored_w;
+}
+
 bool full_pixels_arrived() {
     const Decoding d = decoding_state(vs.full_decoding);
-    if (d == Decoding::none && vs.shown && vs.full.pixels.empty() && shown_rect().w > vs.stored_w)
+    if (d == Decoding::none && full_pixels_coming())
         full_pixels();  // its start was refused while other threads decoded: asked again
     if (d == Decoding::none || d == Decoding::running) return false;
     if (d == Decoding::ready) {

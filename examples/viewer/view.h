@@ -59,6 +59,8 @@ bool pan_by(std::int32_t dx, std::int32_t dy);
 // Takes the file's own pixels once their thread has decoded them; true when the view
 // now shows more of them than before, and so wants drawing again.
 bool full_pixels_arrived();
+// Whether the view waits for them: decoding, or to be started once a thread is free.
+bool full_pixels_coming();
 
 // Where the picture is shown and at what size (0 x 0 without one); when zoomed past
 // the area it reaches beyond it.

@@ -993,10 +993,8 @@ TEST_F(Viewer, ZoomShowsTheFilesOwnPixelsAndKeepsThePixelUnderThePointer) {
     dt::expect_value("STATUS", "zoom.png   2200 x 900  100 %   as loaded");
     // The file's own pixels come from a thread of their own; the viewer draws them at
     // its next look for input after they are there.
-    dt::at_this_point("decoded", [] {
-        viewer::wait_for_all_decoding();
-        hl::wait_ms(60);
-    });
+    dt::at_this_point("decoded", [] { viewer::wait_for_all_decoding(); });
+    dt::wait(100);
     Color under = 0;
     const int PX = 200, PY = 300;  // where the pointer rests, from the area's top-left
     dt::at_this_point("100 %", [&] {
