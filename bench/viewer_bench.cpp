@@ -3,18 +3,21 @@
 // progressive; moving to the next photo as the viewer does it (fitted load into the
 // picture area and its draw there); undoing one effect on a
 // picture filling the canvas room; zoom steps, the first zoom past the pixels the
-// store holds, and the slideshow's change to a photo decoded ahead; resident memory
+// store holds, and the slideshow's change to a photo decoded ahead and its longest pass
+// between looks for input; resident memory
 // over twenty photos.
 
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "diridodur/diridodur.h"
@@ -22,6 +25,8 @@
 #include "diridodur/platform/system/process.h"
 #include "diridodur/platform/system/system.h"
 #include "diridodur/pictures/picture_store_internal.h"  // drops each photo as the viewer does
+#include "examples/viewer/decode_thread.h"
+#include "examples/viewer/slideshow.h"
 #include "examples/viewer/undo.h"
 #include "examples/viewer/view.h"
 #include "examples/viewer/zoom.h"
@@ -149,12 +154,15 @@ void open_photo_in_viewer(const std::string& path) {
 
 // One zoom step up from the level the argument names and its drawing, at the area's
 // centre: up to the size the store holds the photo at (25 % here) it is drawn from the
-// store, past it from the file's own pixels, decoded once before the timing.
+// store, past it from the file's own pixels, decoded once (on their thread) before the
+// timing.
 void BM_ViewerZoomStepUpFromLevel4032x3024(benchmark::State& state) {
     static Photos photo(1, false);
     open_photo_in_viewer(photo.paths[0]);
     viewer::zoom_to_percent(100, -1, -1);
     viewer::show_picture(false);
+    viewer::wait_for_all_decoding();
+    if (!viewer::full_pixels_arrived()) state.SkipWithError("the file's own pixels did not come");
     const double from = viewer::ZOOM_LEVELS[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state) {
         state.PauseTiming();
@@ -169,7 +177,9 @@ BENCHMARK(BM_ViewerZoomStepUpFromLevel4032x3024)
     ->DenseRange(0, static_cast<int>(viewer::ZOOM_LEVELS.size()) - 2)
     ->Unit(benchmark::kMillisecond);
 
-// The first zoom past what the store holds: the photo decoded whole, then drawn at 100 %.
+// The first zoom past what the store holds, on the viewer's thread: drawn at 100 % from
+// the store's pixels enlarged while the file's own start decoding on a thread of their
+// own (that thread's time is not the viewer's, and is left out by pausing).
 void BM_ViewerFirstZoomTo100Percent4032x3024(benchmark::State& state) {
     Photos photo(1, false);
     open_photo_in_viewer(photo.paths[0]);
@@ -180,11 +190,36 @@ void BM_ViewerFirstZoomTo100Percent4032x3024(benchmark::State& state) {
         viewer::zoom_to_percent(100, -1, -1);
         viewer::show_picture(false);
         state.PauseTiming();
+        viewer::wait_for_all_decoding();
         viewer::fit_view();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ViewerFirstZoomTo100Percent4032x3024)->Unit(benchmark::kMillisecond);
+
+// From that first zoom to the file's own pixels on show: the decoding on its thread,
+// their taking and the drawing again, in the time a person waits and the CPU of both
+// threads.
+void BM_ViewerFirstZoomUntilSharp4032x3024(benchmark::State& state) {
+    Photos photo(1, false);
+    open_photo_in_viewer(photo.paths[0]);
+    bool sharp = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        viewer::open_picture(photo.paths[0]);
+        state.ResumeTiming();
+        viewer::zoom_to_percent(100, -1, -1);
+        viewer::show_picture(false);
+        viewer::wait_for_all_decoding();
+        sharp = viewer::full_pixels_arrived() && sharp;
+        viewer::show_picture(false);
+        state.PauseTiming();
+        viewer::fit_view();
+        state.ResumeTiming();
+    }
+    if (!sharp) state.SkipWithError("the file's own pixels did not come");
+}
+BENCHMARK(BM_ViewerFirstZoomUntilSharp4032x3024)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The slideshow's change: the next photo, decoded while the one before showed, shown;
 // beside BM_ViewerNextPhoto4032x3024, which reads its file.
@@ -196,7 +231,7 @@ void BM_SlideshowChangeToPhotoDecodedAhead4032x3024(benchmark::State& state) {
     bool decoded = true;
     for (auto _ : state) {
         state.PauseTiming();
-        decoded = viewer::decode_fitted(photos.paths[k++ % 2], next) && decoded;
+        decoded = viewer::decode_fitted(photos.paths[k++ % 2], viewer::decode_ahead_size(), next) && decoded;
         state.ResumeTiming();
         viewer::open_decoded(next);
         viewer::show_picture(false);
@@ -205,14 +240,51 @@ void BM_SlideshowChangeToPhotoDecodedAhead4032x3024(benchmark::State& state) {
 }
 BENCHMARK(BM_SlideshowChangeToPhotoDecodedAhead4032x3024)->Unit(benchmark::kMillisecond);
 
-// What the slideshow does while a photo shows: the next one decoded whole and fitted.
+// What the slideshow's thread does while a photo shows: the next one decoded whole and
+// fitted (until it ran on a thread, the viewer's longest wait for input).
 void BM_SlideshowDecodeAhead4032x3024(benchmark::State& state) {
     Photos photos(1, false);
     open_photo_in_viewer(photos.paths[0]);
     viewer::DecodedPicture next;
-    for (auto _ : state) viewer::decode_fitted(photos.paths[0], next);
+    for (auto _ : state) viewer::decode_fitted(photos.paths[0], viewer::decode_ahead_size(), next);
 }
 BENCHMARK(BM_SlideshowDecodeAhead4032x3024)->Unit(benchmark::kMillisecond);
+
+// A slideshow through three photos as the viewer's main loop runs it, in real time: the
+// longest pass between two looks for input, the change included, while the next photo
+// decodes on its thread.
+void BM_SlideshowLongestPassBetweenInputs4032x3024(benchmark::State& state) {
+    Photos photos(3, false);
+    open_photo_in_viewer(photos.paths[0]);
+    using clock = std::chrono::steady_clock;
+    auto ms_now = [start = clock::now()] {
+        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - start).count());
+    };
+    double longest = 0;
+    int changes = 0;
+    for (auto _ : state) {
+        viewer::start_slideshow(ms_now());
+        while (changes < 2) {
+            const auto pass = clock::now();
+            viewer::decode_next_slide(viewer::picture_path());
+            const viewer::Slide next = viewer::due_slide(viewer::picture_path(), ms_now());
+            if (!next.path.empty()) {
+                if (next.decoded) viewer::open_decoded(*next.decoded);
+                else viewer::open_picture(next.path);
+                viewer::show_picture(false);
+                viewer::slide_shown(ms_now());
+                ++changes;
+            }
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(clock::now() - pass).count());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));  // the viewer's wait for input
+        }
+        viewer::stop_slideshow();
+        viewer::wait_for_all_decoding();
+    }
+    state.counters["longest pass ms"] = longest;
+    state.counters["changes"] = changes;
+}
+BENCHMARK(BM_SlideshowLongestPassBetweenInputs4032x3024)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_UndoOneEffect2048x769(benchmark::State& state) {
     diridodur::platform::headless::install();

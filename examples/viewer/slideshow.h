@@ -1,7 +1,7 @@
 #pragma once
 // The slideshow: the pictures of the shown one's folder, one every SLIDE_MS, in the
-// order Page Down walks; the next one is decoded while the current one shows, so that
-// the change is immediate.
+// order Page Down walks; the next one is decoded on a thread of its own while the current
+// one shows, so that the change is immediate and input is never held up meanwhile.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,10 +16,12 @@ void start_slideshow(std::uint64_t now_ms);
 void stop_slideshow();
 bool slideshow_running();
 
-// While it runs: decodes the picture after `shown` ahead, once for each picture shown.
+// While it runs: starts decoding the picture after `shown` ahead, once for each picture
+// shown.
 void decode_next_slide(const std::filesystem::path& shown);
-// The next picture once its time has come (empty path before, or when the folder has
-// no other); `decoded` when it was decoded ahead, to be shown with open_decoded.
+// The next picture once its time has come (empty path before, while the one decoded
+// ahead is still being decoded, or when the folder has no other); `decoded` when it was
+// decoded ahead, to be shown with open_decoded.
 struct Slide {
     std::filesystem::path path;
     DecodedPicture* decoded = nullptr;

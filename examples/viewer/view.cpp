@@ -31,8 +31,9 @@ struct ViewState {
     std::int32_t edits = 0, effects = 0;
     std::int32_t turns = 0;  // quarter turns clockwise, 0 to 3
     // The file's own pixels turned as shown, for zooms past the held size; decoded on
-    // the first such zoom, as `full_turns` turned.
+    // a thread of its own from the first such zoom, as `full_turns` turned.
     PicturePixels full;
+    DecodeJob full_decoding;
     std::int32_t full_turns = 0;
     bool full_failed = false;  // the file could not be decoded whole: the store's pixels do
     std::filesystem::path path;
@@ -128,16 +129,20 @@ bool turn_pixels(PicturePixels& p, std::int32_t quarters) {
     return true;
 }
 
-// The file's own pixels as shown, when the colours are the file's; nullptr otherwise
-// or when they cannot be had.
+// The file's own pixels as shown, when the colours are the file's; nullptr otherwise,
+// when they cannot be had, or while they are decoding. The first ask starts that, and
+// the viewer does not wait for it: a 12-megapixel photo takes longer than a zoom step
+// may (full_pixels_arrived takes them).
 const PicturePixels* full_pixels() {
     if (!vs.fitted || vs.effects > 0 || vs.full_failed) return nullptr;
     if (vs.full.pixels.empty()) {
-        if (!decode_picture_full(vs.path, vs.full)) {
-            vs.full_failed = true;
-            return nullptr;
+        if (decoding_state(vs.full_decoding) == Decoding::none) {
+            start_decoding(vs.full_decoding, [path = vs.path](DecodedPicture& out) {
+                out.path = path;
+                return decode_picture_full(path, out.pixels);
+            });
         }
-        vs.full_turns = 0;
+        return nullptr;
     }
     if (vs.full_turns != vs.turns) {
         if (!turn_pixels(vs.full, vs.turns - vs.full_turns)) return nullptr;
@@ -147,6 +152,7 @@ const PicturePixels* full_pixels() {
 }
 
 void forget_full_pixels() {
+    drop_decoding(vs.full_decoding);
     vs.full = PicturePixels{};
     vs.full_turns = 0;
     vs.full_failed = false;
@@ -331,6 +337,27 @@ bool pan_by(std::int32_t dx, std::int32_t dy) {
     return x != vs.view_x || y != vs.view_y;
 }
 
+bool full_pixels_coming() {
+    if (decoding_state(vs.full_decoding) != Decoding::none) return true;
+    return vs.shown && vs.fitted && vs.effects == 0 && !vs.full_failed && vs.full.pixels.empty() &&
+           shown_rect().w > vs.stored_w;
+}
+
+bool full_pixels_arrived() {
+    const Decoding d = decoding_state(vs.full_decoding);
+    if (d == Decoding::none && full_pixels_coming())
+        full_pixels();  // its start was refused while other threads decoded: asked again
+    if (d == Decoding::none || d == Decoding::running) return false;
+    if (d == Decoding::ready) {
+        vs.full = std::move(decoded_picture(vs.full_decoding)->pixels);
+        vs.full_turns = 0;
+    } else {
+        vs.full_failed = true;
+    }
+    drop_decoding(vs.full_decoding);
+    return d == Decoding::ready && vs.shown && shown_rect().w > vs.stored_w;
+}
+
 ShownRect shown_rect() {
     if (!vs.shown) return {};
     const PictureSize s = zoomed_size();
@@ -426,11 +453,13 @@ bool save_picture_as(const std::filesystem::path& target) {
     return save_bmp_picture(PICTURE, target);
 }
 
-bool decode_fitted(const std::filesystem::path& path, DecodedPicture& out) {
+PictureSize decode_ahead_size() { return {std::min(vs.area_w, room_w()), std::min(vs.area_h, room_h())}; }
+
+bool decode_fitted(const std::filesystem::path& path, PictureSize box, DecodedPicture& out) {
     out = DecodedPicture{};
     PicturePixels full;
-    if (!is_fitted_type(path) || !decode_picture_full(path, full)) return false;
-    const PictureSize s = fit_size(full.width, full.height, std::min(vs.area_w, room_w()), std::min(vs.area_h, room_h()));
+    if (!decode_picture_full(path, full)) return false;
+    const PictureSize s = fit_size(full.width, full.height, box.width, box.height);
     if (s.width < 1) return false;
     out.path = path;
     out.file_w = full.width;

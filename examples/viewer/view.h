@@ -10,6 +10,8 @@
 
 #include <diridodur/diridodur.h>
 
+#include "decode_thread.h"
+
 namespace viewer {
 
 // The name the shown picture has in the picture store.
@@ -42,7 +44,8 @@ void show_picture(bool tiled);
 // Zoom: the whole picture fitted into the area, or a percentage of the picture's own
 // size. A zoom at a point of the window keeps the picture's pixel under it there (a
 // point outside the area: its centre). Beyond what the store holds, a photo is shown
-// from its file's own pixels, decoded once and kept while it is shown.
+// from its file's own pixels, decoded once on a thread of its own and kept while it is
+// shown; until they are there, the store's pixels are shown enlarged.
 bool fitted_view();
 void fit_view();
 void zoom_to_percent(double percent, std::int32_t x, std::int32_t y);
@@ -53,6 +56,11 @@ double shown_percent();
 // Moves the part shown by (dx, dy) window pixels, as far as the picture reaches along
 // each side the area does not hold whole; false when nothing moved.
 bool pan_by(std::int32_t dx, std::int32_t dy);
+// Takes the file's own pixels once their thread has decoded them; true when the view
+// now shows more of them than before, and so wants drawing again.
+bool full_pixels_arrived();
+// Whether the view waits for them: decoding, or to be started once a thread is free.
+bool full_pixels_coming();
 
 // Where the picture is shown and at what size (0 x 0 without one); when zoomed past
 // the area it reaches beyond it.
@@ -90,16 +98,14 @@ bool save_picture_as(const std::filesystem::path& target);
 // turn.
 bool reload_picture();
 
-// A picture decoded ahead, outside the store, fitted to the picture area: the slideshow
-// shows the next one from it without waiting for its file.
-struct DecodedPicture {
-    std::filesystem::path path;
-    std::int32_t file_w = 0, file_h = 0;  // its own size, upright
-    diridodur::PicturePixels pixels;      // fitted
-};
-// Decodes the file silently; false (and `out` empty) for a file only the library reads
-// or one that cannot be read, which the caller then opens as usual.
-bool decode_fitted(const std::filesystem::path& path, DecodedPicture& out);
+// The size a picture decoded ahead is fitted into: the picture area, within the canvas
+// room, as open_picture would hold it.
+diridodur::PictureSize decode_ahead_size();
+// Decodes the file whole and reduces it to fit `box`; false (and `out` empty) for a file
+// only the library reads or one that cannot be read, which the caller then opens as
+// usual. It reads no state of the viewer's or the library's, so it may run on a
+// decoding thread.
+bool decode_fitted(const std::filesystem::path& path, diridodur::PictureSize box, DecodedPicture& out);
 // Shows it in place of the picture shown, as open_picture would have loaded it.
 void open_decoded(DecodedPicture& decoded);
 

@@ -447,6 +447,15 @@ int run(const std::string& file) {
     if (!start_up(path_from_utf8(file))) return 1;
     // The window closed from outside ends the viewer as Exit does.
     while (main_window_open()) {
+        // The event pass may wait for input; while the file's own pixels are coming from
+        // their thread, or slides are due, it runs only once input waits, so that what
+        // comes without input shows at once.
+        if ((full_pixels_coming() || slideshow_running()) && !wait_for_message(IDLE_WAIT_MS)) {
+            show_due_slide();
+            if (full_pixels_arrived()) repaint(false);
+            if (slideshow_running()) decode_next_slide(picture_path());
+            continue;
+        }
         run_event_pass();
         if (!main_window_open() || !take_clicks()) break;
         if (!take_keys()) break;
@@ -456,10 +465,12 @@ int run(const std::string& file) {
         if (main_window_resized()) follow_window_size();  // the desktop's maximise too
         if (tiled() != st.shown_tiled) repaint();  // the check box was clicked
         show_due_slide();
-        wait_for_message(IDLE_WAIT_MS);
-        // Decoded while the picture shows, between looks for input.
+        if (full_pixels_arrived()) repaint(false);
+        // Decoded on its own thread while the picture shows.
         if (slideshow_running()) decode_next_slide(picture_path());
+        wait_for_message(IDLE_WAIT_MS);
     }
+    wait_for_all_decoding();
     close_main_window();
     return 0;
 }

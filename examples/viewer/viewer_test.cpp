@@ -13,6 +13,7 @@
 
 #include <diridodur/testing.h>
 
+#include "examples/viewer/decode_thread.h"
 #include "examples/viewer/viewer.h"
 #include "examples/viewer/zoom.h"
 #include "diridodur/platform/system/file_dialog.h"
@@ -990,6 +991,10 @@ TEST_F(Viewer, ZoomShowsTheFilesOwnPixelsAndKeepsThePixelUnderThePointer) {
     // 1: the file's pixels one for one, its centre in the area's centre within a pixel.
     dt::tap_key('1');
     dt::expect_value("STATUS", "zoom.png   2200 x 900  100 %   as loaded");
+    // The file's own pixels come from a thread of their own; the viewer draws them at
+    // its next look for input after they are there.
+    dt::at_this_point("decoded", [] { viewer::wait_for_all_decoding(); });
+    dt::wait(100);
     Color under = 0;
     const int PX = 200, PY = 300;  // where the pointer rests, from the area's top-left
     dt::at_this_point("100 %", [&] {
@@ -1170,13 +1175,18 @@ TEST_F(Viewer, SlideshowWalksTheFolderEveryThreeSecondsFromPicturesDecodedAhead)
     dt::tap_key('P');
     dt::expect_value("STATUS", "a.bmp   6 x 5  100 %   slideshow");
     dt::wait(1000);
-    // b is decoded by now: what its file holds from here on is not what shows.
-    dt::at_this_point("b changed on disk", [&] { write_bmp24(dir / "show" / "b.bmp", src); });
+    // b is decoded by now (its thread is let finish, as in real time it has long since):
+    // what its file holds from here on is not what shows.
+    dt::at_this_point("b changed on disk", [&] {
+        viewer::wait_for_all_decoding();
+        write_bmp24(dir / "show" / "b.bmp", src);
+    });
     dt::wait(1900);
     dt::expect_value("STATUS", "a.bmp   6 x 5  100 %   slideshow");
     dt::wait(200);
     dt::expect_value("STATUS", "b.bmp   6 x 5  100 %   as loaded");
     expect_shown(negative(src));
+    dt::at_this_point("c decoded", [] { viewer::wait_for_all_decoding(); });
     dt::wait(3000);
     dt::expect_value("STATUS", "c.bmp   6 x 5  100 %   as loaded");
     expect_shown(mirror_h(src));
