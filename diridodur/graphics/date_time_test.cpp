@@ -7,8 +7,12 @@
 namespace diridodur {
 namespace {
 
+// The precise clock, as the library reads it: std::time may lag it by a tick across a
+// second's boundary.
 tm local_now() {
-    const std::time_t now = std::time(nullptr);
+    std::timespec precise{};
+    std::timespec_get(&precise, TIME_UTC);
+    const std::time_t now = precise.tv_sec;
     tm t{};
 #ifdef _WIN32
     localtime_s(&t, &now);
