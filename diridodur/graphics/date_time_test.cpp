@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 namespace diridodur {
@@ -10,9 +11,7 @@ namespace {
 // The precise clock, as the library reads it: std::time may lag it by a tick across a
 // second's boundary.
 tm local_now() {
-    std::timespec precise{};
-    std::timespec_get(&precise, TIME_UTC);
-    const std::time_t now = precise.tv_sec;
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     tm t{};
 #ifdef _WIN32
     localtime_s(&t, &now);
