@@ -186,9 +186,11 @@ void prepare_lookup() {
     }
 }
 
+// fontconfig is released whoever started it (a program may ask it itself), so that
+// leak checkers see a clean process; without a start this does nothing.
 void finish_lookup() {
     if (lookup.preparing.joinable()) lookup.preparing.join();
-    if (lookup.fontconfig) FcFini();
+    FcFini();
     lookup.fontconfig = false;
 }
 
