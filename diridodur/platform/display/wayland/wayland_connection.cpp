@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 
-
 #include "diridodur/platform/display/wayland/wayland_parts.h"
 #include "diridodur/platform/system/freedesktop/dialog_program.h"
 #include "diridodur/platform/window/desktop_input.h"

@@ -5,8 +5,6 @@
 
 #include "diridodur/platform/display/wayland/wayland_display.h"
 
-#include <time.h>
-
 #include <cerrno>  // program_invocation_short_name
 #include <cstdio>
 #include <cstdlib>
